@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// Windows-form paths ("C:\dir\a.txt") <-> native paths ("/dir/a.txt"), over
+// the drive table (Drives.h). Pure string functions apart from the table.
+namespace Platform {
+
+// Drive letter (either case) selects the drive root, "\" becomes "/", the
+// private-use stand-in for a native "\" becomes "\" again. "X:" and "X:\" are
+// the root. Without a drive the path stays relative (to the current folder).
+// A letter that is not in the table gives an empty string.
+std::string ToNative(const std::string &winPath);
+
+// Longest whole-component drive root prefix gives the letter; "/" becomes
+// "\", a native "\" in a name becomes the private-use stand-in.
+std::string ToWindows(const std::string &nativePath);
+
+// UTF-8 bytes of the private-use character that stands for a native "\".
+extern const char *const BackslashStandIn;
+
+} // namespace Platform
+
+// Everything up to and including the last "\" or ":" (empty when neither).
+std::string ExtractFilePath(const std::string &path);
+// The rest after that.
+std::string ExtractFileName(const std::string &path);
