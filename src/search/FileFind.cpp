@@ -1,0 +1,132 @@
+#include "search/FileFind.h"
+
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "search/ProbeCache.h"
+
+// What one SearchPath keeps for the steps below it. It lives on the stack of
+// that call, so a nested Execute from a handler cannot disturb an outer walk.
+struct TFileSearch::WalkContext {
+    std::string mask;
+    int attrMask = faAnyFile;
+};
+
+namespace {
+
+bool IsDotEntry(const std::string &name)
+{
+    return name == "." || name == "..";
+}
+
+} // namespace
+
+TFileSearch::TFileSearch(QObject *owner) : QObject(owner) {}
+
+TFileSearch::~TFileSearch() = default;
+
+const std::vector<std::string> &TFileSearch::FilesFound() const
+{
+    return m_filesFound;
+}
+
+void TFileSearch::SetSearchFile(const std::string &spec)
+{
+    m_searchFile = spec.substr(0, MaxSearchFile);
+}
+
+const std::string &TFileSearch::SearchFile() const
+{
+    return m_searchFile;
+}
+
+void TFileSearch::Execute()
+{
+    Stop = false;
+    m_filesFound.clear();
+    // A copy: a handler may assign SearchFile while this walk goes on.
+    const std::string spec = m_searchFile;
+    const std::size_t semi = spec.find(';');
+    if (semi == std::string::npos) {
+        SearchPath(spec, faAnyFile);
+    } else {
+        // Every later mask is taken relative to the folder of the entry
+        // before it.
+        std::vector<std::string> entries;
+        entries.push_back(spec.substr(0, semi));
+        std::string rest = spec.substr(semi + 1);
+        while (!rest.empty()) {
+            const std::string folder = ExtractFilePath(entries.back());
+            const std::size_t next = rest.find(';');
+            if (next == std::string::npos) {
+                entries.push_back(folder + rest);
+                rest.clear();
+            } else {
+                entries.push_back(folder + rest.substr(0, next));
+                rest.erase(0, next + 1);
+            }
+        }
+        for (const std::string &entry : entries) {
+            SearchPath(entry, faAnyFile);
+        }
+    }
+    if (OnFinish) {
+        OnFinish(this);
+    }
+}
+
+void TFileSearch::SearchPath(const std::string &path, int attrMask)
+{
+    WalkContext ctx;
+    ctx.mask = ExtractFileName(path);
+    ctx.attrMask = attrMask;
+    const std::string folder = ExtractFilePath(path);
+
+    // The top folder's own record, as the first OnChangeFolder reports it.
+    TSearchRec info;
+    {
+        const std::string self = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+        Platform::DirListing lookup(self, faAnyFile);
+        if (lookup.Found()) {
+            info = lookup.Rec();
+        }
+    }
+    WalkFolders(ctx, folder, info);
+}
+
+void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
+                              const TSearchRec &info)
+{
+    ScanFolder(ctx, folder, info);
+    Platform::DirListing list(folder + "*.*", faAnyFile);
+    while (list.Found() && !Stop) {
+        Platform::ProcessMessages();
+        const TSearchRec &rec = list.Rec();
+        if (!IsDotEntry(rec.Name) && (rec.Attr & faDirectory) != 0 && RecurseSubFolders) {
+            WalkFolders(ctx, folder + rec.Name + "\\", rec);
+        }
+        list.Advance();
+        Platform::ProcessMessages();
+    }
+}
+
+void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
+                             const TSearchRec &info)
+{
+    if (OnChangeFolder) {
+        OnChangeFolder(folder, info);
+    }
+    Platform::DirListing list(folder + ctx.mask, ctx.attrMask);
+    while (list.Found() && !Stop) {
+        const TSearchRec &rec = list.Rec();
+        if (!IsDotEntry(rec.Name) && OnFileFind) {
+            {
+                // The probes of this entry share one stat (see ProbeCache.h).
+                ProbeCache::Scope scope;
+                OnFileFind(folder, rec);
+            }
+            m_filesFound.push_back(folder + rec.Name);
+        }
+        list.Advance();
+        Platform::ProcessMessages();
+    }
+}

@@ -1,0 +1,215 @@
+#include "search/MapTextfile.h"
+
+#include "search/ByteSearch.h"
+#include "search/ProbeCache.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Files up to this size are held in memory by TMapTextfile; larger ones are
+// read window by window when searched.
+constexpr int64_t kWholeFileLimit = 16 << 20;
+// Read size for the content test and for windows of large files. Small enough
+// to stay in cache, large enough that a syscall is amortised.
+constexpr std::size_t kChunk = 256 << 10;
+
+// Opens a regular file only: stat first so that FIFOs, sockets and devices
+// are never opened (opening some has side effects), then fstat the opened
+// file to close the race with a swap between the two calls.
+int OpenRegular(const std::string &winPath, bool write, int64_t &size)
+{
+    struct stat st;
+    std::string native;
+    if (!ProbeCache::Stat(winPath, st, native) || !S_ISREG(st.st_mode)) {
+        return -1;
+    }
+    const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int fd;
+    do {
+        fd = ::open(native.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<int64_t>(st.st_size);
+    return fd;
+}
+
+// Reads up to len bytes at offset (or at the file position when offset < 0);
+// stops early only at the end of the file or on an error.
+std::size_t ReadFully(int fd, char *buf, std::size_t len, int64_t offset)
+{
+    std::size_t got = 0;
+    while (got < len) {
+        const ssize_t r = offset < 0 ? ::read(fd, buf + got, len - got)
+                                     : ::pread(fd, buf + got, len - got, offset + int64_t(got));
+        if (r < 0 && errno == EINTR) {
+            continue;
+        }
+        if (r <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+std::size_t TextLength(const std::string &text)
+{
+    // The text counts up to its first zero byte.
+    return ::strnlen(text.data(), text.size());
+}
+
+// Searches the bytes [from, to) of an open file window by window; windows
+// overlap by n - 1 bytes, so the result equals a search over the whole range.
+// Bytes the file no longer has (it shrank) match nothing.
+int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_t to, bool sequential,
+                      std::vector<char> &buf)
+{
+    const std::size_t n = searcher.Length();
+    const std::size_t keep = n - 1;
+    if (buf.size() < kChunk + keep) {
+        buf.resize(kChunk + keep);
+    }
+    std::size_t carry = 0;
+    int64_t bufStart = from;  // file offset of buf[0]
+    int64_t next = from;      // next file offset to read
+    while (next < to) {
+        const std::size_t want = static_cast<std::size_t>(std::min<int64_t>(int64_t(kChunk), to - next));
+        const std::size_t got = ReadFully(fd, buf.data() + carry, want, sequential ? -1 : next);
+        const std::size_t len = carry + got;
+        if (const char *hit = searcher.Find(buf.data(), len)) {
+            return bufStart + (hit - buf.data());
+        }
+        if (got < want) {
+            break;
+        }
+        next += int64_t(got);
+        carry = std::min(keep, len);
+        std::memmove(buf.data(), buf.data() + len - carry, carry);
+        bufStart = next - int64_t(carry);
+    }
+    return -1;
+}
+
+std::vector<char> &ContentBuffer()
+{
+    // One buffer reused by every content test of the thread: a fresh
+    // allocation per file would cost more than reading a small file.
+    thread_local std::vector<char> buf;
+    return buf;
+}
+
+} // namespace
+
+TMapTextfile::TMapTextfile() = default;
+
+TMapTextfile::~TMapTextfile()
+{
+    Unmap();
+}
+
+int TMapTextfile::MapFile(const std::string &path, bool write)
+{
+    Unmap();
+    int64_t size = 0;
+    const int fd = OpenRegular(path, write, size);
+    if (fd < 0) {
+        return -1;
+    }
+    if (size <= 0) {
+        // An empty file has nothing to take.
+        ::close(fd);
+        return -1;
+    }
+    if (size <= kWholeFileLimit) {
+        // Zero-filled beyond what could still be read: a text holds no zero
+        // byte, so missing bytes can never be part of a match.
+        m_bytes.assign(static_cast<std::size_t>(size), '\0');
+        ReadFully(fd, m_bytes.data(), m_bytes.size(), -1);
+        ::close(fd);
+    } else {
+        m_fd = fd;
+    }
+    m_size = size;
+    m_position = 0;
+    m_mapped = true;
+    return 0;
+}
+
+void TMapTextfile::Unmap()
+{
+    if (!m_mapped) {
+        return;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_size = 0;
+    m_mapped = false;
+}
+
+int64_t TMapTextfile::GetSize() const
+{
+    return m_mapped ? m_size : -1;
+}
+
+int64_t TMapTextfile::Locate(const std::string &text, int64_t start, int64_t end) const
+{
+    if (!m_mapped) {
+        return -1;
+    }
+    if (end <= 0 || end > m_size) {
+        end = m_size;
+    }
+    if (start < 0) {
+        start = m_position;
+    }
+    if (start > end) {
+        return -1;
+    }
+    const std::size_t n = TextLength(text);
+    if (n == 0) {
+        return -1;
+    }
+    const ByteSearcher searcher(text.data(), n);
+    if (m_fd < 0) {
+        const char *base = m_bytes.data();
+        const char *hit = searcher.Find(base + start, static_cast<std::size_t>(end - start));
+        return hit ? hit - base : -1;
+    }
+    std::vector<char> buf;
+    return SearchWindows(m_fd, searcher, start, end, false, buf);
+}
+
+bool FileContainsText(const std::string &path, const std::string &text)
+{
+    const std::size_t n = TextLength(text);
+    if (n == 0) {
+        return false;
+    }
+    int64_t size = 0;
+    const int fd = OpenRegular(path, false, size);
+    if (fd < 0) {
+        return false;
+    }
+    bool found = false;
+    if (size >= int64_t(n)) {
+        const ByteSearcher searcher(text.data(), n);
+        found = SearchWindows(fd, searcher, 0, size, true, ContentBuffer()) >= 0;
+    }
+    ::close(fd);
+    return found;
+}

@@ -1,0 +1,59 @@
+#include "search/SearchRun.h"
+
+#include "search/ProbeCache.h"
+
+bool SizeFilterAccepts(const std::string &mode, int64_t size, int64_t first, int64_t second)
+{
+    if (mode == "Include all") {
+        return true;
+    }
+    if (mode == "Greather than") {
+        return size > first;
+    }
+    if (mode == "Less than") {
+        return size < first;
+    }
+    if (mode == "Between") {
+        return first < size && size < second;
+    }
+    // The mode labels only ever hold the captions above; anything else names
+    // no test that could pass.
+    return false;
+}
+
+bool DateFilterAccepts(const std::string &mode, TDateTime file, TDateTime first, TDateTime second)
+{
+    if (mode == "Include all") {
+        return true;
+    }
+    if (mode == "After") {
+        return file > first;
+    }
+    if (mode == "Before") {
+        return file < first;
+    }
+    if (mode == "Between") {
+        return file > first && file < second;
+    }
+    return false;
+}
+
+int64_t GetFileSizeBytes(const std::string &path)
+{
+    struct stat st;
+    std::string native;
+    if (!ProbeCache::Stat(path, st, native) || !S_ISREG(st.st_mode)) {
+        return -1;
+    }
+    return static_cast<int64_t>(st.st_size);
+}
+
+std::string GetFileDateText(const std::string &path)
+{
+    struct stat st;
+    std::string native;
+    if (!ProbeCache::Stat(path, st, native) || !S_ISREG(st.st_mode)) {
+        return DateToStr(Date());
+    }
+    return DateToStr(UnixToDateTime(st.st_mtime));
+}

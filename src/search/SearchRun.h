@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <string>
+
+// The size test: mode is the caption of the size mode label ("Include all",
+// "Greather than", "Less than", "Between"); comparisons are strict.
+bool SizeFilterAccepts(const std::string &mode, int64_t size, int64_t first, int64_t second);
+
+// The date test: mode "Include all", "After", "Before" or "Between"; file is
+// midnight of the file's day, first/second the full picker values; strict.
+bool DateFilterAccepts(const std::string &mode, TDateTime file, TDateTime first, TDateTime second);
+
+// Size of a regular file at a Windows-form path (links followed), else -1.
+// Opens nothing.
+int64_t GetFileSizeBytes(const std::string &path);
+
+// Modification date of a regular file in the short date format, else today's.
+// Opens nothing.
+std::string GetFileDateText(const std::string &path);
