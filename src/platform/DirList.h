@@ -34,10 +34,35 @@ bool MatchesMask(const std::string &name, const std::string &mask);
 // A listing of the entries of a folder whose names match a mask, opened from
 // a Windows-form pattern ("C:\dir\*.txt"). Closed by the destructor.
 // Attributes come from lstat: a symlink to a folder is no directory.
+//
+// - The pattern's last component is the mask; "C:\dir" thus lists the entry
+//   "dir" of "C:\" (the folder's own record).
+// - Entries come sorted: "." and ".." first (as Windows lists them; never at
+//   a drive root), then the rest in byte order of the name.
+// - Attributes: faDirectory for real directories only, faHidden for names
+//   beginning with "." ("." and ".." excepted), faReadOnly when no write bit
+//   is set, faArchive for regular files. Size is the byte size of regular
+//   files (0 otherwise); Time the mtime as a local TDateTime.
+// - attrMask works as on Windows: an entry with faHidden, faSysFile,
+//   faVolumeID or faDirectory set is left out unless the mask holds that bit
+//   (faAnyFile lists everything).
+// - A native "\" in a name is given as BackslashStandIn (Paths.h).
+// - A folder that cannot be opened, lies on a kernel file system, or lies on
+//   another drive than the pattern's letter lists nothing; nothing is raised.
 class DirListing
 {
 public:
+    // Full: every entry is lstat'ed (name, attributes, size, time).
+    // DirsOnly: for the walk's subfolder listing. Only entries that may be
+    //   directories (d_type DT_DIR or DT_UNKNOWN) are lstat'ed and get full
+    //   records; for the others Rec() has Name and Attr only (faHidden,
+    //   faArchive when d_type says regular file; never faDirectory nor
+    //   faReadOnly), Size and Time 0. So `Attr & faDirectory` is exact in
+    //   both modes.
+    enum class Detail { Full, DirsOnly };
+
     DirListing(const std::string &winPattern, int attrMask);
+    DirListing(const std::string &winPattern, int attrMask, Detail detail);
     ~DirListing();
     DirListing(const DirListing &) = delete;
     DirListing &operator=(const DirListing &) = delete;

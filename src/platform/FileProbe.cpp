@@ -1,0 +1,24 @@
+#include "platform/FileProbe.h"
+
+#include "platform/Paths.h"
+
+#include <sys/stat.h>
+
+namespace Platform {
+
+bool StatRegularFile(const std::string &winPath, int64_t &size, TDateTime &mtime)
+{
+    const std::string native = ToNative(winPath);
+    if (native.empty()) {
+        return false;
+    }
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    size = int64_t(st.st_size);
+    mtime = UnixToDateTime(st.st_mtim.tv_sec);
+    return true;
+}
+
+} // namespace Platform
