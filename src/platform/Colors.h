@@ -14,6 +14,14 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
 
 // System colours (COLOR_* indexes with the top bit set).
 constexpr TColor clScrollBar = TColor(0x80000000);
@@ -28,6 +36,24 @@ constexpr TColor clBtnShadow = TColor(0x80000010);
 constexpr TColor clBtnText = TColor(0x80000012);
 constexpr TColor clInactiveCaptionText = TColor(0x80000013);
 constexpr TColor clBtnHighlight = TColor(0x80000014);
+constexpr TColor clBackground = TColor(0x80000001);
+constexpr TColor clMenu = TColor(0x80000004);
+constexpr TColor clWindowFrame = TColor(0x80000006);
+constexpr TColor clMenuText = TColor(0x80000007);
+constexpr TColor clInactiveBorder = TColor(0x8000000B);
+constexpr TColor clAppWorkSpace = TColor(0x8000000C);
+constexpr TColor clHighlight = TColor(0x8000000D);
+constexpr TColor clHighlightText = TColor(0x8000000E);
+constexpr TColor clGrayText = TColor(0x80000011);
+constexpr TColor cl3DDkShadow = TColor(0x80000015);
+constexpr TColor cl3DLight = TColor(0x80000016);
+constexpr TColor clInfoText = TColor(0x80000017);
+constexpr TColor clInfoBk = TColor(0x80000018);
+constexpr TColor clHotLight = TColor(0x8000001A);
+constexpr TColor clGradientActiveCaption = TColor(0x8000001B);
+constexpr TColor clGradientInactiveCaption = TColor(0x8000001C);
+constexpr TColor clMenuHighlight = TColor(0x8000001D);
+constexpr TColor clMenuBar = TColor(0x8000001E);
 
 // Resolves system colours from the application palette (when used, not cached).
 QColor ColorToQColor(TColor color);
