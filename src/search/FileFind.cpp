@@ -97,7 +97,9 @@ void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
                               const TSearchRec &info)
 {
     ScanFolder(ctx, folder, info);
-    Platform::DirListing list(folder + "*.*", faAnyFile);
+    // Only the directory bit is needed here: the cheap listing spares a stat
+    // per file.
+    Platform::DirListing list(folder + "*.*", faAnyFile, Platform::DirListing::Detail::DirsOnly);
     while (list.Found() && !Stop) {
         Platform::ProcessMessages();
         const TSearchRec &rec = list.Rec();
