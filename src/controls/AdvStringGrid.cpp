@@ -1,0 +1,406 @@
+#include "controls/AdvStringGrid.h"
+
+#include "controls/AdvStringGridModel.h"
+#include "controls/GridExport.h"
+#include "platform/Application.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kRowHeight = 15;
+constexpr int kColWidths[] = {100, 346, 64, 113};
+
+// The horizontal header shows grid row 0. Its mouse handling is the grid's
+// (click events, header-click sort, popup), not Qt's section selection, and
+// it draws the sort mark right after the text of the sort column's cell.
+class TAdvGridHeader : public QHeaderView
+{
+public:
+    explicit TAdvGridHeader(TAdvStringGrid *grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
+    {
+        setSectionsClickable(false);
+        setSectionsMovable(false);
+        setHighlightSections(false);
+        setStretchLastSection(false);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(kRowHeight);
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (!model()) {
+            return;
+        }
+        const int mark = model()->headerData(logicalIndex, Qt::Horizontal, TAdvStringGridModel::SortMarkRole).toInt();
+        if (mark == 0) {
+            return;
+        }
+        const QString text = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        const int w = 7;
+        const int h = 4;
+        const int x = rect.left() + margin + fontMetrics().horizontalAdvance(text) + 4;
+        const int y = rect.top() + (rect.height() - h) / 2;
+        QPainterPath triangle;
+        if (mark == 1) {   // ascending: point up
+            triangle.moveTo(x, y + h);
+            triangle.lineTo(x + w, y + h);
+            triangle.lineTo(x + w / 2.0, y);
+        } else {           // descending: point down
+            triangle.moveTo(x, y);
+            triangle.lineTo(x + w, y);
+            triangle.lineTo(x + w / 2.0, y + h);
+        }
+        triangle.closeSubpath();
+        painter->save();
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillPath(triangle, palette().buttonText());
+        painter->restore();
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const int col = logicalIndexAt(event->position().toPoint());
+        if (col >= 0) {
+            m_grid->HeaderPressed(event->button(), col);
+        }
+        event->accept();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        // The second press of a double click is a press like the first.
+        mousePressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QPoint pos = event->position().toPoint();
+        event->accept();
+        if (!rect().contains(pos)) {
+            return;
+        }
+        if (event->button() == Qt::LeftButton) {
+            const int col = logicalIndexAt(pos);
+            if (col >= 0) {
+                Platform::RunHandler([&] { m_grid->HeaderClickSort(col); });
+            }
+        } else if (event->button() == Qt::RightButton) {
+            m_grid->OpenPopup(event->globalPosition().toPoint());
+        }
+    }
+
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        event->accept();   // the menu opens on the right release instead
+    }
+
+private:
+    TAdvStringGrid *m_grid;
+};
+
+// The hourglass for as long as a writer runs, also when it throws.
+class WaitCursor
+{
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_set = true;
+        }
+    }
+    ~WaitCursor()
+    {
+        if (m_set) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_set = false;
+};
+
+} // namespace
+
+TAdvStringGrid::TAdvStringGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new TAdvStringGridModel(this))
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(7);
+    setFont(f);
+
+    setHorizontalHeader(new TAdvGridHeader(this));
+    setModel(m_model);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    QHeaderView *vh = verticalHeader();
+    vh->hide();
+    vh->setMinimumSectionSize(1);
+    vh->setSectionResizeMode(QHeaderView::Fixed);
+    vh->setDefaultSectionSize(kRowHeight);
+
+    QHeaderView *hh = horizontalHeader();
+    hh->setMinimumSectionSize(1);
+    hh->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < ColCount(); ++c) {
+        setColumnWidth(c, kColWidths[c]);
+    }
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { UpdateHeaderVisibility(); });
+    UpdateHeaderVisibility();
+    UpdateSortMark();
+}
+
+TAdvStringGrid::~TAdvStringGrid() = default;
+
+// ---------------------------------------------------------------- cells and rows
+
+std::string TAdvStringGrid::Cells(int col, int row) const
+{
+    return std::string(m_model->CellView(col, row));
+}
+
+void TAdvStringGrid::SetCells(int col, int row, const std::string &text)
+{
+    m_model->SetCell(col, row, text);
+}
+
+void TAdvStringGrid::AssignRow(int row, const std::vector<std::string> &texts)
+{
+    m_model->AssignRow(row, texts);
+}
+
+int TAdvStringGrid::ColCount() const
+{
+    return m_model->ColCount();
+}
+
+int TAdvStringGrid::RowCount() const
+{
+    return m_model->RowCount();
+}
+
+void TAdvStringGrid::SetRowCount(int n)
+{
+    m_model->SetRowCount(n);
+}
+
+int TAdvStringGrid::FixedRows() const
+{
+    return m_model->FixedRows();
+}
+
+void TAdvStringGrid::SetFixedRows(int n)
+{
+    m_model->SetFixedRows(n);
+}
+
+void TAdvStringGrid::InsertBlankRows(int row, int count)
+{
+    m_model->InsertBlankRows(row, count);
+}
+
+void TAdvStringGrid::DeleteRows(int row, int count)
+{
+    m_model->DeleteRows(row, count);
+}
+
+void TAdvStringGrid::UpdateHeaderVisibility()
+{
+    horizontalHeader()->setVisible(m_model->HeaderShown());
+    // A model reset rebuilds the header's sections at their default size.
+    for (int c = 0; c < ColCount(); ++c) {
+        if (columnWidth(c) != kColWidths[c]) {
+            setColumnWidth(c, kColWidths[c]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- sorting
+
+void TAdvStringGrid::SetSortDirection(TSortDirection d)
+{
+    m_sortDirection = d;
+    UpdateSortMark();
+}
+
+void TAdvStringGrid::SetSortColumn(int col)
+{
+    m_sortColumn = col;
+    UpdateSortMark();
+}
+
+void TAdvStringGrid::SetSortShow(bool show)
+{
+    m_sortShow = show;
+    UpdateSortMark();
+}
+
+void TAdvStringGrid::UpdateSortMark()
+{
+    m_model->SetSortMark(m_sortShow ? m_sortColumn : -1, m_sortDirection == sdAscending ? 1 : 2);
+}
+
+void TAdvStringGrid::SortRowsByColumn(int col)
+{
+    if (RowCount() < 2) {
+        return;
+    }
+    m_model->SortRows(col, m_sortDirection == sdAscending, col);
+}
+
+void TAdvStringGrid::HeaderClickSort(int col)
+{
+    if (!m_sortShow || col < 0 || col >= ColCount() || RowCount() - FixedRows() < 2) {
+        return;
+    }
+    if (col == m_sortColumn) {
+        m_sortDirection = m_sortDirection == sdAscending ? sdDescending : sdAscending;
+    } else {
+        m_sortDirection = sdAscending;
+        m_sortColumn = col;
+    }
+    UpdateSortMark();
+    // Ties go by the next columns to the right, but never past Size.
+    m_model->SortRows(col, m_sortDirection == sdAscending, std::max(col, 2));
+}
+
+// ---------------------------------------------------------------- export
+
+void TAdvStringGrid::ExportAsText(const std::string &path)
+{
+    WaitCursor wait;
+    GridExport::WriteText(*m_model, path);
+}
+
+void TAdvStringGrid::ExportAsHtml(const std::string &path)
+{
+    GridExport::WriteHtml(*m_model, path);
+}
+
+void TAdvStringGrid::ExportAsCsv(const std::string &path)
+{
+    GridExport::WriteCsv(*m_model, path);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TAdvStringGrid::SetPopupMenu(QMenu *menu)
+{
+    m_popup = menu;
+}
+
+void TAdvStringGrid::OpenPopup(const QPoint &globalPos)
+{
+    if (m_popup && isEnabled()) {
+        m_popup->popup(globalPos);
+    }
+}
+
+void TAdvStringGrid::FireClick(Qt::MouseButton button, int row, int col)
+{
+    const auto &handler = button == Qt::LeftButton ? OnClickCell : OnRightClickCell;
+    if (handler) {
+        Platform::RunHandler([&] { handler(this, row, col); });
+    }
+}
+
+void TAdvStringGrid::HeaderPressed(Qt::MouseButton button, int col)
+{
+    if (button == Qt::LeftButton || button == Qt::RightButton) {
+        FireClick(button, 0, col);
+    }
+}
+
+void TAdvStringGrid::CellPressed(QMouseEvent *event)
+{
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::LeftButton) {
+        // Moves the highlighted cell; the right button leaves it.
+        QTableView::mousePressEvent(event);
+    } else {
+        event->accept();
+    }
+    if (button != Qt::LeftButton && button != Qt::RightButton) {
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        FireClick(button, m_model->GridRowOfView(index.row()), index.column());
+    }
+}
+
+void TAdvStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    CellPressed(event);
+}
+
+void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    CellPressed(event);
+}
+
+void TAdvStringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        QTableView::mouseMoveEvent(event);
+    } else {
+        event->accept();
+    }
+}
+
+void TAdvStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        if (viewport()->rect().contains(event->position().toPoint())) {
+            OpenPopup(event->globalPosition().toPoint());
+        }
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void TAdvStringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();   // the menu opens on the right release instead
+}

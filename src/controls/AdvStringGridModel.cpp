@@ -1,0 +1,382 @@
+#include "controls/AdvStringGridModel.h"
+
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
+
+TAdvStringGridModel::TAdvStringGridModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    m_rows.resize(2);
+}
+
+// ---------------------------------------------------------------- grid side
+
+std::string_view TAdvStringGridModel::CellView(int col, int row) const
+{
+    if (col < 0 || col >= kColCount || row < 0) {
+        return {};
+    }
+    if (row < RowCount()) {
+        return m_rows[size_t(row)].Cell(col);
+    }
+    const auto it = m_beyond.find(row);
+    return it == m_beyond.end() ? std::string_view() : it->second.Cell(col);
+}
+
+void TAdvStringGridModel::SetCell(int col, int row, std::string_view text)
+{
+    if (col < 0 || col >= kColCount || row < 0) {
+        return;
+    }
+    if (row >= RowCount()) {
+        m_beyond[row].SetCell(col, text);
+        return;
+    }
+    m_rows[size_t(row)].SetCell(col, text);
+    CellChanged(col, row);
+}
+
+void TAdvStringGridModel::AssignRow(int row, const std::vector<std::string> &texts)
+{
+    if (row < 0) {
+        return;
+    }
+    if (row >= RowCount()) {
+        m_beyond[row].Assign(texts);
+        return;
+    }
+    m_rows[size_t(row)].Assign(texts);
+    CellChanged(-1, row);
+}
+
+void TAdvStringGridModel::CellChanged(int col, int row)
+{
+    if (row >= m_pendingRow && row < m_pendingRow + m_pendingCount) {
+        return;   // the view does not show this row yet
+    }
+    const int first = col < 0 ? 0 : col;
+    const int last = col < 0 ? kColCount - 1 : col;
+    if (row < Hdr()) {
+        emit headerDataChanged(Qt::Horizontal, first, last);
+        return;
+    }
+    int v = row - Hdr();
+    if (m_pendingCount > 0 && row >= m_pendingRow + m_pendingCount) {
+        v -= m_pendingCount;
+    }
+    emit dataChanged(index(v, first), index(v, last));
+}
+
+void TAdvStringGridModel::ShiftBeyond(int fromRow, int delta)
+{
+    if (m_beyond.empty()) {
+        return;
+    }
+    std::map<int, TGridRow> moved;
+    for (auto &[row, cells] : m_beyond) {
+        const int to = row >= fromRow ? row + delta : row;
+        if (to >= 0) {
+            moved.emplace(to, std::move(cells));
+        }
+    }
+    m_beyond = std::move(moved);
+}
+
+void TAdvStringGridModel::SetRowCount(int n)
+{
+    n = std::max(n, 1);
+    const int old = RowCount();
+    if (n == old) {
+        return;
+    }
+    AnnouncePendingRows();
+    const int newFixed = std::min(m_fixedRows, n - 1);
+    const bool reset = (newFixed >= 1) != (m_fixedRows >= 1);
+    if (reset) {
+        beginResetModel();
+    }
+    if (n > old) {
+        if (!reset) {
+            beginInsertRows(QModelIndex(), old - Hdr(), n - 1 - Hdr());
+        }
+        m_rows.resize(size_t(n));
+        // Cells written below the old end come into view.
+        for (auto it = m_beyond.begin(); it != m_beyond.end() && it->first < n;) {
+            m_rows[size_t(it->first)] = std::move(it->second);
+            it = m_beyond.erase(it);
+        }
+        m_fixedRows = newFixed;
+        if (!reset) {
+            endInsertRows();
+        }
+    } else {
+        if (!reset) {
+            beginRemoveRows(QModelIndex(), n - Hdr(), old - 1 - Hdr());
+        }
+        m_rows.erase(m_rows.begin() + n, m_rows.end());
+        m_fixedRows = newFixed;
+        if (!reset) {
+            endRemoveRows();
+        }
+    }
+    if (reset) {
+        endResetModel();
+    }
+}
+
+void TAdvStringGridModel::SetFixedRows(int n)
+{
+    if (n < 0 || n >= RowCount()) {
+        throw Exception("Fixed row count must be less than row count");
+    }
+    if (n == m_fixedRows) {
+        return;
+    }
+    AnnouncePendingRows();
+    if ((n >= 1) != (m_fixedRows >= 1)) {
+        beginResetModel();
+        m_fixedRows = n;
+        endResetModel();
+        return;
+    }
+    // Only the shading of the extra fixed rows changes.
+    m_fixedRows = n;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColCount - 1), {Qt::BackgroundRole});
+    }
+}
+
+void TAdvStringGridModel::InsertBlankRows(int row, int count)
+{
+    if (count <= 0) {
+        return;
+    }
+    const int old = RowCount();
+    row = std::clamp(row, 0, old);
+    ShiftBeyond(old, count);
+
+    if (row >= Hdr()) {
+        // Joins the unannounced block when it touches it, which is what a
+        // search does (always at row 1); anything else announces it first.
+        if (m_pendingCount > 0 && (row < m_pendingRow || row > m_pendingRow + m_pendingCount)) {
+            AnnouncePendingRows();
+        }
+        m_rows.insert(m_rows.begin() + row, size_t(count), TGridRow());
+        if (m_pendingCount == 0) {
+            m_pendingRow = row;
+        }
+        m_pendingCount += count;
+        if (!m_announceQueued) {
+            m_announceQueued = true;
+            QMetaObject::invokeMethod(this, &TAdvStringGridModel::AnnouncePendingRows, Qt::QueuedConnection);
+        }
+        return;
+    }
+    // A row before the header: the header itself changes.
+    AnnouncePendingRows();
+    beginResetModel();
+    m_rows.insert(m_rows.begin() + row, size_t(count), TGridRow());
+    endResetModel();
+}
+
+void TAdvStringGridModel::AnnouncePendingRows()
+{
+    m_announceQueued = false;
+    if (m_pendingCount == 0) {
+        return;
+    }
+    const int first = m_pendingRow - Hdr();
+    beginInsertRows(QModelIndex(), first, first + m_pendingCount - 1);
+    m_pendingCount = 0;
+    m_pendingRow = 0;
+    endInsertRows();
+}
+
+void TAdvStringGridModel::DeleteRows(int row, int count)
+{
+    const int old = RowCount();
+    if (row < 0 || row >= old || count <= 0) {
+        return;
+    }
+    count = std::min(count, old - row);
+    AnnouncePendingRows();
+    const int remaining = old - count;
+    const int newCount = std::max(remaining, 1);
+    const int newFixed = std::min(m_fixedRows, newCount - 1);
+    const bool reset = row < Hdr() || remaining < 1 || (newFixed >= 1) != (m_fixedRows >= 1);
+    if (reset) {
+        beginResetModel();
+    } else {
+        beginRemoveRows(QModelIndex(), row - Hdr(), row + count - 1 - Hdr());
+    }
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    ShiftBeyond(old, -count);
+    if (remaining < 1) {
+        // Never fewer than one row; a row written below the end may move in.
+        m_rows.resize(1);
+        const auto it = m_beyond.find(0);
+        if (it != m_beyond.end()) {
+            m_rows[0] = std::move(it->second);
+            m_beyond.erase(it);
+        }
+    }
+    m_fixedRows = newFixed;
+    if (reset) {
+        endResetModel();
+    } else {
+        endRemoveRows();
+    }
+}
+
+namespace {
+
+struct SortKey {
+    const char *text;
+    uint32_t length;
+    uint32_t index;   // position among the sorted rows before the sort
+};
+
+// Unsigned byte order; a text that begins another comes first.
+inline int CompareBytes(const char *a, size_t la, const char *b, size_t lb)
+{
+    const int r = std::memcmp(a, b, std::min(la, lb));
+    if (r != 0) {
+        return r;
+    }
+    return la < lb ? -1 : (la > lb ? 1 : 0);
+}
+
+inline int CompareViews(std::string_view a, std::string_view b)
+{
+    return CompareBytes(a.data(), a.size(), b.data(), b.size());
+}
+
+} // namespace
+
+void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
+{
+    if (col < 0 || col >= kColCount) {
+        return;
+    }
+    const int first = m_fixedRows;
+    const int n = RowCount() - first;
+    if (n < 2) {
+        return;
+    }
+    AnnouncePendingRows();
+    lastTieCol = std::min(lastTieCol, kColCount - 1);
+
+    // Keys carry the sort column's bytes, so most comparisons touch nothing else.
+    std::vector<SortKey> keys(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string_view t = m_rows[size_t(first + i)].Cell(col);
+        keys[size_t(i)] = SortKey{t.data(), uint32_t(t.size()), uint32_t(i)};
+    }
+    const auto compare = [&](const SortKey &a, const SortKey &b) {
+        int r = CompareBytes(a.text, a.length, b.text, b.length);
+        for (int c = col + 1; r == 0 && c <= lastTieCol; ++c) {
+            r = CompareViews(m_rows[size_t(first) + a.index].Cell(c), m_rows[size_t(first) + b.index].Cell(c));
+        }
+        return r;
+    };
+    if (ascending) {
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
+    } else {
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) > 0; });
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The highlighted cell stays where it is on screen while the rows move
+    // under it, as in a string grid: persistent indexes are left alone.
+    std::vector<TGridRow> sorted;
+    sorted.reserve(size_t(n));
+    for (const SortKey &k : keys) {
+        sorted.push_back(std::move(m_rows[size_t(first) + k.index]));
+    }
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// ---------------------------------------------------------------- view side
+
+int TAdvStringGridModel::GridRowOfView(int viewRow) const
+{
+    int g = viewRow + Hdr();
+    if (m_pendingCount > 0 && g >= m_pendingRow) {
+        g += m_pendingCount;
+    }
+    return g;
+}
+
+void TAdvStringGridModel::SetSortMark(int col, int mark)
+{
+    if (col == m_sortMarkCol && mark == m_sortMark) {
+        return;
+    }
+    m_sortMarkCol = col;
+    m_sortMark = mark;
+    emit headerDataChanged(Qt::Horizontal, 0, kColCount - 1);
+}
+
+int TAdvStringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : RowCount() - Hdr() - m_pendingCount;
+}
+
+int TAdvStringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColCount;
+}
+
+QVariant TAdvStringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    const int row = GridRowOfView(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return Platform::ToQString(std::string(CellView(index.column(), row)));
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        if (row < m_fixedRows) {
+            // Fixed rows below the header are shaded like it.
+            return QGuiApplication::palette().button();
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TAdvStringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return HeaderShown() ? Platform::ToQString(std::string(CellView(section, 0))) : QString();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case SortMarkRole:
+        return section == m_sortMarkCol ? m_sortMark : 0;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TAdvStringGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
