@@ -1,0 +1,434 @@
+#include "TempTree.h"
+
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "search/FileFind.h"
+#include "search/MapTextfile.h"
+#include "search/SearchRun.h"
+
+#include <QtTest>
+
+#include <dirent.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Records the walk's events as "C folder" and "F folder+name", with the
+// tree's drive prefix cut off, so expected walks read as short strings.
+struct WalkLog {
+    std::string prefix;
+    std::vector<std::string> events;
+    std::vector<TSearchRec> folderRecs;
+    int finished = 0;
+    QObject *finishSender = nullptr;
+
+    void Attach(TFileSearch &search)
+    {
+        search.OnChangeFolder = [this](const std::string &folder, TSearchRec info) {
+            events.push_back("C " + Cut(folder));
+            folderRecs.push_back(info);
+        };
+        search.OnFileFind = [this](const std::string &folder, TSearchRec info) {
+            events.push_back("F " + Cut(folder) + info.Name);
+        };
+        search.OnFinish = [this](QObject *sender) {
+            ++finished;
+            finishSender = sender;
+        };
+    }
+    std::string Cut(const std::string &path) const
+    {
+        return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+    }
+    QString Joined() const { return QString::fromStdString(JoinedBytes()); }
+    std::string JoinedBytes() const
+    {
+        std::string all;
+        for (const std::string &e : events) {
+            all += (all.empty() ? "" : "|") + e;
+        }
+        return all;
+    }
+};
+
+int OpenDescriptors()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d)) {
+            ++n;
+        }
+        ::closedir(d);
+    }
+    return n;
+}
+
+} // namespace
+
+class tst_FileSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void walk_data();
+    void walk();
+    void topFolderRecord_data();
+    void topFolderRecord();
+    void filesFoundFollowsReports();
+    void stopFromHandler();
+    void stopBeforeExecuteHasNoEffect();
+    void handlerErrorLeavesExecute();
+    void nestedExecute();
+    void cutAt255_data();
+    void cutAt255();
+    void bareMaskUsesCurrentFolder();
+    void messagesArriveDuringWalk();
+    void hostileEntries();
+
+private:
+    std::unique_ptr<TempTree> m_tree;
+};
+
+void tst_FileSearch::init()
+{
+    m_tree = std::make_unique<TempTree>();
+    TempTree &t = *m_tree;
+    QVERIFY(t.File("s/a.txt", "alpha"));
+    QVERIFY(t.File("s/b.doc", "bravo"));
+    QVERIFY(t.File("s/c.log", "charlie"));
+    QVERIFY(t.File("s/sub/d.txt", "delta"));
+    QVERIFY(t.File("s/sub/e.doc", "echo"));
+    QVERIFY(t.SetTime("s", 2011, 1, 2));
+}
+
+void tst_FileSearch::cleanup()
+{
+    m_tree.reset();
+}
+
+// Splitting of the ";" list, walk order, recursion and what is reported.
+// Specs are relative to the tree's drive ("T:\").
+void tst_FileSearch::walk_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<bool>("recurse");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one mask") << "s\\*.txt" << false << "C s\\|F s\\a.txt";
+    QTest::newRow("two bare masks, same folder")
+        << "s\\*.txt;*.doc" << false << "C s\\|F s\\a.txt|C s\\|F s\\b.doc";
+    QTest::newRow("trailing ; adds nothing") << "s\\*.txt;" << false << "C s\\|F s\\a.txt";
+    QTest::newRow("empty piece: folder alone")
+        << "s\\*.txt;;*.doc" << false << "C s\\|F s\\a.txt|C s\\|C s\\|F s\\b.doc";
+    QTest::newRow("piece with subfolder, later pieces follow it")
+        << "s\\*.txt;sub\\*.doc;*.txt" << false
+        << "C s\\|F s\\a.txt|C s\\sub\\|F s\\sub\\e.doc|C s\\sub\\|F s\\sub\\d.txt";
+    QTest::newRow("piece going up")
+        << "s\\sub\\*.txt;..\\*.doc" << false << "C s\\sub\\|F s\\sub\\d.txt|C s\\sub\\..\\|F s\\sub\\..\\b.doc";
+    QTest::newRow("file matching two masks") << "s\\*.txt;A.*" << false << "C s\\|F s\\a.txt|C s\\|F s\\a.txt";
+    QTest::newRow("case-blind mask, real name") << "s\\A.TXT" << false << "C s\\|F s\\a.txt";
+    QTest::newRow("recursive, mask by mask")
+        << "s\\*.doc;*.txt" << true
+        << "C s\\|F s\\b.doc|C s\\sub\\|F s\\sub\\e.doc|C s\\|F s\\a.txt|C s\\sub\\|F s\\sub\\d.txt";
+    QTest::newRow("folders reported and walked, dots never")
+        << "s\\*.*" << true
+        << "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\sub|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+    QTest::newRow("recursion off: top folder only")
+        << "s\\*.*" << false << "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\sub";
+    QTest::newRow("no match: folders still announced") << "s\\*.none" << true << "C s\\|C s\\sub\\";
+    QTest::newRow("missing folder: announced only") << "gone\\*.*" << true << "C gone\\";
+}
+
+void tst_FileSearch::walk()
+{
+    QFETCH(QString, spec);
+    QFETCH(bool, recurse);
+    QFETCH(QString, expected);
+
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    search.RecurseSubFolders = recurse;
+    search.SetSearchFile(log.prefix + spec.toStdString());
+    search.Execute();
+    QCOMPARE(log.Joined(), expected);
+    QCOMPARE(log.finished, 1);
+    QCOMPARE(log.finishSender, &search);
+}
+
+// The first OnChangeFolder of each walk gets the top folder's own record.
+void tst_FileSearch::topFolderRecord_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isDir");
+
+    QTest::newRow("folder") << "s\\*.txt" << "s" << true;
+    QTest::newRow("subfolder piece") << "s\\sub\\*.txt" << "sub" << true;
+    QTest::newRow("missing folder: blank") << "gone\\*.txt" << "" << false;
+    QTest::newRow("drive root: blank") << "*.txt" << "" << false;
+}
+
+void tst_FileSearch::topFolderRecord()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, name);
+    QFETCH(bool, isDir);
+
+    TFileSearch search;
+    WalkLog log;
+    log.Attach(search);
+    search.RecurseSubFolders = false;
+    search.SetSearchFile(m_tree->Win("") + spec.toStdString());
+    search.Execute();
+    QVERIFY(!log.folderRecs.empty());
+    const TSearchRec &rec = log.folderRecs.front();
+    QCOMPARE(QString::fromStdString(rec.Name), name);
+    QCOMPARE((rec.Attr & faDirectory) != 0, isDir);
+    if (name.isEmpty()) {
+        QCOMPARE(rec.Attr, 0);
+        QCOMPARE(rec.Size, 0);
+        QCOMPARE(rec.Time, 0.0);
+    } else if (name == "s") {
+        int y, m, d;
+        DecodeDate(rec.Time, y, m, d);
+        QCOMPARE(y * 10000 + m * 100 + d, 20110102);
+    }
+}
+
+void tst_FileSearch::filesFoundFollowsReports()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    search.SetSearchFile(m_tree->WinDir("s") + "*.txt;*.doc");
+    search.Execute();
+    const std::string s = m_tree->WinDir("s");
+    const std::vector<std::string> expected{s + "a.txt", s + "sub\\d.txt", s + "b.doc", s + "sub\\e.doc"};
+    QCOMPARE(search.FilesFound(), expected);
+
+    // Each run starts empty; without OnFileFind nothing is collected, but
+    // the walk still runs.
+    search.OnFileFind = nullptr;
+    log.events.clear();
+    search.Execute();
+    QVERIFY(search.FilesFound().empty());
+    QCOMPARE(log.Joined(), QString("C s\\|C s\\sub\\|C s\\|C s\\sub\\"));
+}
+
+// Stop from a handler ends the walk; every later entry of the list is still
+// begun (its folder announced once), then OnFinish comes.
+void tst_FileSearch::stopFromHandler()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        search.Stop = true;
+    };
+    search.SetSearchFile(m_tree->WinDir("s") + "*.*;*.txt;*.doc");
+    search.Execute();
+    QCOMPARE(log.Joined(), QString("C s\\|F s\\a.txt|C s\\|C s\\"));
+    QCOMPARE(log.finished, 1);
+    QCOMPARE(search.FilesFound(), std::vector<std::string>{m_tree->WinDir("s") + "a.txt"});
+    QVERIFY(search.Stop);  // stays set until the next Execute
+}
+
+void tst_FileSearch::stopBeforeExecuteHasNoEffect()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.Attach(search);
+    search.SetSearchFile(m_tree->WinDir("s") + "*.txt");
+    search.Stop = true;
+    search.Execute();
+    QCOMPARE(search.FilesFound().size(), std::size_t(2));
+    QVERIFY(!search.Stop);
+}
+
+// A handler's error leaves Execute at once, without OnFinish, and every
+// listing the walk held is closed.
+void tst_FileSearch::handlerErrorLeavesExecute()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.Attach(search);
+    int calls = 0;
+    search.OnFileFind = [&](const std::string &, TSearchRec) {
+        if (++calls == 3) {
+            throw std::runtime_error("bound is no number");
+        }
+    };
+    search.SetSearchFile(m_tree->WinDir("s") + "*.*");
+    const int before = OpenDescriptors();
+    bool thrown = false;
+    try {
+        search.Execute();
+    } catch (const std::runtime_error &e) {
+        thrown = std::string(e.what()) == "bound is no number";
+    }
+    QVERIFY(thrown);
+    QCOMPARE(calls, 3);
+    QCOMPARE(log.finished, 0);
+    QCOMPARE(OpenDescriptors(), before);
+    QCOMPARE(search.FilesFound().size(), std::size_t(2));
+}
+
+// An Execute from a handler clears FilesFound and Stop, runs whole, and the
+// outer walk then resumes where it was.
+void tst_FileSearch::nestedExecute()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    const std::string s = m_tree->WinDir("s");
+    bool nested = false;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        if (!nested && info.Name == "a.txt") {
+            nested = true;
+            search.SetSearchFile(s + "sub\\*.doc");
+            search.Execute();
+            log.events.push_back("inner done");
+        }
+    };
+    search.OnFinish = [&](QObject *) { log.events.push_back("finish"); };
+    search.SetSearchFile(s + "*.*");
+    search.Execute();
+    QCOMPARE(log.Joined(),
+             QString("C s\\|F s\\a.txt|C s\\sub\\|F s\\sub\\e.doc|finish|inner done|"
+                     "F s\\b.doc|F s\\c.log|F s\\sub|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc|finish"));
+    const std::vector<std::string> expected{s + "sub\\e.doc", s + "a.txt",     s + "b.doc",
+                                            s + "c.log",      s + "sub",       s + "sub\\d.txt",
+                                            s + "sub\\e.doc"};
+    QCOMPARE(search.FilesFound(), expected);
+}
+
+void tst_FileSearch::cutAt255_data()
+{
+    QTest::addColumn<int>("stars");
+    QTest::addColumn<QString>("expected");
+    // "T:\s\" + stars + ".txt;*.doc": 255 characters end right after ".txt";
+    // two more stars cut into the mask itself.
+    QTest::newRow("later mask lost") << 0 << "C s\\|F s\\a.txt";
+    QTest::newRow("mask itself cut") << 2 << "C s\\";
+}
+
+void tst_FileSearch::cutAt255()
+{
+    QFETCH(int, stars);
+    QFETCH(QString, expected);
+
+    const std::string top = m_tree->WinDir("s");
+    const std::size_t fill = TFileSearch::MaxSearchFile - top.size() - 4 + std::size_t(stars);
+    const std::string spec = top + std::string(fill, '*') + ".txt;*.doc";
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    search.RecurseSubFolders = false;
+    search.SetSearchFile(spec);
+    QCOMPARE(search.SearchFile(), spec.substr(0, 255));
+    search.Execute();
+    QCOMPARE(log.Joined(), expected);
+}
+
+// A bare mask walks the current folder; the folder paths are relative, the
+// first one empty.
+void tst_FileSearch::bareMaskUsesCurrentFolder()
+{
+    char saved[4096];
+    QVERIFY(::getcwd(saved, sizeof saved));
+    QVERIFY(::chdir(m_tree->Native("s").c_str()) == 0);
+    TFileSearch search;
+    WalkLog log;
+    log.Attach(search);
+    search.SetSearchFile("*.txt");
+    search.Execute();
+    QVERIFY(::chdir(saved) == 0);
+    QCOMPARE(log.Joined(), QString("C |F a.txt|C sub\\|F sub\\d.txt"));
+    QCOMPARE(search.FilesFound(), (std::vector<std::string>{"a.txt", "sub\\d.txt"}));
+}
+
+// Messages are processed between entries: a queued request to stop, posted
+// before the walk, takes effect after the first entry (which takes long
+// enough that the throttled pump really runs).
+void tst_FileSearch::messagesArriveDuringWalk()
+{
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = m_tree->Win("");
+    log.Attach(search);
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    };
+    QMetaObject::invokeMethod(qApp, [&] { search.Stop = true; }, Qt::QueuedConnection);
+    // No "." and ".." in this listing: they too are entries after which the
+    // pump runs.
+    search.SetSearchFile(m_tree->WinDir("s") + "*.?o?");
+    search.Execute();
+    QCOMPARE(log.Joined(), QString("C s\\|F s\\b.doc"));
+}
+
+// FIFOs, sockets, links of every kind, odd names, an unreadable folder: the
+// walk reports them, never follows a link into a folder, and ends.
+void tst_FileSearch::hostileEntries()
+{
+    TempTree &t = *m_tree;
+    QVERIFY(t.File("h/back\\slash.txt", "abc"));
+    QVERIFY(t.File("h/bad\xff.txt", "abcd"));
+    QVERIFY(t.File("h/.hidden", "x"));
+    QVERIFY(t.Fifo("h/pipe"));
+    QVERIFY(t.Socket("h/sock"));
+    QVERIFY(t.Symlink("h/loop", "loop"));
+    QVERIFY(t.Symlink("h/up", ".."));
+    QVERIFY(t.Symlink("h/dangling", "nothing"));
+    QVERIFY(t.Symlink("h/tofile", "bad\xff.txt"));
+    QVERIFY(t.File("h/locked/inner.txt", "in"));
+    QVERIFY(t.SetMode("h/locked", 0));
+
+    TFileSearch search;
+    WalkLog log;
+    log.prefix = t.Win("");
+    log.Attach(search);
+    std::map<std::string, std::pair<int64_t, bool>> probed;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        const std::string path = folder + info.Name;
+        probed[info.Name] = {GetFileSizeBytes(path), FileContainsText(path, "ab")};
+    };
+    search.SetSearchFile(t.WinDir("h") + "*");
+    search.Execute();
+
+    const std::string stand = Platform::BackslashStandIn;
+    std::string expected = "C h\\|F h\\.hidden|F h\\back" + stand
+                           + "slash.txt|F h\\bad\xff.txt|F h\\dangling|F h\\locked|F h\\loop|"
+                             "F h\\pipe|F h\\sock|F h\\tofile|F h\\up|C h\\locked\\";
+    if (!TempTree::ModeBitsBind()) {
+        // Root reads the folder all the same.
+        expected += "|F h\\locked\\inner.txt";
+    }
+    QCOMPARE(QByteArray::fromStdString(log.JoinedBytes()), QByteArray::fromStdString(expected));
+
+    using P = std::pair<int64_t, bool>;
+    QCOMPARE(probed["back" + stand + "slash.txt"], P(3, true));
+    QCOMPARE(probed["bad\xff.txt"], P(4, true));
+    QCOMPARE(probed["tofile"], P(4, true));
+    QCOMPARE(probed[".hidden"], P(1, false));
+    for (const char *odd : {"pipe", "sock", "loop", "dangling", "locked", "up"}) {
+        QVERIFY2(probed[odd] == P(-1, false), odd);
+    }
+}
+
+QTEST_MAIN(tst_FileSearch)
+#include "tst_FileSearch.moc"
