@@ -167,7 +167,7 @@ void TAdvStringGridModel::InsertBlankRows(int row, int count)
         if (m_pendingCount > 0 && (row < m_pendingRow || row > m_pendingRow + m_pendingCount)) {
             AnnouncePendingRows();
         }
-        m_rows.insert(m_rows.begin() + row, size_t(count), TGridRow());
+        InsertBlanks(row, count);
         if (m_pendingCount == 0) {
             m_pendingRow = row;
         }
@@ -181,8 +181,18 @@ void TAdvStringGridModel::InsertBlankRows(int row, int count)
     // A row before the header: the header itself changes.
     AnnouncePendingRows();
     beginResetModel();
-    m_rows.insert(m_rows.begin() + row, size_t(count), TGridRow());
+    InsertBlanks(row, count);
     endResetModel();
+}
+
+void TAdvStringGridModel::InsertBlanks(int row, int count)
+{
+    if (count == 1) {
+        m_rows.emplace(m_rows.begin() + row);
+        return;
+    }
+    std::vector<TGridRow> blanks(static_cast<size_t>(count));
+    m_rows.insert(m_rows.begin() + row, std::make_move_iterator(blanks.begin()), std::make_move_iterator(blanks.end()));
 }
 
 void TAdvStringGridModel::AnnouncePendingRows()
@@ -273,7 +283,7 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
     lastTieCol = std::min(lastTieCol, kColCount - 1);
 
     // Keys carry the sort column's bytes, so most comparisons touch nothing else.
-    std::vector<SortKey> keys(size_t(n));
+    std::vector<SortKey> keys(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const std::string_view t = m_rows[size_t(first + i)].Cell(col);
         keys[size_t(i)] = SortKey{t.data(), uint32_t(t.size()), uint32_t(i)};

@@ -71,6 +71,7 @@ private:
     int Hdr() const { return m_fixedRows >= 1 ? 1 : 0; }
     void CellChanged(int col, int row);
     void ShiftBeyond(int fromRow, int delta);
+    void InsertBlanks(int row, int count);
 
     std::deque<TGridRow> m_rows;          // grid rows 0 .. RowCount-1
     std::map<int, TGridRow> m_beyond;     // cells written below the last row

@@ -28,12 +28,24 @@ public:
 
     bool Execute();
 
-    // Tests answer the dialog: the hook gets the dialog and returns the typed
-    // name (as a person would type it, before the default extension rule) and
-    // the chosen filter index, or nullopt-like empty name for cancel.
+    // Tests answer the dialog instead of a person. While a hook is set,
+    // Execute() shows nothing and calls it with the dialog as prepared (Title,
+    // Filter, FileName = the offered name, DefaultExt), typedName preset to the
+    // offered name and filterIndex to the entry that would open selected
+    // (1-based). The hook returns false to cancel, or true to confirm with
+    // typedName set to what a person types in the name box: a Windows-form
+    // path ("C:\tmp\list") or a bare name, which lands in the current
+    // folder. Execute() then applies the default extension rule, sets
+    // FileName and remembers filterIndex, exactly as after the real dialog.
+    // An empty hook restores the real dialog.
     using Hook = std::function<bool(TSaveDialog &dialog, std::string &typedName, int &filterIndex)>;
     static void SetHook(Hook hook);
 
+    // The default extension rule: a name whose last component has no "."
+    // gets "." + DefaultExt (without a leading dot of its own) appended.
+    std::string WithDefaultExt(const std::string &name) const;
+
 private:
     QWidget *m_owner;
+    std::string m_folder;   // native folder of the last confirmed save
 };

@@ -1,0 +1,193 @@
+#include "platform/Shell.h"
+
+#include "platform/Paths.h"
+
+#include <QByteArray>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace Platform {
+
+namespace {
+
+std::function<void(const std::string &)> &OpenHook()
+{
+    static std::function<void(const std::string &)> hook;
+    return hook;
+}
+
+std::function<std::string()> &FolderHook()
+{
+    static std::function<std::string()> hook;
+    return hook;
+}
+
+// A fd closed when it goes out of scope.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { Close(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int Get() const { return m_fd; }
+    bool Close()
+    {
+        if (m_fd < 0) {
+            return true;
+        }
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, const char *p, size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+bool CopyBytes(int from, int to)
+{
+    std::vector<char> buffer(size_t(1) << 18);
+    for (;;) {
+        const ssize_t r = ::read(from, buffer.data(), buffer.size());
+        if (r < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (r == 0) {
+            return true;
+        }
+        if (!WriteAll(to, buffer.data(), size_t(r))) {
+            return false;
+        }
+    }
+}
+
+// "a.txt" -> "a (n).txt"; a name whose only dot leads it (".profile") has no
+// extension.
+std::string NumberedName(const std::string &path, int n)
+{
+    const auto slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart) {
+        dot = path.size();
+    }
+    return path.substr(0, dot) + " (" + std::to_string(n) + ")" + path.substr(dot);
+}
+
+} // namespace
+
+void SetShellOpenHook(std::function<void(const std::string &winPath)> hook)
+{
+    OpenHook() = std::move(hook);
+}
+
+void ShellOpen(const std::string &winPath)
+{
+    if (OpenHook()) {
+        OpenHook()(winPath);
+        return;
+    }
+    const std::string native = ToNative(winPath);
+    if (native.empty()) {
+        return;
+    }
+    // Percent-encoded from the bytes, so a name that is not UTF-8 survives.
+    const QByteArray encoded = QByteArray::fromStdString(native).toPercentEncoding("/");
+    QDesktopServices::openUrl(QUrl::fromEncoded("file://" + encoded));
+}
+
+bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarget)
+{
+    const std::string source = ToNative(winSource);
+    const std::string target = ToNative(winTarget);
+    if (source.empty() || target.empty()) {
+        return false;
+    }
+    // Only a regular file is opened: opening a FIFO or a device can block or
+    // have side effects. O_NONBLOCK covers the race between stat and open.
+    struct stat st {};
+    if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    Fd in(::open(source.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+
+    // Take the target name, or the first free numbered one, exclusively:
+    // whatever exists under any of these names is never touched.
+    const mode_t mode = st.st_mode & 0777;
+    std::string created;
+    int outFd = -1;
+    for (int n = 1; n <= 10000 && outFd < 0; ++n) {
+        created = n == 1 ? target : NumberedName(target, n);
+        outFd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        if (outFd < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (outFd < 0) {
+        return false;
+    }
+    Fd out(outFd);
+
+    bool ok = CopyBytes(in.Get(), out.Get());
+    if (ok) {
+        // A copy keeps the original's modification time, as the shell's does.
+        const struct timespec times[2] = {{0, UTIME_NOW}, st.st_mtim};
+        ::futimens(out.Get(), times);
+    }
+    ok = out.Close() && ok;
+    if (!ok) {
+        ::unlink(created.c_str());
+    }
+    return ok;
+}
+
+void SetBrowseForFolderHook(std::function<std::string()> hook)
+{
+    FolderHook() = std::move(hook);
+}
+
+std::string BrowseForFolder(QWidget *owner)
+{
+    if (FolderHook()) {
+        return FolderHook()();
+    }
+    const QString folder = QFileDialog::getExistingDirectory(owner, QStringLiteral("Folder"));
+    if (folder.isEmpty()) {
+        return {};
+    }
+    return ToWindows(QFile::encodeName(folder).toStdString());
+}
+
+} // namespace Platform
