@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QShowEvent;
+class QTextDocument;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+class TRxGradientCaption;
+
+// The file viewer: shows the selected file with every occurrence of the
+// main window's "Find in file" text in red. Shown modally by the main window;
+// the content stays while the window is hidden and is replaced on the next
+// showing.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // Wired by the main window: its SelectedPath, and Edit3's text as bytes.
+    std::function<std::string()> GetSelectedPath;
+    std::function<std::string()> GetFindText;
+
+    TRxGradientCaption *RxGradientCaption1 = nullptr;
+    QWidget *Dock971;
+    QToolBar *Toolbar971;
+    QToolButton *ToolbarButton971;
+    QTextEdit *RichEdit1;
+    QMenu *PopupMenu1;
+    QAction *Cut1;
+    QAction *Copy1;
+    QAction *Paste1;
+    QAction *Selectall1;
+
+    // Fills the view; runs each time the window is shown.
+    void FormActivate();
+    void ToolbarButton971Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Selectall1Click();
+
+    // F3 / Shift+F3: the selection moves to the next / previous marked
+    // occurrence after / before the cursor; nothing happens past the last.
+    void SelectNextMark();
+    void SelectPreviousMark();
+
+    // Document positions of the marked occurrences, left to right, and their
+    // length in the view's characters.
+    const std::vector<int> &MarkedPositions() const { return m_marks; }
+    int MarkLength() const { return m_markLength; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::vector<int> m_marks;
+    int m_markLength = 0;
+};
+
+// Working routines of the viewer, apart from the window so they can be
+// measured and tested on their own.
+
+// Reads a regular file (Windows-form path) whole. Never opens anything else.
+// Throws EFOpenError "Cannot open file %s" when the file is missing, not a
+// regular file or unreadable, EStreamError "Failed to Load Stream" when
+// reading fails or the file is too big for the view.
+std::string ReadViewedFile(const std::string &winPath);
+
+// Text of a file that is not rich text, for display: UTF-8 (or UTF-16 with
+// its byte-order mark) when the bytes are that, else code page 1252, which
+// gives every byte a character of its own.
+QString DecodeViewedText(std::string_view bytes);
+
+// Marks every non-overlapping, case-sensitive occurrence of `text` in red,
+// left to right, in one edit block. Returns their positions.
+std::vector<int> MarkOccurrences(QTextDocument &document, const QString &text);

@@ -1,0 +1,91 @@
+#include "forms/Unit3.h"
+
+#include "forms/ClassicFont.h"
+#include "platform/Application.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A bevel drawn as a lowered line along the bottom edge of its box.
+class TBevel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int y = height() - 2;
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, y, width() - 1, y);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, y + 1, width() - 1, y + 1);
+    }
+};
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(true);
+    setFont(ClassicSansPointFont(8));
+    move(289, 131);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
+
+    // TODO(caption): the gradient title bar goes here as the layout's first
+    // item once controls/RxGradientCaption.h is in the tree.
+
+    // The controls sit at fixed places in the client area, as designed.
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(332, 254);
+    layout->addWidget(ClientArea);
+
+    Image1 = new QLabel(ClientArea);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 24, 49, 49);
+    Image1->setPixmap(QIcon(QStringLiteral(":/icons/butterfly.svg")).pixmap(QSize(49, 49)));
+
+    Label1 = MakeLabel(ClientArea, "Label1", QStringLiteral("Travilo"), 136, 24);
+    Label4 = MakeLabel(ClientArea, "Label4", QStringLiteral("Version v1.0"), 136, 40);
+
+    Bevel1 = new TBevel(ClientArea);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(56, 136, 257, 17);
+
+    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/check.svg")), QStringLiteral("Close"),
+                              ClientArea);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(136, 192, 75, 25);
+    BitBtn1->setToolTip(QStringLiteral("Close"));
+    BitBtn1->setDefault(true);  // Enter presses it
+    BitBtn1->setFocus();
+    connect(BitBtn1, &QPushButton::clicked, this, Platform::Handler([this] { BitBtn1Click(); }));
+}
+
+void TForm3::BitBtn1Click()
+{
+    close();
+}

@@ -1,0 +1,75 @@
+#include "forms/Unit4.h"
+
+#include "forms/ClassicFont.h"
+#include "platform/Application.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QVBoxLayout>
+
+QStringList HelpTextLines()
+{
+    QFile file(QStringLiteral(":/help.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();  // after the last line's end
+    }
+    return lines;
+}
+
+TForm4::TForm4(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Help"));
+    setModal(true);
+    setFont(ClassicSansPointFont(8));
+    move(200, 63);
+    resize(544, 534);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // TODO(caption): the gradient title bar goes here as the layout's first
+    // item once controls/RxGradientCaption.h is in the tree.
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    auto *clientLayout = new QVBoxLayout(ClientArea);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    layout->addWidget(ClientArea, 1);
+
+    // Aligned to the top over the full width, 457 high.
+    Memo1 = new QPlainTextEdit(ClientArea);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFixedHeight(457);
+    Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+    // Tab stops every eight average characters, like a plain edit control.
+    Memo1->setTabStopDistance(Memo1->fontMetrics().averageCharWidth() * 8);
+    clientLayout->addWidget(Memo1);
+
+    // The button keeps its place below the text, left-top anchored.
+    auto *buttonArea = new QWidget(ClientArea);
+    buttonArea->setMinimumHeight(472 - 457 + 25);
+    clientLayout->addWidget(buttonArea, 1);
+    Button1 = new QPushButton(QStringLiteral("Close"), buttonArea);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(232, 472 - 457, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, Platform::Handler([this] { Button1Click(); }));
+}
+
+void TForm4::Button1Click()
+{
+    close();
+}
