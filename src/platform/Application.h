@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -44,11 +47,44 @@ void RunHandler(F &&body)
     }
 }
 
+namespace Detail {
+
+template <class F, class Tuple, std::size_t... I>
+constexpr bool InvocableWithFirst(std::index_sequence<I...>)
+{
+    return std::is_invocable_v<F &, std::tuple_element_t<I, Tuple>...>;
+}
+
+// Calls f with the longest prefix of the arguments it accepts, as connect()
+// does for a slot with fewer parameters than the signal (this also drops the
+// QPrivateSignal tag of Qt's private signals).
+template <std::size_t N, class F, class Tuple>
+void CallWithFirst(F &f, Tuple &args)
+{
+    if constexpr (InvocableWithFirst<F, Tuple>(std::make_index_sequence<N>{})) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            f(std::get<I>(args)...);
+        }(std::make_index_sequence<N>{});
+    } else if constexpr (N > 0) {
+        CallWithFirst<N - 1>(f, args);
+    } else {
+        static_assert(N > 0, "handler cannot take the signal's arguments");
+    }
+}
+
+} // namespace Detail
+
 // Wraps a callable for connect(): the returned lambda runs it in RunHandler.
+// The callable may take fewer arguments than the signal gives.
 template <class F>
 auto Handler(F body)
 {
-    return [body](auto &&...args) mutable { RunHandler([&] { body(args...); }); };
+    return [body](auto &&...args) mutable {
+        RunHandler([&] {
+            auto tuple = std::forward_as_tuple(args...);
+            Detail::CallWithFirst<sizeof...(args)>(body, tuple);
+        });
+    };
 }
 
 } // namespace Platform

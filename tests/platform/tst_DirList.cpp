@@ -1,0 +1,452 @@
+#include "platform/DirList.h"
+#include "platform/Drives.h"
+#include "platform/FileProbe.h"
+#include "platform/Paths.h"
+
+#include "TempTree.h"
+
+#include <QtTest>
+
+#include <dirent.h>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+
+namespace {
+
+const std::string SI = BackslashStandIn;
+const std::string kBadName = "bad\xff\xfe.txt";
+
+// Everything a listing gives, by name, in order.
+std::vector<TSearchRec> list(const std::string &pattern, int attrMask = faAnyFile,
+                             DirListing::Detail detail = DirListing::Detail::Full)
+{
+    std::vector<TSearchRec> out;
+    for (DirListing l(pattern, attrMask, detail); l.Found(); l.Advance()) {
+        out.push_back(l.Rec());
+    }
+    return out;
+}
+
+std::vector<std::string> names(const std::vector<TSearchRec> &recs)
+{
+    std::vector<std::string> out;
+    for (const TSearchRec &r : recs) {
+        out.push_back(r.Name);
+    }
+    return out;
+}
+
+std::map<std::string, TSearchRec> byName(const std::vector<TSearchRec> &recs)
+{
+    std::map<std::string, TSearchRec> out;
+    for (const TSearchRec &r : recs) {
+        out[r.Name] = r;
+    }
+    return out;
+}
+
+int openFds()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d)) {
+            ++n;
+        }
+        ::closedir(d);
+    }
+    return n;
+}
+
+} // namespace
+
+class tst_DirList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void matchesMask_data();
+    void matchesMask();
+
+    void attributes_data();
+    void attributes();
+    void sizeAndTime();
+    void orderAndDots();
+    void masks_data();
+    void masks();
+    void attrMaskExcludes();
+    void folderLookUp();
+    void dirsOnly();
+    void listsNothing_data();
+    void listsNothing();
+    void unreadableFolder();
+    void drivesAreDisjoint();
+    void kernelFileSystems();
+    void closesEverything();
+    void statRegularFile_data();
+    void statRegularFile();
+
+private:
+    std::unique_ptr<TempTree> m_tree;
+};
+
+void tst_DirList::initTestCase()
+{
+    m_tree = std::make_unique<TempTree>('T');
+    TempTree &t = *m_tree;
+    QVERIFY(t.IsValid());
+    QVERIFY(t.File("a.txt", "hello"));
+    QVERIFY(t.SetTime("a.txt", 2001, 2, 3, 4, 5, 6));
+    QVERIFY(t.File("B.TXT", "x"));
+    QVERIFY(t.File(".hidden", ""));
+    QVERIFY(t.Dir("sub"));
+    QVERIFY(t.File("sub/inner.txt", "i"));
+    QVERIFY(t.Dir(".hdir"));
+    QVERIFY(t.Symlink("linkdir", "sub"));
+    QVERIFY(t.Symlink("linkfile", "a.txt"));
+    QVERIFY(t.Symlink("loop", "loop"));
+    QVERIFY(t.Symlink("dangling", "nowhere"));
+    QVERIFY(t.Fifo("fifo"));
+    QVERIFY(t.Socket("sock"));
+    QVERIFY(t.File("readonly.txt", "r"));
+    QVERIFY(t.SetMode("readonly.txt", 0444));
+    QVERIFY(t.File("back\\slash.txt", "b"));
+    QVERIFY(t.File(kBadName, "z"));
+    QVERIFY(t.File("[x].txt", ""));
+    QVERIFY(t.SizedFile("big.bin", int64_t(5) << 30));
+    QVERIFY(t.Dir("Ünïcode"));
+    QVERIFY(t.Symlink("proclink", "/proc"));
+}
+
+void tst_DirList::cleanupTestCase()
+{
+    m_tree.reset();
+}
+
+void tst_DirList::matchesMask_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("mask");
+    QTest::addColumn<bool>("match");
+
+    QTest::newRow("ext") << QByteArray("a.txt") << QByteArray("*.txt") << true;
+    QTest::newRow("ext upper name") << QByteArray("A.TXT") << QByteArray("*.txt") << true;
+    QTest::newRow("ext upper mask") << QByteArray("a.txt") << QByteArray("*.TXT") << true;
+    QTest::newRow("ext not last") << QByteArray("a.txt.bak") << QByteArray("*.txt") << false;
+    QTest::newRow("ext prefix") << QByteArray("a.txts") << QByteArray("*.txt") << false;
+    QTest::newRow("star-dot-star no dot") << QByteArray("Makefile") << QByteArray("*.*") << true;
+    QTest::newRow("star-dot-star dot") << QByteArray(".bashrc") << QByteArray("*.*") << true;
+    QTest::newRow("star") << QByteArray("x") << QByteArray("*") << true;
+    QTest::newRow("star matches empty run") << QByteArray("ab") << QByteArray("a*b") << true;
+    QTest::newRow("question") << QByteArray("abc") << QByteArray("a?c") << true;
+    QTest::newRow("question needs one") << QByteArray("ac") << QByteArray("a?c") << false;
+    QTest::newRow("question not two") << QByteArray("abbc") << QByteArray("a?c") << false;
+    QTest::newRow("inner star") << QByteArray("abc") << QByteArray("*b*") << true;
+    QTest::newRow("inner star miss") << QByteArray("abc") << QByteArray("*d*") << false;
+    QTest::newRow("backtrack") << QByteArray("mississippi") << QByteArray("*sip*") << true;
+    QTest::newRow("backtrack 2") << QByteArray("aaa") << QByteArray("a*a*a") << true;
+    QTest::newRow("backtrack short") << QByteArray("aa") << QByteArray("a*a*a") << false;
+    QTest::newRow("trailing stars") << QByteArray("abc") << QByteArray("abc**") << true;
+    QTest::newRow("many stars") << QByteArray("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab")
+                                << QByteArray("*a*a*a*a*a*a*a*a*c") << false;
+    QTest::newRow("bracket plain") << QByteArray("[a].txt") << QByteArray("[a].txt") << true;
+    QTest::newRow("bracket no class") << QByteArray("a.txt") << QByteArray("[a].txt") << false;
+    QTest::newRow("exact") << QByteArray("Readme") << QByteArray("README") << true;
+    QTest::newRow("empty mask") << QByteArray("abc") << QByteArray("") << false;
+    QTest::newRow("dots") << QByteArray("..") << QByteArray("*.*") << true;
+    QTest::newRow("utf8 fold") << QByteArray("ÄBC.txt") << QByteArray("äbc.TXT") << true;
+    QTest::newRow("utf8 sigma") << QByteArray("ΣΑ") << QByteArray("σα") << true;
+    QTest::newRow("utf8 no full folding") << QByteArray("ß") << QByteArray("SS") << false;
+    QTest::newRow("question is one character") << QByteArray("é") << QByteArray("?") << true;
+    QTest::newRow("question 3-byte char") << QByteArray("€x") << QByteArray("??") << true;
+    QTest::newRow("question invalid byte") << QByteArray("\xff") << QByteArray("?") << true;
+    QTest::newRow("invalid bytes exact") << QByteArray("a\xff\xfe") << QByteArray("A\xff\xfe")
+                                         << true;
+    QTest::newRow("invalid bytes differ") << QByteArray("a\xff") << QByteArray("a\xfe") << false;
+    QTest::newRow("truncated sequence") << QByteArray("\xc3") << QByteArray("*") << true;
+    QTest::newRow("truncated vs valid") << QByteArray("\xc3") << QByteArray("\xc3\xa4") << false;
+    QTest::newRow("stand-in") << QByteArray(("a" + SI + "b").c_str()) << QByteArray("a?b") << true;
+}
+
+void tst_DirList::matchesMask()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, mask);
+    QFETCH(bool, match);
+    QCOMPARE(MatchesMask(name.toStdString(), mask.toStdString()), match);
+}
+
+void tst_DirList::attributes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("attr");
+
+    QTest::newRow("file") << QByteArray("a.txt") << int(faArchive);
+    QTest::newRow("hidden file") << QByteArray(".hidden") << int(faArchive | faHidden);
+    QTest::newRow("folder") << QByteArray("sub") << int(faDirectory);
+    QTest::newRow("hidden folder") << QByteArray(".hdir") << int(faDirectory | faHidden);
+    QTest::newRow("link to folder is no folder") << QByteArray("linkdir") << 0;
+    QTest::newRow("link to file") << QByteArray("linkfile") << 0;
+    QTest::newRow("link loop") << QByteArray("loop") << 0;
+    QTest::newRow("dangling link") << QByteArray("dangling") << 0;
+    QTest::newRow("fifo") << QByteArray("fifo") << 0;
+    QTest::newRow("socket") << QByteArray("sock") << 0;
+    QTest::newRow("read-only") << QByteArray("readonly.txt") << int(faArchive | faReadOnly);
+    QTest::newRow("backslash as stand-in") << QByteArray(("back" + SI + "slash.txt").c_str())
+                                           << int(faArchive);
+    QTest::newRow("invalid UTF-8 name") << QByteArray::fromStdString(kBadName) << int(faArchive);
+    QTest::newRow("UTF-8 folder") << QByteArray("Ünïcode") << int(faDirectory);
+}
+
+void tst_DirList::attributes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, attr);
+    // The FIFO is listed from its lstat, never opened: this would hang otherwise.
+    const auto recs = byName(list("T:\\*.*"));
+    const auto it = recs.find(name.toStdString());
+    QVERIFY2(it != recs.end(), name.constData());
+    QCOMPARE(it->second.Attr, attr);
+}
+
+void tst_DirList::sizeAndTime()
+{
+    const auto recs = byName(list("T:\\*.*"));
+    QCOMPARE(recs.at("a.txt").Size, int64_t(5));
+    QCOMPARE(recs.at("a.txt").Time, EncodeDate(2001, 2, 3) + EncodeTime(4, 5, 6));
+    QCOMPARE(recs.at("big.bin").Size, int64_t(5) << 30);
+    // Only regular files have a size.
+    QCOMPARE(recs.at("sub").Size, int64_t(0));
+    QCOMPARE(recs.at("linkfile").Size, int64_t(0));
+}
+
+void tst_DirList::orderAndDots()
+{
+    // A drive root has no "." and "..", as on Windows.
+    const auto root = names(list("T:\\*.*"));
+    QVERIFY(std::find(root.begin(), root.end(), ".") == root.end());
+    QVERIFY(std::find(root.begin(), root.end(), "..") == root.end());
+    QVERIFY(std::is_sorted(root.begin(), root.end()));
+
+    // A folder below it lists both, first, with the directory bit only.
+    const auto recs = list("T:\\sub\\*.*");
+    QCOMPARE(int(recs.size()), 3);
+    QCOMPARE(recs[0].Name, std::string("."));
+    QCOMPARE(recs[1].Name, std::string(".."));
+    QCOMPARE(recs[2].Name, std::string("inner.txt"));
+    QCOMPARE(recs[0].Attr, int(faDirectory));
+    QCOMPARE(recs[1].Attr, int(faDirectory));
+}
+
+void tst_DirList::masks_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QTest::newRow("ext any case") << QByteArray("T:\\*.txt")
+                                  << QByteArrayList{"B.TXT", "[x].txt", "a.txt",
+                                                    QByteArray(("back" + SI + "slash.txt").c_str()),
+                                                    QByteArray::fromStdString(kBadName),
+                                                    "readonly.txt"};
+    QTest::newRow("question") << QByteArray("t:\\?.TXT") << QByteArrayList{"B.TXT", "a.txt"};
+    QTest::newRow("bracket literal") << QByteArray("T:\\[x].txt") << QByteArrayList{"[x].txt"};
+    QTest::newRow("no match") << QByteArray("T:\\*.none") << QByteArrayList{};
+    QTest::newRow("empty mask") << QByteArray("T:\\") << QByteArrayList{};
+    QTest::newRow("utf8 folded") << QByteArray("T:\\üNÏ*") << QByteArrayList{"Ünïcode"};
+    QTest::newRow("stand-in matched") << QByteArray(("T:\\back" + SI + "*").c_str())
+                                      << QByteArrayList{QByteArray(("back" + SI + "slash.txt").c_str())};
+    QTest::newRow("subfolder") << QByteArray("T:\\sub\\*.txt") << QByteArrayList{"inner.txt"};
+    QTest::newRow("dotted path") << QByteArray("T:\\sub\\..\\sub\\.\\*.txt")
+                                 << QByteArrayList{"inner.txt"};
+}
+
+void tst_DirList::masks()
+{
+    QFETCH(QByteArray, pattern);
+    QFETCH(QByteArrayList, expected);
+    QByteArrayList got;
+    for (const std::string &n : names(list(pattern.toStdString()))) {
+        got << QByteArray::fromStdString(n);
+    }
+    QCOMPARE(got, expected);
+}
+
+void tst_DirList::attrMaskExcludes()
+{
+    // As on Windows: hidden and directory entries need their bit in the mask;
+    // plain, read-only and archive entries are always listed.
+    const auto plain = byName(list("T:\\*.*", faArchive));
+    QVERIFY(plain.count("a.txt"));
+    QVERIFY(plain.count("readonly.txt"));
+    QVERIFY(plain.count("fifo"));
+    QVERIFY(!plain.count(".hidden"));
+    QVERIFY(!plain.count("sub"));
+    QVERIFY(!plain.count(".hdir"));
+
+    const auto dirs = byName(list("T:\\*.*", faDirectory));
+    QVERIFY(dirs.count("sub"));
+    QVERIFY(!dirs.count(".hdir"));
+    QVERIFY(dirs.count("a.txt"));
+}
+
+void tst_DirList::folderLookUp()
+{
+    // "T:\sub" without its trailing "\": the folder's own entry.
+    const auto recs = list("T:\\sub");
+    QCOMPARE(int(recs.size()), 1);
+    QCOMPARE(recs[0].Name, std::string("sub"));
+    QCOMPARE(recs[0].Attr, int(faDirectory));
+
+    // A drive alone gives nothing (empty mask).
+    QVERIFY(list("T:").empty());
+    QVERIFY(list("T:\\missing").empty());
+}
+
+void tst_DirList::dirsOnly()
+{
+    const auto full = byName(list("T:\\*.*"));
+    const auto cheap = byName(list("T:\\*.*", faAnyFile, DirListing::Detail::DirsOnly));
+    QCOMPARE(cheap.size(), full.size());
+    for (const auto &[name, rec] : full) {
+        const TSearchRec &c = cheap.at(name);
+        QCOMPARE(c.Attr & faDirectory, rec.Attr & faDirectory);
+        QCOMPARE(c.Attr & faHidden, rec.Attr & faHidden);
+        if (rec.Attr & faDirectory) {
+            // Folders get the full record: the walk hands it on.
+            QCOMPARE(c.Attr, rec.Attr);
+            QCOMPARE(c.Time, rec.Time);
+        }
+    }
+    QCOMPARE(cheap.at("a.txt").Attr, int(faArchive));
+    QCOMPARE(cheap.at("linkdir").Attr, 0);
+}
+
+void tst_DirList::listsNothing_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("missing folder") << QByteArray("T:\\nothere\\*.*");
+    QTest::newRow("file as folder") << QByteArray("T:\\a.txt\\*.*");
+    QTest::newRow("fifo as folder") << QByteArray("T:\\fifo\\*.*");
+    QTest::newRow("socket as folder") << QByteArray("T:\\sock\\*.*");
+    QTest::newRow("loop as folder") << QByteArray("T:\\loop\\*.*");
+    QTest::newRow("dangling as folder") << QByteArray("T:\\dangling\\*.*");
+    QTest::newRow("unknown drive") << QByteArray("Q:\\*.*");
+    QTest::newRow("through a link to /proc") << QByteArray("T:\\proclink\\*.*");
+}
+
+void tst_DirList::listsNothing()
+{
+    QFETCH(QByteArray, pattern);
+    QVERIFY(list(pattern.toStdString()).empty());
+}
+
+void tst_DirList::unreadableFolder()
+{
+    if (!TempTree::ModeBitsBind()) {
+        QSKIP("running as root: mode bits do not bind");
+    }
+    TempTree t('U');
+    QVERIFY(t.Dir("locked"));
+    QVERIFY(t.File("locked/x.txt", "x"));
+    QVERIFY(t.UnreadableDir("locked"));
+    QVERIFY(list("U:\\locked\\*.*").empty());
+    // Its own entry is still listed by its parent.
+    QCOMPARE(int(list("U:\\locked").size()), 1);
+}
+
+void tst_DirList::drivesAreDisjoint()
+{
+    const DriveTable saved = Drives();
+    std::vector<DriveInfo> drives(2);
+    drives[0].Letter = 'C';
+    drives[0].Root = m_tree->Root();
+    drives[1].Letter = 'D';
+    drives[1].Root = m_tree->Native("sub");
+    SetDrives(DriveTable(drives));
+
+    // The folder is D:'s root: through C: it lists nothing, through D: it does.
+    QVERIFY(list("C:\\sub\\*.*").empty());
+    QCOMPARE(names(list("D:\\*.*")), std::vector<std::string>{"inner.txt"});
+    // Its entry in the parent is still there.
+    QCOMPARE(int(list("C:\\sub").size()), 1);
+    // And ".." cannot climb out of D:.
+    QCOMPARE(names(list("D:\\..\\*.*")), std::vector<std::string>{"inner.txt"});
+    SetDrives(saved);
+}
+
+void tst_DirList::kernelFileSystems()
+{
+    const DriveTable saved = Drives();
+    SetDrives(DriveTable::FromSystem());
+    QVERIFY(list("C:\\proc\\*.*").empty());
+    QVERIFY(list("C:\\proc\\self\\*.*").empty());
+    QVERIFY(list("C:\\sys\\*.*").empty());
+    QVERIFY(list("C:\\dev\\*.*").empty());
+    // The mount points themselves are still entries of "/".
+    QCOMPARE(int(list("C:\\proc").size()), 1);
+    QVERIFY(!list("C:\\*.*").empty());
+    SetDrives(saved);
+}
+
+void tst_DirList::closesEverything()
+{
+    const int before = openFds();
+    for (int i = 0; i < 50; ++i) {
+        DirListing l("T:\\*.*", faAnyFile);
+        QVERIFY(l.Found());
+    }
+    try {
+        DirListing l("T:\\*.*", faAnyFile);
+        throw std::runtime_error("leave early");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(openFds(), before);
+}
+
+void tst_DirList::statRegularFile_data()
+{
+    QTest::addColumn<QByteArray>("rel");
+    QTest::addColumn<bool>("regular");
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("file") << QByteArray("a.txt") << true << qint64(5);
+    QTest::newRow("big") << QByteArray("big.bin") << true << (qint64(5) << 30);
+    QTest::newRow("link to file follows") << QByteArray("linkfile") << true << qint64(5);
+    QTest::newRow("stand-in name") << QByteArray(("back" + SI + "slash.txt").c_str()) << true
+                                   << qint64(1);
+    QTest::newRow("invalid UTF-8") << QByteArray::fromStdString(kBadName) << true << qint64(1);
+    QTest::newRow("folder") << QByteArray("sub") << false << qint64(0);
+    QTest::newRow("fifo") << QByteArray("fifo") << false << qint64(0);
+    QTest::newRow("socket") << QByteArray("sock") << false << qint64(0);
+    QTest::newRow("loop") << QByteArray("loop") << false << qint64(0);
+    QTest::newRow("dangling") << QByteArray("dangling") << false << qint64(0);
+    QTest::newRow("missing") << QByteArray("missing") << false << qint64(0);
+}
+
+void tst_DirList::statRegularFile()
+{
+    QFETCH(QByteArray, rel);
+    QFETCH(bool, regular);
+    QFETCH(qint64, size);
+    int64_t gotSize = -7;
+    TDateTime gotTime = -7;
+    const std::string win = "T:\\" + rel.toStdString();
+    QCOMPARE(StatRegularFile(win, gotSize, gotTime), regular);
+    if (regular) {
+        QCOMPARE(gotSize, int64_t(size));
+        QVERIFY(gotTime > EncodeDate(2000, 1, 1));
+    } else {
+        QCOMPARE(gotSize, int64_t(-7));
+    }
+    if (rel == "a.txt") {
+        QCOMPARE(gotTime, EncodeDate(2001, 2, 3) + EncodeTime(4, 5, 6));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_DirList)
+#include "tst_DirList.moc"
