@@ -1,0 +1,810 @@
+#include "forms/Unit1.h"
+
+#include "controls/ALed.h"
+#include "controls/AdvStatusBar.h"
+#include "controls/AdvStringGrid.h"
+#include "controls/RxGradientCaption.h"
+#include "forms/Forms.h"
+#include "forms/Unit1Controls.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "platform/Application.h"
+#include "platform/Colors.h"
+#include "platform/SaveDialog.h"
+#include "platform/Text.h"
+#include "search/FileFind.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kCaption = "Travilo V1.0";
+const char *const kBanner = "Travilo V1.0  -  finds files by name, size, date and contents";
+
+// A slot that runs a handler body; its errors go to the application's error box.
+template <class F>
+auto Slot(F body)
+{
+    return [body]() { Platform::RunHandler(body); };
+}
+
+QFont FormFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)
+{
+    auto *label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QIcon Picture(const char *name, const char *disabledName = nullptr)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)), QSize(), QIcon::Normal);
+    if (disabledName) {
+        icon.addFile(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(disabledName)), QSize(),
+                     QIcon::Disabled);
+    }
+    return icon;
+}
+
+bool IsPopupWindow(QWidget *widget)
+{
+    const Qt::WindowType type = widget->window()->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFont(FormFont(11));
+
+    FileSearch1 = new TFileSearch(this);
+    FileSearch1->setObjectName(QStringLiteral("FileSearch1"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    SaveDialog1 = std::make_unique<TSaveDialog>(this);
+
+    // Title bar and menu bar sit together above the client area.
+    auto *menuHost = new QWidget(this);
+    menuHost->setObjectName(QStringLiteral("MenuHost"));
+    auto *menuLayout = new QVBoxLayout(menuHost);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+    menuLayout->setSpacing(0);
+    RxGradientCaption1 = new TRxGradientCaption(this);
+    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
+    menuLayout->addWidget(RxGradientCaption1);
+    BuildMenus(menuHost);
+    menuLayout->addWidget(MainMenu1);
+    setMenuWidget(menuHost);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto *clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    BuildToolbar(client);
+    clientLayout->addWidget(Dock971);
+    BuildCriteriaPanel(client);
+    clientLayout->addWidget(Panel4);
+    BuildGrid(client);
+    clientLayout->addWidget(AdvStringGrid1, 1);
+    BuildStatusBar(client);
+    clientLayout->addWidget(AdvStatusBar1);
+    BuildHiddenControls(client);
+    BuildDrivePanel(client);
+    setCentralWidget(client);
+
+    // The frame the system would draw: the caption is our own, the border too.
+    setContentsMargins(4, 4, 4, 4);
+    move(124, 60);
+    resize(674, 513);
+
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// ------------------------------------------------------------------ layout
+
+void TForm1::BuildMenus(QWidget *menuHost)
+{
+    MainMenu1 = new QMenuBar(menuHost);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+
+    auto addMenu = [this](const char *name, const char *caption, const char *hint) {
+        QMenu *menu = MainMenu1->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setStatusTip(QString::fromLatin1(hint));
+        return menu;
+    };
+    auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint) {
+        QAction *action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setStatusTip(QString::fromLatin1(hint));
+        return action;
+    };
+    auto addSeparator = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    Search1 = addMenu("Search1", "Se&arch", "Search");
+    Search2 = addItem(Search1, "Search2", "&Search", "Begin search");
+    N3 = addSeparator(Search1, "N3");
+    Close1 = addItem(Search1, "Close1", "Close", "Close program");
+    Close1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    Close1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Close1);
+
+    Sort1 = addMenu("Sort1", "S&ort", "Sort");
+    byname1 = addItem(Sort1, "byname1", "Sort by &name", "Sort by name");
+    byfullpath1 = addItem(Sort1, "byfullpath1", "Sort by &fullpath", "Sort by fullpath");
+    Sortbydate1 = addItem(Sort1, "Sortbydate1", "Sort by &date", "Sort by date");
+
+    Export1 = addMenu("Export1", "&Export", "Export");
+    Exporttotextfile1 = addItem(Export1, "Exporttotextfile1", "Export to &text file", "Export to text file");
+    ExporttoHTML1 = addItem(Export1, "ExporttoHTML1", "Export to &HTML", "Export to HTML");
+    ExporttoCSV1 = addItem(Export1, "ExporttoCSV1", "Export to Excel Comma Separated &Value File",
+                           "Export to Excel Comma Separated &Value File");
+
+    Help1 = addMenu("Help1", "&Help", "Help");
+    Help2 = addItem(Help1, "Help2", "He&lp", "Help");
+    N4 = addSeparator(Help1, "N4");
+    About1 = addItem(Help1, "About1", "&About", "About program");
+}
+
+void TForm1::BuildToolbar(QWidget *client)
+{
+    Dock971 = new QWidget(client);
+    Dock971->setObjectName(QStringLiteral("Dock971"));
+    Dock971->setFixedHeight(26);
+    Toolbar971 = new QFrame(Dock971);
+    Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
+    static_cast<QFrame *>(Toolbar971)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Toolbar971->setGeometry(0, 0, 192, 26);
+
+    // The grip a docked toolbar shows at its left end.
+    auto *grip = new QFrame(Toolbar971);
+    grip->setObjectName(QStringLiteral("Toolbar971Grip"));
+    grip->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    grip->setGeometry(4, 3, 5, 20);
+
+    int x = 11;
+    auto addButton = [&](const char *name, const char *hint, QIcon icon) {
+        auto *button = new QToolButton(Toolbar971);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(QString::fromLatin1(hint));
+        button->setStatusTip(QString::fromLatin1(hint));
+        button->setGeometry(x, 2, 23, 22);
+        x += 23;
+        return button;
+    };
+    auto addSeparator = [&](const char *name) {
+        auto *sep = new QFrame(Toolbar971);
+        sep->setObjectName(QString::fromLatin1(name));
+        sep->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        sep->setGeometry(x + 2, 3, 2, 20);
+        x += 6;
+        return sep;
+    };
+
+    ToolbarButton971 = addButton("ToolbarButton971", "Begin search", Picture("binoculars"));
+    ToolbarSep971 = addSeparator("ToolbarSep971");
+    ToolbarButton974 = addButton("ToolbarButton974", "Sort by file name", Picture("sort_name"));
+    ToolbarButton975 = addButton("ToolbarButton975", "Sort by full path name",
+                                 Picture("folder_tree", "folder_tree_disabled"));
+    ToolbarButton977 = addButton("ToolbarButton977", "Sort by date", Picture("calendar"));
+    ToolbarSep972 = addSeparator("ToolbarSep972");
+    ToolbarButton976 = addButton("ToolbarButton976", "Help", Picture("help"));
+    ToolbarButton978 = addButton("ToolbarButton978", "Info", Picture("info", "info_disabled"));
+    ToolbarSep973 = addSeparator("ToolbarSep973");
+    ToolbarButton979 = addButton("ToolbarButton979", "Close program", Picture("exit", "exit_disabled"));
+}
+
+void TForm1::BuildCriteriaPanel(QWidget *client)
+{
+    Panel4 = new QFrame(client);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel4->setFixedHeight(119);
+
+    Label1 = MakeLabel(Panel4, "Label1", "Search from", 16, 16);
+    ComboBox1 = new QComboBox(Panel4);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    // Typed text stays as typed: no completion, and Enter adds no entry.
+    ComboBox1->setCompleter(nullptr);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setGeometry(84, 16, 309, 21);
+    ComboBox1->setStatusTip(QStringLiteral("Search from"));
+
+    SpeedButton1 = new QToolButton(Panel4);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setIcon(Picture("open_folder"));
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setGeometry(400, 16, 25, 25);
+    SpeedButton1->setStatusTip(QStringLiteral("Select folder"));
+    SpeedButton1->setToolTip(QStringLiteral("Select folder"));
+
+    Label2 = MakeLabel(Panel4, "Label2", "Search for", 16, 48);
+    ComboBox2 = new QComboBox(Panel4);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    ComboBox2->setCompleter(nullptr);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->setGeometry(84, 48, 185, 21);
+    ComboBox2->setStatusTip(QStringLiteral("Search for"));
+    for (const char *mask : {"*.txt", "*.html", "*.htm", "*.bat", "*.sys", "*.diz", "*.eml", "*.pas",
+                             "*.h", "*.ini", "*.pif", "*.log", "*.m3u"}) {
+        ComboBox2->addItem(QString::fromLatin1(mask));
+    }
+
+    Label5 = MakeLabel(Panel4, "Label5", "Find in file", 16, 88);
+    Edit3 = new QLineEdit(QStringLiteral("search"), Panel4);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setGeometry(84, 80, 181, 21);
+    Edit3->setStatusTip(QStringLiteral("Find in file"));
+
+    // Size filter row.
+    Panel1 = new QFrame(Panel4);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(280, 48, 305, 29);
+    BitBtn1 = new QPushButton(QStringLiteral("Size is"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(2, 2, 65, 25);
+    BitBtn1->setStatusTip(QStringLiteral("Change data for size filter"));
+    BitBtn1->setToolTip(QStringLiteral("Change data for size filter"));
+    Label3 = MakeLabel(Panel1, "Label3", "Include all", 72, 8);
+    Label3->setFont(FormFont(12));
+    Label3->setAutoFillBackground(true);
+    {
+        QPalette pal = Label3->palette();
+        pal.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+        Label3->setPalette(pal);
+    }
+    Label3->adjustSize();
+    Edit1 = new QLineEdit(QStringLiteral("0"), Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(147, 3, 33, 21);
+    UpDown1 = new TUpDown(Panel1);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(180, 3, 15, 21);
+    Label4 = MakeLabel(Panel1, "Label4", "kb", 198, 8);
+    Edit2 = new QLineEdit(QStringLiteral("0"), Panel1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(224, 4, 33, 21);
+    UpDown2 = new TUpDown(Panel1);
+    UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    UpDown2->setGeometry(257, 4, 15, 21);
+    Label7 = MakeLabel(Panel1, "Label7", "kb", 274, 8);
+    for (TUpDown *upDown : {UpDown1, UpDown2}) {
+        upDown->Min = 0;
+        upDown->Max = 10000;
+        upDown->Increment = 1;
+    }
+    UpDown1->SetAssociate(Edit1);
+    UpDown2->SetAssociate(Edit2);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, UpDown1, Edit2, UpDown2}) {
+        w->setEnabled(false);
+    }
+
+    // Date filter row.
+    Panel2 = new QFrame(Panel4);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(280, 80, 305, 29);
+    BitBtn2 = new QPushButton(QStringLiteral("Date is"), Panel2);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(2, 2, 65, 25);
+    BitBtn2->setStatusTip(QStringLiteral("Change data for date filter"));
+    BitBtn2->setToolTip(QStringLiteral("Change data for date filter"));
+    Label6 = MakeLabel(Panel2, "Label6", "Include all", 72, 8);
+    Label6->setAutoFillBackground(true);
+    {
+        QPalette pal = Label6->palette();
+        pal.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+        Label6->setPalette(pal);
+    }
+    DateTimePicker1 = new TDateTimePicker(Panel2);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setGeometry(147, 2, 78, 23);
+    DateTimePicker1->SetValue(Date() + EncodeTime(14, 26, 25));
+    DateTimePicker1->setEnabled(false);
+    DateTimePicker2 = new TDateTimePicker(Panel2);
+    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
+    DateTimePicker2->setGeometry(227, 2, 78, 23);
+    DateTimePicker2->SetValue(Date() + EncodeTime(14, 26, 45));
+    DateTimePicker2->setEnabled(false);
+}
+
+void TForm1::BuildGrid(QWidget *client)
+{
+    AdvStringGrid1 = new TAdvStringGrid(client);
+    AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
+    Open1->setObjectName(QStringLiteral("Open1"));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Copyfile1 = PopupMenu1->addAction(QStringLiteral("Copy file"));
+    Copyfile1->setObjectName(QStringLiteral("Copyfile1"));
+    N2 = PopupMenu1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    View1 = PopupMenu1->addAction(QStringLiteral("View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    AdvStringGrid1->SetPopupMenu(PopupMenu1);
+}
+
+void TForm1::BuildStatusBar(QWidget *client)
+{
+    AdvStatusBar1 = new TAdvStatusBar(client);
+    AdvStatusBar1->setObjectName(QStringLiteral("AdvStatusBar1"));
+    AdvStatusBar1->setStatusTip(QStringLiteral("Status bar"));
+    AdvStatusBar1->setToolTip(QStringLiteral("Status bar"));
+    for (int width : {350, 200, 60, 50}) {
+        AdvStatusBar1->AddPanel(width);
+    }
+
+    Panel5 = new QWidget(AdvStatusBar1);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFixedSize(40, 19);
+    hhALed1 = new ThhALed(Panel5);
+    hhALed1->setObjectName(QStringLiteral("hhALed1"));
+    hhALed2 = new ThhALed(Panel5);
+    hhALed2->setObjectName(QStringLiteral("hhALed2"));
+    hhALed1->SetTrueColor(clGreen);
+    hhALed2->SetTrueColor(clRed);
+    int x = 3;
+    for (ThhALed *led : {hhALed1, hhALed2}) {
+        led->SetBlink(false);
+        led->setFixedSize(16, 16);
+        led->move(x, 1);
+        led->setStatusTip(QStringLiteral("Status Indicators"));
+        led->setToolTip(QStringLiteral("Status Indicators"));
+        x += 18;
+    }
+    AdvStatusBar1->SetRightWidget(Panel5);
+}
+
+void TForm1::BuildDrivePanel(QWidget *client)
+{
+    Panel3 = new QWidget(client);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAutoFillBackground(true);
+    Panel3->setGeometry(112, 150, 249, 145);
+    GroupBox1 = new QGroupBox(QStringLiteral("Drive for search"), Panel3);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 249, 145);
+    CheckListBox1 = new QListWidget(GroupBox1);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setGeometry(24, 27, 121, 97);
+    CheckListBox1->setUniformItemSizes(true);
+    Button4 = new QPushButton(QStringLiteral("Ok"), GroupBox1);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4->setGeometry(155, 63, 75, 25);
+    Panel3->raise();
+    Panel3->hide();
+}
+
+void TForm1::BuildHiddenControls(QWidget *client)
+{
+    Button1 = new QPushButton(QStringLiteral("Button1"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide();
+    Button3 = new QPushButton(QStringLiteral("Search"), client);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->hide();
+    Memo1 = new TMemo(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+    Memo3 = new TMemo(client);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->SetLines({"File", "Fullpath", "Size", "Date"});
+    Memo3->hide();
+    Edit4 = new QLineEdit(client);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->hide();
+    DriveComboBox1 = new QComboBox(client);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->hide();
+    FillDriveComboBox();
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, Slot([this] { Button1Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Slot([this] { Button3Click(); }));
+
+    // Routing: every other way of giving a command clicks the control that owns it.
+    connect(ToolbarButton971, &QToolButton::clicked, this, Slot([this] { ToolbarButton971Click(); }));
+    connect(Search2, &QAction::triggered, this, Slot([this] { Search2Click(); }));
+    connect(Close1, &QAction::triggered, this, Slot([this] { Close1Click(); }));
+    connect(ToolbarButton979, &QToolButton::clicked, this, Slot([this] { ToolbarButton979Click(); }));
+    connect(byname1, &QAction::triggered, this, Slot([this] { byname1Click(); }));
+    connect(byfullpath1, &QAction::triggered, this, Slot([this] { byfullpath1Click(); }));
+    connect(Sortbydate1, &QAction::triggered, this, Slot([this] { Sortbydate1Click(); }));
+    connect(Help2, &QAction::triggered, this, Slot([this] { Help2Click(); }));
+    connect(ToolbarButton976, &QToolButton::clicked, this, Slot([this] { ToolbarButton976Click(); }));
+    connect(About1, &QAction::triggered, this, Slot([this] { About1Click(); }));
+    connect(ToolbarButton978, &QToolButton::clicked, this, Slot([this] { ToolbarButton978Click(); }));
+
+    // Results.
+    connect(ToolbarButton974, &QToolButton::clicked, this, Slot([this] { ToolbarButton974Click(); }));
+    connect(ToolbarButton975, &QToolButton::clicked, this, Slot([this] { ToolbarButton975Click(); }));
+    connect(ToolbarButton977, &QToolButton::clicked, this, Slot([this] { ToolbarButton977Click(); }));
+    connect(Exporttotextfile1, &QAction::triggered, this, Slot([this] { Exporttotextfile1Click(); }));
+    connect(ExporttoHTML1, &QAction::triggered, this, Slot([this] { ExporttoHTML1Click(); }));
+    connect(ExporttoCSV1, &QAction::triggered, this, Slot([this] { ExporttoCSV1Click(); }));
+    connect(Open1, &QAction::triggered, this, Slot([this] { Open1Click(); }));
+    connect(Copyfile1, &QAction::triggered, this, Slot([this] { Copyfile1Click(); }));
+    connect(View1, &QAction::triggered, this, Slot([this] { View1Click(); }));
+    AdvStringGrid1->OnClickCell = [this](QObject *sender, int row, int col) {
+        Platform::RunHandler([&] { AdvStringGrid1ClickCell(sender, row, col); });
+    };
+    AdvStringGrid1->OnRightClickCell = [this](QObject *sender, int row, int col) {
+        Platform::RunHandler([&] { AdvStringGrid1RightClickCell(sender, row, col); });
+    };
+
+    // Criteria panel.
+    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        Platform::RunHandler([&] {
+            // The box shows the chosen entry; take its bytes, not the shown text.
+            const QByteArray bytes = ComboBox1->itemData(index).toByteArray();
+            SetLocationText(bytes.isNull() ? Platform::FromQString(ComboBox1->itemText(index))
+                                           : std::string(bytes.constData(), size_t(bytes.size())));
+            ComboBox1Click();
+        });
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, Slot([this] { SpeedButton1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, Slot([this] { Button2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Slot([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Slot([this] { BitBtn2Click(); }));
+
+    // Enter in the location, masks or find-text box starts a search, as the
+    // Begin-search button does (and only while that button is usable).
+    // Queued: the search runs after the key press has been handled.
+    auto enterStartsSearch = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (ToolbarButton971->isEnabled()) {
+                ToolbarButton971->click();
+            }
+        });
+    };
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
+    connect(ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
+    connect(Edit3, &QLineEdit::returnPressed, this, enterStartsSearch);
+    // The line edit of a combo box also reports Enter and focus loss to the
+    // combo box, which then "chooses" an entry whose text was typed. Only a
+    // choice from the list is a choice here: keep those events from it.
+    ComboBox1->lineEdit()->installEventFilter(this);
+
+    // The search component and the timer.
+    FileSearch1->OnFileFind = [this](const std::string &fullpath, TSearchRec info) {
+        FileSearch1FileFind(fullpath, info);
+    };
+    FileSearch1->OnChangeFolder = [this](const std::string &fullpath, TSearchRec info) {
+        FileSearch1ChangeFolder(fullpath, info);
+    };
+    FileSearch1->OnFinish = [this](QObject *sender) { FileSearch1Finish(sender); };
+    connect(Timer1, &QTimer::timeout, this, Slot([this] { Timer1Timer(); }));
+
+    // Menu highlights are hints too.
+    for (QMenu *menu : {Search1, Sort1, Export1, Help1}) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            ++m_menusOpen;
+            SetApplicationHint(Platform::FromQString(menu->menuAction()->statusTip()));
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            m_menusOpen = std::max(0, m_menusOpen - 1);
+            SetApplicationHint(std::string());
+        });
+        connect(menu, &QMenu::hovered, this, [this](QAction *action) {
+            SetApplicationHint(Platform::FromQString(action->statusTip()));
+        });
+    }
+}
+
+// ------------------------------------------------------------ start-up
+
+void TForm1::FormCreate()
+{
+    RowBuffer.clear();
+    Button1->click();
+    OnHint = [this](QObject *sender) { ShowHint(sender); };
+    AdvStatusBar1->SetPanelText(0, kBanner);
+}
+
+void TForm1::Button1Click()
+{
+    AdvStringGrid1->AssignRow(0, HeaderTexts());
+    AdvStatusBar1->SetPanelText(2, "00:00:00");
+    hhALed1->SetValue(true);
+    hhALed2->SetValue(false);
+    SetResultCommandsEnabled(false);
+    InitCriteria();
+    AdvStringGrid1->setEnabled(false);
+}
+
+std::vector<std::string> TForm1::HeaderTexts() const
+{
+    return Memo3->Lines();
+}
+
+// -------------------------------------------------------------- routing
+
+void TForm1::ToolbarButton971Click()
+{
+    Button3->click();
+}
+
+void TForm1::Search2Click()
+{
+    Button3->click();
+}
+
+void TForm1::Close1Click()
+{
+    close();
+}
+
+void TForm1::ToolbarButton979Click()
+{
+    close();
+}
+
+void TForm1::byname1Click()
+{
+    ToolbarButton974->click();
+}
+
+void TForm1::byfullpath1Click()
+{
+    ToolbarButton975->click();
+}
+
+void TForm1::Sortbydate1Click()
+{
+    ToolbarButton977->click();
+}
+
+void TForm1::Help2Click()
+{
+    Form4->exec();
+}
+
+void TForm1::ToolbarButton976Click()
+{
+    Form4->exec();
+}
+
+void TForm1::About1Click()
+{
+    Form3->exec();
+}
+
+void TForm1::ToolbarButton978Click()
+{
+    Form3->exec();
+}
+
+// ---------------------------------------------------------------- hints
+
+void TForm1::ShowHint(QObject *)
+{
+    AdvStatusBar1->SetPanelText(0, m_applicationHint);
+}
+
+void TForm1::SetApplicationHint(const std::string &hint)
+{
+    if (hint == m_applicationHint) {
+        return;
+    }
+    m_applicationHint = hint;
+    if (OnHint) {
+        OnHint(this);
+    }
+}
+
+std::string TForm1::HintOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->statusTip().isEmpty()) {
+            return Platform::FromQString(w->statusTip());
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return std::string();
+}
+
+void TForm1::HoverChanged(QWidget *widget)
+{
+    m_hoverWidget = widget;
+    // Brought up to date once the pending input is handled, so passing over
+    // a row of controls rewrites panel 0 once, not once per control.
+    if (!m_hintUpdateQueued) {
+        m_hintUpdateQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_hintUpdateQueued = false;
+            UpdateHintFromHover();
+        });
+    }
+}
+
+void TForm1::UpdateHintFromHover()
+{
+    if (m_menusOpen > 0) {
+        return;  // the highlighted menu item's hint holds
+    }
+    SetApplicationHint(HintOf(m_hoverWidget));
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Qt's own status tips would bypass the hint logic above.
+    if (event->type() == QEvent::StatusTip) {
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (!IsPopupWindow(widget)) {
+                HoverChanged(widget);
+            }
+        }
+        break;
+    case QEvent::Leave:
+        if (watched->isWidgetType() && watched == m_hoverWidget.data()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            HoverChanged(widget->isWindow() ? nullptr : widget->parentWidget());
+        }
+        break;
+    case QEvent::KeyPress:
+        if (Searching() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+            && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            StopSearch();
+            return true;
+        }
+        if (watched == ComboBox1->lineEdit()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Deliver it to the line edit alone (returnPressed starts a
+                // search); the combo box must not take it as a choice.
+                const QString text = ComboBox1->lineEdit()->text();
+                const int index = ComboBox1->currentIndex();
+                ComboBox1->blockSignals(true);
+                ComboBox1->lineEdit()->event(event);
+                ComboBox1->blockSignals(false);
+                if (ComboBox1->currentIndex() != index || ComboBox1->lineEdit()->text() != text) {
+                    ComboBox1->setCurrentIndex(index);
+                    ComboBox1->setEditText(text);
+                }
+                return true;
+            }
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == ComboBox1->lineEdit()) {
+            // Same: leaving the box is no choice of an entry. The line edit
+            // itself still loses its focus frame and selection as usual.
+            const QString text = ComboBox1->lineEdit()->text();
+            const int index = ComboBox1->currentIndex();
+            ComboBox1->blockSignals(true);
+            ComboBox1->lineEdit()->event(event);
+            ComboBox1->blockSignals(false);
+            if (ComboBox1->currentIndex() != index || ComboBox1->lineEdit()->text() != text) {
+                ComboBox1->setCurrentIndex(index);
+                ComboBox1->setEditText(text);
+            }
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// -------------------------------------------------------------- closing
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (Searching()) {
+        // The walk runs on inside this call stack; the window goes when it ends.
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// ------------------------------------------------------ shadow texts
+
+namespace {
+
+std::string ShadowGet(const std::string &bytes, const QString &shown, const QString &current)
+{
+    return current == shown ? bytes : Platform::FromQString(current);
+}
+
+} // namespace
+
+std::string TForm1::LocationText() const
+{
+    return ShadowGet(m_location.bytes, m_location.shown, ComboBox1->currentText());
+}
+
+void TForm1::SetLocationText(const std::string &text)
+{
+    m_location.bytes = text;
+    m_location.shown = Platform::ToQString(text);
+    ComboBox1->setEditText(m_location.shown);
+}
+
+std::string TForm1::Edit4Text() const
+{
+    return ShadowGet(m_edit4.bytes, m_edit4.shown, Edit4->text());
+}
+
+void TForm1::SetEdit4Text(const std::string &text)
+{
+    m_edit4.bytes = text;
+    m_edit4.shown = Platform::ToQString(text);
+    Edit4->setText(m_edit4.shown);
+}

@@ -1,0 +1,272 @@
+#pragma once
+
+#include "platform/DateTime.h"
+#include "platform/DirList.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+class TAdvStatusBar;
+class TAdvStringGrid;
+class TDateTimePicker;
+class TFileSearch;
+class ThhALed;
+class TMemo;
+class TRxGradientCaption;
+class TSaveDialog;
+class TUpDown;
+
+// The main window: criteria panel, results grid, status bar with the two
+// lights, menus and toolbar. Controls and handlers are public so the other
+// windows and the tests can reach them by their names.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // ------------------------------------------------------------ state
+    std::string SearchMode;
+    std::string AllDrivesList;
+    std::string SelectedPath;
+    std::string SelectedName;
+    std::vector<std::string> RowBuffer;
+    TDateTime SearchStartTime = 0;
+    int FoundCount = 0;
+    int64_t FoundBytes = 0;
+
+    // ------------------------------------------------------ components
+    TFileSearch *FileSearch1;
+    QTimer *Timer1;
+    std::unique_ptr<TSaveDialog> SaveDialog1;
+
+    // ---------------------------------------------- title bar and menu
+    TRxGradientCaption *RxGradientCaption1;
+    QMenuBar *MainMenu1;
+    QMenu *Search1;
+    QAction *Search2;
+    QAction *N3;
+    QAction *Close1;
+    QMenu *Sort1;
+    QAction *byname1;
+    QAction *byfullpath1;
+    QAction *Sortbydate1;
+    QMenu *Export1;
+    QAction *Exporttotextfile1;
+    QAction *ExporttoHTML1;
+    QAction *ExporttoCSV1;
+    QMenu *Help1;
+    QAction *Help2;
+    QAction *N4;
+    QAction *About1;
+
+    // ---------------------------------------------------------- toolbar
+    QWidget *Dock971;
+    QWidget *Toolbar971;
+    QToolButton *ToolbarButton971;
+    QFrame *ToolbarSep971;
+    QToolButton *ToolbarButton974;
+    QToolButton *ToolbarButton975;
+    QToolButton *ToolbarButton977;
+    QFrame *ToolbarSep972;
+    QToolButton *ToolbarButton976;
+    QToolButton *ToolbarButton978;
+    QFrame *ToolbarSep973;
+    QToolButton *ToolbarButton979;
+
+    // --------------------------------------------------- criteria panel
+    QFrame *Panel4;
+    QLabel *Label1;
+    QComboBox *ComboBox1;
+    QToolButton *SpeedButton1;
+    QLabel *Label2;
+    QComboBox *ComboBox2;
+    QLabel *Label5;
+    QLineEdit *Edit3;
+    QFrame *Panel1;
+    QPushButton *BitBtn1;
+    QLabel *Label3;
+    QLineEdit *Edit1;
+    TUpDown *UpDown1;
+    QLabel *Label4;
+    QLineEdit *Edit2;
+    TUpDown *UpDown2;
+    QLabel *Label7;
+    QFrame *Panel2;
+    QPushButton *BitBtn2;
+    QLabel *Label6;
+    TDateTimePicker *DateTimePicker1;
+    TDateTimePicker *DateTimePicker2;
+
+    // ------------------------------------------------------ results grid
+    TAdvStringGrid *AdvStringGrid1;
+    QMenu *PopupMenu1;
+    QAction *Open1;
+    QAction *N1;
+    QAction *Copyfile1;
+    QAction *N2;
+    QAction *View1;
+
+    // -------------------------------------------------------- status bar
+    TAdvStatusBar *AdvStatusBar1;
+    QWidget *Panel5;
+    ThhALed *hhALed1;
+    ThhALed *hhALed2;
+
+    // ------------------------------------------------------- drive panel
+    QWidget *Panel3;
+    QGroupBox *GroupBox1;
+    QListWidget *CheckListBox1;
+    QPushButton *Button4;
+
+    // --------------------------------------------- hidden working controls
+    QPushButton *Button1;
+    QPushButton *Button3;
+    TMemo *Memo1;
+    TMemo *Memo3;
+    QLineEdit *Edit4;
+    QComboBox *DriveComboBox1;
+
+    // ---------------------------------------------------------- handlers
+    void FormCreate();
+    void Button1Click();
+    void ShowHint(QObject *Sender);
+
+    void ToolbarButton971Click();
+    void Search2Click();
+    void Close1Click();
+    void ToolbarButton979Click();
+    void byname1Click();
+    void byfullpath1Click();
+    void Sortbydate1Click();
+    void Help2Click();
+    void ToolbarButton976Click();
+    void About1Click();
+    void ToolbarButton978Click();
+
+    // The search run.
+    void Button3Click();
+    void FileSearch1FileFind(const std::string &fullpath, const TSearchRec &info);
+    void FileSearch1ChangeFolder(const std::string &fullpath, const TSearchRec &info);
+    void FileSearch1Finish(QObject *Sender);
+    void Timer1Timer();
+    void SetResultCommandsEnabled(bool enabled);
+
+    // The criteria panel.
+    void ComboBox1Click();
+    void SpeedButton1Click();
+    void Button2Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // The results grid and its commands.
+    void AdvStringGrid1ClickCell(QObject *Sender, int ARow, int ACol);
+    void AdvStringGrid1RightClickCell(QObject *Sender, int ARow, int ACol);
+    void Open1Click();
+    void Copyfile1Click();
+    void View1Click();
+    void ToolbarButton974Click();
+    void ToolbarButton975Click();
+    void ToolbarButton977Click();
+    void Exporttotextfile1Click();
+    void ExporttoHTML1Click();
+    void ExporttoCSV1Click();
+
+    // ----------------------------------------------------------- helpers
+    // The location box's text as bytes (a picked folder keeps the bytes the
+    // file system gave; typed text is converted from what was typed).
+    std::string LocationText() const;
+    void SetLocationText(const std::string &text);
+    std::string Edit4Text() const;
+    void SetEdit4Text(const std::string &text);
+
+    // The application's current hint; panel 0 follows its changes.
+    const std::string &ApplicationHint() const { return m_applicationHint; }
+    void SetApplicationHint(const std::string &hint);
+    std::function<void(QObject *sender)> OnHint;
+
+    // True while a search run (or a nested one) is under way.
+    bool Searching() const { return !m_runStopped.empty(); }
+    // Esc: ends the walk of every running search at its next test.
+    void StopSearch();
+    // A close was asked for during a run; the window closes when it ends.
+    bool ClosePending() const { return m_closePending; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenus(QWidget *menuHost);
+    void BuildToolbar(QWidget *client);
+    void BuildCriteriaPanel(QWidget *client);
+    void BuildGrid(QWidget *client);
+    void BuildStatusBar(QWidget *client);
+    void BuildDrivePanel(QWidget *client);
+    void BuildHiddenControls(QWidget *client);
+    void ConnectHandlers();
+
+    void InitCriteria();       // the location box, drive panel and pickers at start
+    void FillDriveComboBox();  // the hidden drive list
+    std::vector<std::string> HeaderTexts() const;
+    void ResetTable(bool withPlaceholder);
+    void WalkRoots();
+    void RunRoot(const std::string &spec);
+    void FinishRun();
+    bool CurrentRunStopped() const;
+    void RemovePlaceholder();
+    void SetBusyCursor(bool busy);
+    void ExportWith(const std::vector<std::pair<std::string, std::string>> &filter,
+                    const std::string &offeredName, const std::string &defaultExt,
+                    const std::function<void(const std::string &path)> &writer);
+
+    void HoverChanged(QWidget *widget);
+    void UpdateHintFromHover();
+    static std::string HintOf(QWidget *widget);
+
+    struct ShadowText {
+        std::string bytes;
+        QString shown;
+    };
+    ShadowText m_location;
+    ShadowText m_edit4;
+
+    std::string m_applicationHint;
+    QPointer<QWidget> m_hoverWidget;
+    bool m_hintUpdateQueued = false;
+    int m_menusOpen = 0;
+
+    std::vector<char> m_runStopped;  // one flag per running search, innermost last
+    bool m_closePending = false;
+    bool m_busyCursor = false;
+    bool m_escFilterInstalled = false;
+};
+
+// The entries of the hidden drive list: one per drive present in letter
+// order ("c: [label]", "a:", "x: //server/share"), lower case.
+std::vector<std::string> DriveListEntries();
+// "A:\", "C:\", ... for every set bit of the logical-drive mask.
+std::vector<std::string> ListLogicalDrives();

@@ -1,0 +1,211 @@
+#include "forms/Unit1Controls.h"
+
+#include "platform/Text.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+// ---------------------------------------------------------------- TUpDown
+
+TUpDown::TUpDown(QWidget *parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+{
+    for (QToolButton *button : {m_up, m_down}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setAutoRaise(false);
+        button->setIconSize(QSize(7, 5));
+    }
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void TUpDown::SetAssociate(QLineEdit *edit)
+{
+    if (m_associate) {
+        m_associate->removeEventFilter(this);
+    }
+    m_associate = edit;
+    if (m_associate) {
+        m_associate->installEventFilter(this);
+    }
+}
+
+void TUpDown::SetPosition(int value)
+{
+    m_position = std::clamp(value, Min, Max);
+    if (m_associate) {
+        m_associate->setText(QString::number(m_position));
+    }
+}
+
+void TUpDown::Step(int direction)
+{
+    if (!isEnabled()) {
+        return;
+    }
+    // The box may have been typed into since the last step: start from it.
+    if (m_associate) {
+        bool ok = false;
+        const int typed = m_associate->text().trimmed().toInt(&ok);
+        if (ok) {
+            m_position = std::clamp(typed, Min, Max);
+        }
+    }
+    const int64_t next = int64_t(m_position) + int64_t(direction) * Increment;
+    SetPosition(int(std::clamp<int64_t>(next, Min, Max)));
+}
+
+bool TUpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_associate && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    m_up->setGeometry(0, 0, width(), half);
+    m_down->setGeometry(0, half, width(), height() - half);
+}
+
+// -------------------------------------------------------- TDateTimePicker
+
+QDate DateTimeToQDate(TDateTime value)
+{
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(value)));
+}
+
+TDateTime QDateToDateTime(const QDate &date)
+{
+    return static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(date));
+}
+
+TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QtDateFormat(Platform::ShortDateFormat()));
+    setDate(QDate::currentDate());
+}
+
+TDateTime TDateTimePicker::Value() const
+{
+    return QDateToDateTime(date()) + m_timeOfDay;
+}
+
+void TDateTimePicker::SetValue(TDateTime value)
+{
+    const double day = std::floor(value);
+    m_timeOfDay = value - day;
+    setDate(DateTimeToQDate(day));
+}
+
+void TDateTimePicker::SetDate(TDateTime day)
+{
+    setDate(DateTimeToQDate(day));
+}
+
+QString TDateTimePicker::QtDateFormat(const std::string &format)
+{
+    QString out;
+    QString literal;
+    auto flushLiteral = [&] {
+        if (!literal.isEmpty()) {
+            out += QLatin1Char('\'') + QString(literal).replace(QLatin1String("'"), QLatin1String("''"))
+                   + QLatin1Char('\'');
+            literal.clear();
+        }
+    };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '%' || i + 1 >= format.size()) {
+            if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
+                literal += QLatin1Char(c);
+            } else {
+                flushLiteral();
+                out += QLatin1Char(c);
+            }
+            continue;
+        }
+        char spec = format[++i];
+        // Modifiers (%Ey, %Od, %-d) change nothing that a picker shows.
+        if ((spec == 'E' || spec == 'O' || spec == '-' || spec == '_' || spec == '0')
+            && i + 1 < format.size()) {
+            spec = format[++i];
+        }
+        const char *token = nullptr;
+        switch (spec) {
+        case 'd': token = "dd"; break;
+        case 'e': token = "d"; break;
+        case 'm': token = "MM"; break;
+        case 'y': token = "yy"; break;
+        case 'Y': token = "yyyy"; break;
+        case 'b':
+        case 'h': token = "MMM"; break;
+        case 'B': token = "MMMM"; break;
+        case 'a': token = "ddd"; break;
+        case 'A': token = "dddd"; break;
+        case 'D': token = "MM/dd/yy"; break;
+        case 'F': token = "yyyy-MM-dd"; break;
+        case '%':
+            flushLiteral();
+            out += QLatin1Char('%');
+            continue;
+        default:
+            // A date format we cannot show section by section: ISO is unambiguous.
+            return QStringLiteral("yyyy-MM-dd");
+        }
+        flushLiteral();
+        out += QLatin1String(token);
+    }
+    flushLiteral();
+    return out.isEmpty() ? QStringLiteral("yyyy-MM-dd") : out;
+}
+
+// ------------------------------------------------------------------ TMemo
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+void TMemo::Clear()
+{
+    m_lines.clear();
+    Show();
+}
+
+void TMemo::Add(const std::string &line)
+{
+    m_lines.push_back(line);
+    Show();
+}
+
+void TMemo::SetLines(const std::vector<std::string> &lines)
+{
+    m_lines = lines;
+    Show();
+}
+
+void TMemo::Show()
+{
+    QStringList shown;
+    for (const std::string &line : m_lines) {
+        shown << Platform::ToQString(line);
+    }
+    setPlainText(shown.join(QLatin1Char('\n')));
+}

@@ -1,0 +1,117 @@
+// The results grid: selection, the row commands, sorting and export.
+#include "forms/Unit1.h"
+
+#include "controls/AdvStringGrid.h"
+#include "forms/Forms.h"
+#include "forms/Unit2.h"
+#include "platform/Application.h"
+#include "platform/SaveDialog.h"
+#include "platform/Shell.h"
+
+void TForm1::AdvStringGrid1ClickCell(QObject *, int ARow, int)
+{
+    SelectedPath = AdvStringGrid1->Cells(1, ARow);
+    SelectedName = AdvStringGrid1->Cells(0, ARow);
+}
+
+void TForm1::AdvStringGrid1RightClickCell(QObject *, int ARow, int)
+{
+    SelectedPath = AdvStringGrid1->Cells(1, ARow);
+    SelectedName = AdvStringGrid1->Cells(0, ARow);
+}
+
+void TForm1::Open1Click()
+{
+    Platform::ShellOpen(SelectedPath);
+}
+
+void TForm1::Copyfile1Click()
+{
+    std::string folder = Platform::BrowseForFolder(this);
+    if (folder.empty()) {
+        Platform::ShowMessage("No Directory Selected.");
+        return;
+    }
+    if (folder.back() == '\\') {
+        folder.pop_back();
+    }
+    const std::string target = folder + "\\" + SelectedName;
+    if (!Platform::CopyFileNoReplace(SelectedPath, target)) {
+        Platform::ShowMessage("Copy Failed");
+    }
+}
+
+void TForm1::View1Click()
+{
+    Form2->exec();
+}
+
+namespace {
+
+void FlipAndSort(TAdvStringGrid *grid, int column)
+{
+    grid->SetSortDirection(grid->SortDirection() == TAdvStringGrid::sdAscending
+                               ? TAdvStringGrid::sdDescending
+                               : TAdvStringGrid::sdAscending);
+    grid->SortRowsByColumn(column);
+}
+
+} // namespace
+
+void TForm1::ToolbarButton974Click()
+{
+    FlipAndSort(AdvStringGrid1, 0);
+}
+
+void TForm1::ToolbarButton975Click()
+{
+    FlipAndSort(AdvStringGrid1, 1);
+}
+
+void TForm1::ToolbarButton977Click()
+{
+    FlipAndSort(AdvStringGrid1, 3);
+}
+
+void TForm1::ExportWith(const std::vector<std::pair<std::string, std::string>> &filter,
+                        const std::string &offeredName, const std::string &defaultExt,
+                        const std::function<void(const std::string &path)> &writer)
+{
+    SaveDialog1->Filter.clear();
+    for (const auto &[description, pattern] : filter) {
+        SaveDialog1->Filter.push_back({description, pattern});
+    }
+    SaveDialog1->FileName = offeredName;
+    SaveDialog1->DefaultExt = defaultExt;
+    if (!SaveDialog1->Execute()) {
+        return;
+    }
+    writer(SaveDialog1->FileName);
+}
+
+void TForm1::Exporttotextfile1Click()
+{
+    ExportWith({{"Text files (*.txt)", "*.txt"},
+                {"HTML files (*.htm)", "*.htm"},
+                {"Comma Separated Value Files", "*.csv"}},
+               "ExportFilesToText.txt", "txt",
+               [this](const std::string &path) { AdvStringGrid1->ExportAsText(path); });
+}
+
+void TForm1::ExporttoHTML1Click()
+{
+    ExportWith({{"HTML files (*.htm)", "*.htm"},
+                {"Text files (*.txt)", "*.txt"},
+                {"Comma Separated Value Files", "*.csv"}},
+               "ExportFilesToHTML.htm", "htm",
+               [this](const std::string &path) { AdvStringGrid1->ExportAsHtml(path); });
+}
+
+void TForm1::ExporttoCSV1Click()
+{
+    ExportWith({{"Comma Separated Value Files", "*.csv"},
+                {"HTML files (*.htm)", "*.htm"},
+                {"Text files (*.txt)", "*.txt"}},
+               "ExportFilesToCSV.csv", "csv",
+               [this](const std::string &path) { AdvStringGrid1->ExportAsCsv(path); });
+}

@@ -1,0 +1,255 @@
+// The Search command: the run, the test chain per entry and the run's end.
+#include "forms/Unit1.h"
+
+#include "controls/ALed.h"
+#include "controls/AdvStatusBar.h"
+#include "controls/AdvStringGrid.h"
+#include "forms/Unit1Controls.h"
+#include "platform/Text.h"
+#include "search/FileFind.h"
+#include "search/MapTextfile.h"
+#include "search/SearchRun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Opening and closing the run's bookkeeping together, also when the walk
+// ends with an error.
+class RunScope
+{
+public:
+    RunScope(std::vector<char> &flags, std::function<void()> onLastEnd)
+        : m_flags(flags), m_onLastEnd(std::move(onLastEnd))
+    {
+        m_flags.push_back(0);
+    }
+    ~RunScope()
+    {
+        m_flags.pop_back();
+        if (m_flags.empty() && m_onLastEnd) {
+            m_onLastEnd();
+        }
+    }
+    RunScope(const RunScope &) = delete;
+    RunScope &operator=(const RunScope &) = delete;
+
+private:
+    std::vector<char> &m_flags;
+    std::function<void()> m_onLastEnd;
+};
+
+} // namespace
+
+void TForm1::Button3Click()
+{
+    RunScope run(m_runStopped, [this] {
+        if (m_closePending) {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    });
+
+    hhALed1->SetValue(false);
+    hhALed2->SetValue(true);
+    Timer1->start();
+    SearchStartTime = Now();
+    SetResultCommandsEnabled(false);
+    ToolbarButton971->setEnabled(false);
+    SetBusyCursor(true);
+    FoundCount = 0;
+    FoundBytes = 0;
+    AdvStringGrid1->setEnabled(false);
+    ResetTable(true);
+
+    try {
+        WalkRoots();
+    } catch (...) {
+        // A bound or date that cannot be read ends the walk at that entry; the
+        // window still returns to idle with what was found, then the error
+        // is shown.
+        FinishRun();
+        throw;
+    }
+    FinishRun();
+}
+
+void TForm1::ResetTable(bool withPlaceholder)
+{
+    TAdvStringGrid *grid = AdvStringGrid1;
+    if (grid->RowCount() > 1) {
+        grid->DeleteRows(1, grid->RowCount() - 1);
+    }
+    grid->SetRowCount(2);
+    grid->SetFixedRows(1);
+    if (withPlaceholder) {
+        grid->SetCells(0, 1, "*");
+    }
+    grid->AssignRow(0, HeaderTexts());
+}
+
+void TForm1::WalkRoots()
+{
+    auto masks = [this] { return Platform::FromQString(ComboBox2->currentText()); };
+    if (SearchMode == "Disk") {
+        SetEdit4Text(LocationText().substr(0, 2) + "\\" + masks());
+        RunRoot(Edit4Text());
+    } else if (SearchMode == "Folder") {
+        SetEdit4Text(LocationText() + "\\" + masks());
+        RunRoot(Edit4Text());
+    } else if (SearchMode == "Vise") {
+        const int count = Memo1->LineCount();
+        for (int i = 0; i < count; ++i) {
+            // The list may have been changed meanwhile (Ok on the drive panel).
+            if (CurrentRunStopped() || i >= Memo1->LineCount()) {
+                break;
+            }
+            RunRoot(Memo1->Lines()[std::size_t(i)] + ":\\" + masks());
+        }
+    }
+}
+
+void TForm1::RunRoot(const std::string &spec)
+{
+    if (CurrentRunStopped()) {
+        return;
+    }
+    FileSearch1->SetSearchFile(spec);
+    FileSearch1->Execute();
+}
+
+void TForm1::FinishRun()
+{
+    TAdvStringGrid *grid = AdvStringGrid1;
+    if (FoundCount != 0) {
+        grid->setEnabled(true);
+        SetResultCommandsEnabled(true);
+    } else {
+        ResetTable(false);
+        AdvStatusBar1->SetPanelText(0, std::string());
+    }
+    SetBusyCursor(false);
+    ToolbarButton971->setEnabled(true);
+    AdvStatusBar1->SetPanelText(1, IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes)
+                                       + " ) bytes");
+    Timer1->stop();
+    hhALed1->SetValue(true);
+    hhALed2->SetValue(false);
+    RemovePlaceholder();
+}
+
+void TForm1::RemovePlaceholder()
+{
+    // The placeholder is the row "*" with an empty path; a found file named
+    // "*" always has its path and stays.
+    TAdvStringGrid *grid = AdvStringGrid1;
+    const int last = grid->RowCount() - 1;
+    for (int row = 0; row <= last; ++row) {
+        if (grid->Cells(0, row) == "*" && grid->Cells(1, row).empty()) {
+            grid->DeleteRows(row, 1);
+        }
+    }
+}
+
+void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &info)
+{
+    if (CurrentRunStopped()) {
+        FileSearch1->Stop = true;  // a nested run has cleared it; Esc still holds
+        return;
+    }
+    const std::string path = fullpath + info.Name;
+
+    const int second = StrToInt(Platform::FromQString(Edit2->text()));
+    const int first = StrToInt(Platform::FromQString(Edit1->text()));
+    if (!SizeFilterAccepts(Platform::FromQString(Label3->text()), GetFileSizeBytes(path), first, second)) {
+        return;
+    }
+    const TDateTime fileDate = StrToDate(GetFileDateText(path));
+    if (!DateFilterAccepts(Platform::FromQString(Label6->text()), fileDate, DateTimePicker1->Value(),
+                           DateTimePicker2->Value())) {
+        return;
+    }
+    if (!FileContainsText(path, Platform::FromQString(Edit3->text()))) {
+        return;
+    }
+
+    const int64_t size = GetFileSizeBytes(path);
+    RowBuffer.clear();
+    RowBuffer.push_back(info.Name);
+    RowBuffer.push_back(path);
+    RowBuffer.push_back(IntToStr(size));
+    RowBuffer.push_back(GetFileDateText(path));
+    AdvStringGrid1->InsertBlankRows(1, 1);
+    AdvStringGrid1->AssignRow(1, RowBuffer);
+    ++FoundCount;
+    FoundBytes += size;
+}
+
+void TForm1::FileSearch1ChangeFolder(const std::string &fullpath, const TSearchRec &)
+{
+    if (CurrentRunStopped()) {
+        FileSearch1->Stop = true;
+        return;
+    }
+    AdvStatusBar1->SetPanelText(0, fullpath);
+}
+
+void TForm1::FileSearch1Finish(QObject *)
+{
+    Timer1->stop();
+}
+
+void TForm1::Timer1Timer()
+{
+    double span = Now() - SearchStartTime;
+    span -= std::floor(span);  // a day or more shows only the part beyond whole days
+    AdvStatusBar1->SetPanelText(2, TimeToStr(span));
+}
+
+void TForm1::SetResultCommandsEnabled(bool enabled)
+{
+    ToolbarButton974->setEnabled(enabled);
+    ToolbarButton975->setEnabled(enabled);
+    ToolbarButton977->setEnabled(enabled);
+    byname1->setEnabled(enabled);
+    byfullpath1->setEnabled(enabled);
+    Sortbydate1->setEnabled(enabled);
+    Exporttotextfile1->setEnabled(enabled);
+    ExporttoHTML1->setEnabled(enabled);
+    ExporttoCSV1->setEnabled(enabled);
+}
+
+bool TForm1::CurrentRunStopped() const
+{
+    return !m_runStopped.empty() && m_runStopped.back() != 0;
+}
+
+void TForm1::StopSearch()
+{
+    for (char &stopped : m_runStopped) {
+        stopped = 1;
+    }
+    if (Searching()) {
+        FileSearch1->Stop = true;
+    }
+}
+
+void TForm1::SetBusyCursor(bool busy)
+{
+    // One application-wide cursor, not a stack: a nested run's end restores
+    // the default while the outer run goes on, as the outer run's start set it.
+    if (busy && !m_busyCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busyCursor = true;
+    } else if (!busy && m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+}
