@@ -1,5 +1,6 @@
 #include "forms/Unit2.h"
 
+#include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringDecoder>
@@ -228,8 +230,9 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // TODO(caption): the gradient title bar goes here as the layout's first
-    // item once controls/RxGradientCaption.h is in the tree.
+    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
+    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
+    layout->addWidget(RxGradientCaption1);
 
     Dock971 = new QWidget(this);
     Dock971->setObjectName(QStringLiteral("Dock971"));
@@ -348,11 +351,12 @@ void TForm2::FormActivate()
     // Marked before the document is shown, so no layout runs per mark.
     std::vector<int> marks = MarkOccurrences(*doc, t);
 
-    QTextDocument *old = RichEdit1->document();
+    // The control deletes its own first document itself; later ones are ours.
+    const QPointer<QTextDocument> old = RichEdit1->document();
     doc->setParent(RichEdit1);
     RichEdit1->setDocument(doc.release());
     if (old && old->parent() == RichEdit1) {
-        delete old;
+        delete old.data();
     }
     m_marks = std::move(marks);
     m_markLength = int(t.size());

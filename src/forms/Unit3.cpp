@@ -1,5 +1,6 @@
 #include "forms/Unit3.h"
 
+#include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
 #include "platform/Application.h"
 
@@ -54,8 +55,9 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
 
-    // TODO(caption): the gradient title bar goes here as the layout's first
-    // item once controls/RxGradientCaption.h is in the tree.
+    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
+    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
+    layout->addWidget(RxGradientCaption1);
 
     // The controls sit at fixed places in the client area, as designed.
     ClientArea = new QWidget(this);

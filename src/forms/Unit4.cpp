@@ -1,5 +1,6 @@
 #include "forms/Unit4.h"
 
+#include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
 #include "platform/Application.h"
 
@@ -36,8 +37,9 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // TODO(caption): the gradient title bar goes here as the layout's first
-    // item once controls/RxGradientCaption.h is in the tree.
+    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
+    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
+    layout->addWidget(RxGradientCaption1);
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

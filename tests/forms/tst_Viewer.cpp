@@ -1,0 +1,439 @@
+#include "TempTree.h"
+
+#include "forms/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Message {
+    std::string kind, title, text;
+};
+
+const QColor kRed(255, 0, 0);
+
+// Format of the character at a document position (a block end has none).
+QTextCharFormat FormatAt(QTextDocument *doc, int pos)
+{
+    const QTextBlock block = doc->findBlock(pos);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (pos >= fragment.position() && pos < fragment.position() + fragment.length()) {
+            return fragment.charFormat();
+        }
+    }
+    return {};
+}
+
+bool IsRedAt(QTextDocument *doc, int pos)
+{
+    const QTextCharFormat f = FormatAt(doc, pos);
+    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() == kRed;
+}
+
+} // namespace
+
+class tst_Viewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowLayout();
+    void marksOccurrences_data();
+    void marksOccurrences();
+    void notFoundShowsOneErrorBoxAndKeepsFile();
+    void emptyFindText();
+    void secondFileReplacesFirst();
+    void unopenableKeepsPreviousContent_data();
+    void unopenableKeepsPreviousContent();
+    void richTextKeepsFormattingAndIsMarked();
+    void textThatIsNotUtf8();
+    void longWrappedLineSelectsExactly();
+    void showingRunsFormActivateOnce();
+    void nextAndPreviousMark();
+    void popupMenu();
+
+private:
+    void View(const std::string &winPath, const std::string &find);
+
+    std::unique_ptr<TempTree> m_tree;
+    std::unique_ptr<TForm2> m_form;
+    std::vector<Message> m_messages;
+    std::string m_path;
+    std::string m_find;
+};
+
+void tst_Viewer::init()
+{
+    m_tree = std::make_unique<TempTree>('C');
+    QVERIFY(m_tree->IsValid());
+    m_messages.clear();
+    Platform::SetMessageHook([this](const std::string &kind, const std::string &title,
+                                    const std::string &text) {
+        m_messages.push_back({kind, title, text});
+    });
+    m_form = std::make_unique<TForm2>();
+    m_form->GetSelectedPath = [this] { return m_path; };
+    m_form->GetFindText = [this] { return m_find; };
+}
+
+void tst_Viewer::cleanup()
+{
+    m_form.reset();
+    Platform::SetMessageHook({});
+    m_tree.reset();
+}
+
+// As the main window's View command does it, minus the window: errors go to
+// the error box.
+void tst_Viewer::View(const std::string &winPath, const std::string &find)
+{
+    m_path = winPath;
+    m_find = find;
+    Platform::RunHandler([this] { m_form->FormActivate(); });
+}
+
+void tst_Viewer::windowLayout()
+{
+    TForm2 &f = *m_form;
+    QCOMPARE(f.pos(), QPoint(12, 26));
+    QCOMPARE(f.size(), QSize(750, 563));
+    QVERIFY(f.isModal());
+    QVERIFY(f.minimumSize() != f.maximumSize());  // resizable
+    QVERIFY(f.RxGradientCaption1 != nullptr);
+    QCOMPARE(f.Dock971->height(), 26);
+    QCOMPARE(f.ToolbarButton971->size(), QSize(23, 22));
+    QCOMPARE(f.ToolbarButton971->toolTip(), QStringLiteral("Close "));
+    const QIcon icon = f.ToolbarButton971->icon();
+    const QImage normal = icon.pixmap(QSize(16, 16), QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+    QVERIFY(!normal.isNull());
+    QVERIFY(!disabled.isNull());
+    QVERIFY(normal != disabled);  // a picture of its own for the disabled state
+    QVERIFY(f.RichEdit1->isReadOnly());
+    QCOMPARE(f.RichEdit1->font().pixelSize(), 9);
+    QCOMPARE(f.RichEdit1->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(f.RichEdit1->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+void tst_Viewer::marksOccurrences_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("find");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("three times")
+        << QByteArray("a search, b search\nc search.") << QByteArray("search")
+        << QList<int>{2, 12, 21};
+    QTest::newRow("capital letter stays black")
+        << QByteArray("Search then search") << QByteArray("search") << QList<int>{12};
+    QTest::newRow("two letters in four: 0 and 2")
+        << QByteArray("aaaa") << QByteArray("aa") << QList<int>{0, 2};
+    QTest::newRow("odd run: no overlap")
+        << QByteArray("aaaaa") << QByteArray("aa") << QList<int>{0, 2};
+    QTest::newRow("crlf line ends count once")
+        << QByteArray("x\r\nsearch\r\n\r\nsearch") << QByteArray("search") << QList<int>{2, 10};
+    QTest::newRow("tabs and non-ascii before")
+        << QByteArray("\t\xC3\xA9\t\xE2\x82\xAC search") << QByteArray("search") << QList<int>{5};
+    QTest::newRow("surrogate pair before")
+        << QByteArray("\xF0\x9F\x98\x80 search \xF0\x9F\x98\x80search")
+        << QByteArray("search") << QList<int>{3, 12};
+    QTest::newRow("non-ascii find text")
+        << QByteArray("caf\xC3\xA9 and caf\xC3\xA9") << QByteArray("caf\xC3\xA9")
+        << QList<int>{0, 9};
+    QTest::newRow("find text with blank")
+        << QByteArray("a b a  b a b") << QByteArray("a b") << QList<int>{0, 9};
+}
+
+void tst_Viewer::marksOccurrences()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, find);
+    QFETCH(QList<int>, expected);
+    QVERIFY(m_tree->File("view.txt", content.toStdString()));
+    View(m_tree->Win("view.txt"), find.toStdString());
+
+    QVERIFY2(m_messages.empty(), m_messages.empty() ? "" : m_messages.front().text.c_str());
+    const std::vector<int> marks = m_form->MarkedPositions();
+    QCOMPARE(QList<int>(marks.begin(), marks.end()), expected);
+
+    QTextDocument *doc = m_form->RichEdit1->document();
+    const QString t = QString::fromUtf8(find);
+    const QString shown = doc->toPlainText();
+    // Red exactly on the marked characters, black everywhere else.
+    for (int pos = 0; pos < shown.size(); ++pos) {
+        bool inside = false;
+        for (const int m : expected) {
+            inside = inside || (pos >= m && pos < m + t.size());
+        }
+        QVERIFY2(IsRedAt(doc, pos) == inside, qPrintable(QStringLiteral("position %1").arg(pos)));
+    }
+    for (const int m : expected) {
+        QCOMPARE(shown.mid(m, t.size()), t);
+    }
+    // The first occurrence is selected.
+    const QTextCursor sel = m_form->RichEdit1->textCursor();
+    QCOMPARE(sel.selectionStart(), expected.front());
+    QCOMPARE(sel.selectionEnd(), expected.front() + int(t.size()));
+    QCOMPARE(sel.selectedText(), t);
+    QCOMPARE(m_form->windowTitle(),
+             QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("view.txt")));
+    QVERIFY(!doc->isUndoRedoEnabled());
+    QCOMPARE(doc->availableUndoSteps(), 0);
+}
+
+void tst_Viewer::notFoundShowsOneErrorBoxAndKeepsFile()
+{
+    QVERIFY(m_tree->File("a.txt", "nothing to see here\n"));
+    m_path = m_tree->Win("a.txt");
+    m_find = "search";
+    m_form->show();  // runs the routine once the window is up
+    QTRY_COMPARE(m_messages.size(), size_t(1));
+    QCOMPARE(m_messages[0].kind, std::string("error"));
+    QCOMPARE(m_messages[0].title, std::string("Error"));
+    QCOMPARE(m_messages[0].text, std::string("Could not find \"search\" in Memo1."));
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("nothing to see here\n"));
+    QVERIFY(m_form->MarkedPositions().empty());
+    QVERIFY(!m_form->RichEdit1->textCursor().hasSelection());
+    QVERIFY(m_form->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(m_messages.size(), size_t(1));  // the routine did not run again
+}
+
+void tst_Viewer::emptyFindText()
+{
+    QVERIFY(m_tree->File("a.txt", "abc"));
+    View(m_tree->Win("a.txt"), "");
+    QCOMPARE(m_messages.size(), size_t(1));
+    QCOMPARE(m_messages[0].text, std::string("Could not find \"\" in Memo1."));
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("abc"));
+}
+
+void tst_Viewer::secondFileReplacesFirst()
+{
+    QVERIFY(m_tree->File("one.txt", "search one search"));
+    QVERIFY(m_tree->File("two.txt", "two: the word is here"));
+    View(m_tree->Win("one.txt"), "search");
+    QCOMPARE(m_form->MarkedPositions().size(), size_t(2));
+    View(m_tree->Win("two.txt"), "word");
+    QVERIFY(m_messages.empty());
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("two: the word is here"));
+    QCOMPARE(m_form->windowTitle(),
+             QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("two.txt")));
+    QTextDocument *doc = m_form->RichEdit1->document();
+    for (int pos = 0; pos < 21; ++pos) {
+        QCOMPARE(IsRedAt(doc, pos), pos >= 9 && pos < 13);
+    }
+    QCOMPARE(m_form->RichEdit1->textCursor().selectedText(), QStringLiteral("word"));
+}
+
+void tst_Viewer::unopenableKeepsPreviousContent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("empty path") << "empty";
+    QTest::newRow("unknown drive") << "drive";
+}
+
+void tst_Viewer::unopenableKeepsPreviousContent()
+{
+    QFETCH(QString, kind);
+    QVERIFY(m_tree->File("one.txt", "search here"));
+    View(m_tree->Win("one.txt"), "search");
+    QVERIFY(m_messages.empty());
+
+    std::string path;
+    if (kind == "missing") {
+        path = m_tree->Win("missing.txt");
+    } else if (kind == "fifo") {
+        QVERIFY(m_tree->Fifo("pipe"));  // opening it for reading would block
+        path = m_tree->Win("pipe");
+    } else if (kind == "folder") {
+        QVERIFY(m_tree->Dir("sub"));
+        path = m_tree->Win("sub");
+    } else if (kind == "drive") {
+        path = "Q:\\nothing.txt";
+    }
+    View(path, "search");
+    QCOMPARE(m_messages.size(), size_t(1));
+    QCOMPARE(m_messages[0].kind, std::string("exception"));
+    QCOMPARE(m_messages[0].text, "Cannot open file " + path);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(path));
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
+    QVERIFY(IsRedAt(m_form->RichEdit1->document(), 0));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
+}
+
+void tst_Viewer::richTextKeepsFormattingAndIsMarked()
+{
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+        "{\\colortbl ;\\red0\\green128\\blue0;}"
+        "{\\b bold} \\cf1 green\\cf0  caf\\'e9 search\\par {\\b search}}";
+    QVERIFY(m_tree->File("doc.rtf", rtf));
+    View(m_tree->Win("doc.rtf"), "search");
+    QVERIFY(m_messages.empty());
+    QTextDocument *doc = m_form->RichEdit1->document();
+    QCOMPARE(doc->toPlainText(), QStringLiteral("bold green caf\u00e9 search\nsearch"));
+    QCOMPARE(FormatAt(doc, 0).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatAt(doc, 5).foreground().color(), QColor(0, 128, 0));
+    QVERIFY(!IsRedAt(doc, 5));
+    QCOMPARE(m_form->MarkedPositions(), (std::vector<int>{16, 23}));
+    QVERIFY(IsRedAt(doc, 16));
+    QVERIFY(IsRedAt(doc, 23));
+    QCOMPARE(FormatAt(doc, 23).fontWeight(), int(QFont::Bold));  // red, and still bold
+    QVERIFY(!IsRedAt(doc, 15));
+
+    // The accented word is found through the find text's own encoding.
+    m_messages.clear();
+    View(m_tree->Win("doc.rtf"), "caf\xC3\xA9");
+    QVERIFY(m_messages.empty());
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{11});
+}
+
+void tst_Viewer::textThatIsNotUtf8()
+{
+    QVERIFY(m_tree->File("latin.txt", "caf\xE9 \x80 search"));
+    View(m_tree->Win("latin.txt"), "search");
+    QVERIFY(m_messages.empty());
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("caf\u00e9 \u20ac search"));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{7});
+}
+
+void tst_Viewer::longWrappedLineSelectsExactly()
+{
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += "filler words that wrap ";
+    }
+    const int first = int(text.size()) + 4;
+    text += "the search ends here\nsecond search";
+    QVERIFY(m_tree->File("long.txt", text));
+    m_path = m_tree->Win("long.txt");
+    m_find = "search";
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(m_path));
+    QTRY_COMPARE(m_form->MarkedPositions().size(), size_t(2));
+    QVERIFY(m_messages.empty());
+    QTextEdit *edit = m_form->RichEdit1;
+    QCOMPARE(edit->textCursor().selectionStart(), first);
+    QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("search"));
+    // The line wrapped, and the selection was scrolled into view.
+    QTextBlock block = edit->document()->firstBlock();
+    QVERIFY(block.layout()->lineCount() > 10);
+    QCoreApplication::processEvents();
+    QVERIFY(edit->verticalScrollBar()->value() > 0);
+    QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
+}
+
+void tst_Viewer::showingRunsFormActivateOnce()
+{
+    QVERIFY(m_tree->File("a.txt", "search"));
+    m_path = m_tree->Win("a.txt");
+    m_find = "search";
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search"));
+    QCOMPARE(m_form->focusWidget(), m_form->RichEdit1);
+    QVERIFY(m_messages.empty());
+
+    // Closed by the toolbar button, and filled again when shown again.
+    m_form->ToolbarButton971->click();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_tree->File("a.txt", "other"));
+    m_form->show();
+    QTRY_COMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("other"));
+    QTRY_COMPARE(m_messages.size(), size_t(1));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages.size(), size_t(1));
+    m_form->close();
+    QVERIFY(!m_form->isVisible());
+}
+
+void tst_Viewer::nextAndPreviousMark()
+{
+    QVERIFY(m_tree->File("a.txt", "x ab ab ab"));
+    View(m_tree->Win("a.txt"), "ab");
+    QCOMPARE(m_form->MarkedPositions(), (std::vector<int>{2, 5, 8}));
+    QTextEdit *edit = m_form->RichEdit1;
+    const auto selStart = [edit] { return edit->textCursor().selectionStart(); };
+    m_form->SelectNextMark();
+    QCOMPARE(selStart(), 5);
+    QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("ab"));
+    m_form->SelectNextMark();
+    QCOMPARE(selStart(), 8);
+    m_form->SelectNextMark();  // nothing after the last
+    QCOMPARE(selStart(), 8);
+    m_form->SelectPreviousMark();
+    QCOMPARE(selStart(), 5);
+    m_form->SelectPreviousMark();
+    m_form->SelectPreviousMark();
+    QCOMPARE(selStart(), 2);
+
+    // Bound to F3 and Shift+F3.
+    QList<QKeySequence> keys;
+    for (QShortcut *s : m_form->findChildren<QShortcut *>()) {
+        keys << s->key();
+    }
+    QVERIFY(keys.contains(QKeySequence(Qt::Key_F3)));
+    QVERIFY(keys.contains(QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+}
+
+void tst_Viewer::popupMenu()
+{
+    TForm2 &f = *m_form;
+    QCOMPARE(f.Cut1->text(), QStringLiteral("Cu&t"));
+    QCOMPARE(f.Cut1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QCOMPARE(f.Copy1->text(), QStringLiteral("&Copy"));
+    QCOMPARE(f.Copy1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(f.Paste1->text(), QStringLiteral("&Paste"));
+    QCOMPARE(f.Paste1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(f.Selectall1->text(), QStringLiteral("Se&lect all"));
+    QVERIFY(f.Selectall1->shortcut().isEmpty());
+    QCOMPARE(f.PopupMenu1->actions(), (QList<QAction *>{f.Cut1, f.Copy1, f.Paste1, f.Selectall1}));
+
+    QVERIFY(m_tree->File("a.txt", "one search two"));
+    m_path = m_tree->Win("a.txt");
+    m_find = "search";
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_COMPARE(f.MarkedPositions().size(), size_t(1));
+    f.RichEdit1->setFocus();
+    QCOMPARE(f.focusWidget(), f.RichEdit1);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    f.Copy1->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("search"));
+    f.Cut1->trigger();  // read-only: the text stays
+    f.Paste1->trigger();
+    QCOMPARE(f.RichEdit1->toPlainText(), QStringLiteral("one search two"));
+    f.Selectall1->trigger();
+    QCOMPARE(f.RichEdit1->textCursor().selectedText(), QStringLiteral("one search two"));
+    QVERIFY(m_messages.empty());
+}
+
+QTEST_MAIN(tst_Viewer)
+#include "tst_Viewer.moc"
