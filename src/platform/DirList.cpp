@@ -282,9 +282,10 @@ void DirListing::Impl::read(const std::string &mask, bool skipDots)
         if (skipDots && isDotOrDotDot(name)) {
             continue;
         }
+        const size_t len = std::strlen(name);
         if (!all) {
-            winName.assign(name);
-            if (winName.find('\\') != std::string::npos) {
+            winName.assign(name, len);
+            if (std::memchr(name, '\\', len)) {
                 winName = ToWindows(winName);
             }
             if (!MatchesMask(winName, mask)) {
@@ -295,7 +296,7 @@ void DirListing::Impl::read(const std::string &mask, bool skipDots)
             break;
         }
         entries.push_back({uint32_t(names.size()), e->d_type});
-        names.append(name, std::strlen(name) + 1);
+        names.append(name, len + 1);
     }
 
     const char *base = names.data();
@@ -313,12 +314,15 @@ void DirListing::Impl::read(const std::string &mask, bool skipDots)
 
 bool DirListing::Impl::load(const Entry &e)
 {
+    // Filled in place: the record's buffers are reused from entry to entry.
     const char *name = names.data() + e.offset;
-    TSearchRec r;
+    TSearchRec &r = rec;
     r.Name.assign(name);
-    if (r.Name.find('\\') != std::string::npos) {
+    if (std::memchr(name, '\\', r.Name.size())) {
         r.Name = ToWindows(r.Name);
     }
+    r.Size = 0;
+    r.Time = 0;
     const bool dots = isDotOrDotDot(name);
     int attr = (name[0] == '.' && !dots) ? faHidden : 0;
 
@@ -349,7 +353,6 @@ bool DirListing::Impl::load(const Entry &e)
         return false;
     }
     r.Attr = attr;
-    rec = std::move(r);
     return true;
 }
 
