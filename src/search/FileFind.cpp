@@ -121,12 +121,14 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
     while (list.Found() && !Stop) {
         const TSearchRec &rec = list.Rec();
         if (!IsDotEntry(rec.Name) && OnFileFind) {
+            std::string full = folder + rec.Name;
             {
-                // The probes of this entry share one stat (see ProbeCache.h).
+                // The probes of this entry share one look at it (ProbeCache.h).
                 ProbeCache::Scope scope;
+                ProbeCache::Seed(full, rec);
                 OnFileFind(folder, rec);
             }
-            m_filesFound.push_back(folder + rec.Name);
+            m_filesFound.push_back(std::move(full));
         }
         list.Advance();
         Platform::ProcessMessages();

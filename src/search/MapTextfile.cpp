@@ -23,9 +23,9 @@ constexpr std::size_t kChunk = 256 << 10;
 // file to close the race with a swap between the two calls.
 int OpenRegular(const std::string &winPath, bool write, int64_t &size)
 {
-    struct stat st;
+    ProbeCache::Info info;
     std::string native;
-    if (!ProbeCache::Stat(winPath, st, native) || !S_ISREG(st.st_mode)) {
+    if (!ProbeCache::Stat(winPath, info, &native) || !info.regular) {
         return -1;
     }
     const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
@@ -36,6 +36,7 @@ int OpenRegular(const std::string &winPath, bool write, int64_t &size)
     if (fd < 0) {
         return -1;
     }
+    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
@@ -207,7 +208,13 @@ bool FileContainsText(const std::string &path, const std::string &text)
     }
     bool found = false;
     if (size >= int64_t(n)) {
-        const ByteSearcher searcher(text.data(), n);
+        // The search run tests every file with the same text: prepare it once.
+        thread_local std::string lastText;
+        thread_local ByteSearcher searcher(nullptr, 0);
+        if (lastText.size() != n || lastText.compare(0, n, text.data(), n) != 0) {
+            lastText.assign(text.data(), n);
+            searcher = ByteSearcher(lastText.data(), n);
+        }
         found = SearchWindows(fd, searcher, 0, size, true, ContentBuffer()) >= 0;
     }
     ::close(fd);

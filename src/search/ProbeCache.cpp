@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
 namespace ProbeCache {
 namespace {
 
@@ -9,9 +11,9 @@ struct State {
     int depth = 0;
     bool valid = false;
     bool ok = false;
+    Info info;
     std::string winPath;
-    std::string nativePath;
-    struct stat st {};
+    std::string nativePath;   // empty until asked for (seeded entries)
 };
 
 thread_local State t_state;
@@ -30,24 +32,52 @@ Scope::~Scope()
     t_state.valid = false;
 }
 
-bool Stat(const std::string &winPath, struct stat &st, std::string &nativePath)
+void Seed(const std::string &winPath, const TSearchRec &rec)
+{
+    State &s = t_state;
+    if (s.depth <= 0 || (rec.Attr & (faArchive | faDirectory)) != faArchive) {
+        return;
+    }
+    s.valid = true;
+    s.ok = true;
+    s.info.regular = true;
+    s.info.size = rec.Size;
+    s.info.mtime = rec.Time;
+    s.winPath = winPath;
+    s.nativePath.clear();
+}
+
+bool Stat(const std::string &winPath, Info &info, std::string *nativePath)
 {
     State &s = t_state;
     if (s.depth > 0 && s.valid && s.winPath == winPath) {
-        st = s.st;
-        nativePath = s.nativePath;
+        if (nativePath) {
+            if (s.nativePath.empty()) {
+                s.nativePath = Platform::ToNative(winPath);
+            }
+            *nativePath = s.nativePath;
+        }
+        info = s.info;
         return s.ok;
     }
-    nativePath = Platform::ToNative(winPath);
-    bool ok = !nativePath.empty() && ::stat(nativePath.c_str(), &st) == 0;
+    std::string native = Platform::ToNative(winPath);
+    struct stat st;
+    const bool ok = !native.empty() && ::stat(native.c_str(), &st) == 0;
+    info = Info();
+    if (ok && S_ISREG(st.st_mode)) {
+        info.regular = true;
+        info.size = static_cast<int64_t>(st.st_size);
+        info.mtime = UnixToDateTime(st.st_mtime);
+    }
+    if (nativePath) {
+        *nativePath = native;
+    }
     if (s.depth > 0) {
         s.valid = true;
         s.ok = ok;
+        s.info = info;
         s.winPath = winPath;
-        s.nativePath = nativePath;
-        if (ok) {
-            s.st = st;
-        }
+        s.nativePath = std::move(native);
     }
     return ok;
 }

@@ -1,18 +1,27 @@
 #pragma once
 
-#include <sys/stat.h>
+#include "platform/DateTime.h"
+#include "platform/DirList.h"
 
+#include <cstdint>
 #include <string>
 
-// One stat per directory entry instead of one per probe.
+// One look at the file per directory entry instead of one per probe.
 //
-// The size probe, the date probe and the content test are path-based and the
-// search run calls them in a row for the same entry (and the first two again
+// The size probe, the date probe and the content test are path-based, and
+// the search run calls them in a row for the same entry (the first two again
 // for an accepted file). While a scope is open - TFileSearch opens one around
-// each OnFileFind call - the last path's stat result is kept and reused for
-// that same path. Opening or closing any scope forgets it, so a result never
+// each OnFileFind call - the last path's result is kept and reused for that
+// same path. TFileSearch also seeds it from the entry's own listing record
+// when that record is a regular file (the listing's lstat of a regular file
+// says what a stat would: a link would not be a regular file there), which
+// spares a stat per file; that record was read when the listing reached the
+// entry, just before the handler was called.
+//
+// Opening or closing any scope forgets everything, so a result never
 // outlives the handler call of one entry, a nested walk never sees the outer
-// entry's result, and outside a walk every probe asks the system afresh.
+// entry's result (nor the outer walk the inner's), and outside a walk every
+// probe asks the system afresh.
 namespace ProbeCache {
 
 class Scope
@@ -24,8 +33,19 @@ public:
     Scope &operator=(const Scope &) = delete;
 };
 
-// stat (following links) of a Windows-form path. Returns false when the path
-// cannot be mapped or stat fails. nativePath receives the native form.
-bool Stat(const std::string &winPath, struct stat &st, std::string &nativePath);
+struct Info {
+    bool regular = false;    // a regular file (links followed)
+    int64_t size = 0;        // valid when regular
+    TDateTime mtime = 0;     // valid when regular, local
+};
+
+// stat (following links) of a Windows-form path. False when the path does
+// not map to a native one or nothing is there. With nativePath the native
+// form is handed back too.
+bool Stat(const std::string &winPath, Info &info, std::string *nativePath = nullptr);
+
+// Within an open scope: takes a listing record of a regular file at winPath
+// as the answer for that path.
+void Seed(const std::string &winPath, const TSearchRec &rec);
 
 } // namespace ProbeCache

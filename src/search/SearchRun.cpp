@@ -40,20 +40,18 @@ bool DateFilterAccepts(const std::string &mode, TDateTime file, TDateTime first,
 
 int64_t GetFileSizeBytes(const std::string &path)
 {
-    struct stat st;
-    std::string native;
-    if (!ProbeCache::Stat(path, st, native) || !S_ISREG(st.st_mode)) {
+    ProbeCache::Info info;
+    if (!ProbeCache::Stat(path, info) || !info.regular) {
         return -1;
     }
-    return static_cast<int64_t>(st.st_size);
+    return info.size;
 }
 
 std::string GetFileDateText(const std::string &path)
 {
-    struct stat st;
-    std::string native;
-    if (!ProbeCache::Stat(path, st, native) || !S_ISREG(st.st_mode)) {
+    ProbeCache::Info info;
+    if (!ProbeCache::Stat(path, info) || !info.regular) {
         return DateToStr(Date());
     }
-    return DateToStr(UnixToDateTime(st.st_mtime));
+    return DateToStr(info.mtime);
 }
