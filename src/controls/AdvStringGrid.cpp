@@ -101,7 +101,7 @@ protected:
     {
         const QPoint pos = event->position().toPoint();
         event->accept();
-        if (!rect().contains(pos)) {
+        if (!viewport()->rect().contains(pos)) {
             return;
         }
         if (event->button() == Qt::LeftButton) {
