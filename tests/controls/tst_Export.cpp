@@ -1,0 +1,378 @@
+#include "TempTree.h"
+#include "controls/AdvStringGrid.h"
+#include "platform/Errors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QtTest>
+
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+void Fill(TAdvStringGrid &g, const Rows &rows)
+{
+    g.SetRowCount(int(rows.size()) + 1);
+    g.AssignRow(0, {"File", "Fullpath", "Size", "Date"});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        g.AssignRow(int(i) + 1, rows[i]);
+    }
+}
+
+// A comma, a quote, "&", "<", ">" and an empty cell.
+const Rows kAwkward{
+    {"a,b.txt", "C:\\x\\a,b.txt", "12", "01/02/2024"},
+    {"say \"hi\".txt", "C:\\x\\say \"hi\".txt", "5", "03/04/2024"},
+    {"R&D<1>.txt", "C:\\x\\R&D<1>.txt", "", "05/06/2024"},
+};
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> FolderEntries(const std::string &dir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..") {
+                names.push_back(n);
+            }
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Lines(const std::string &bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2) {
+        lines.push_back(bytes.substr(start, at - start));
+    }
+    if (start != bytes.size()) {
+        lines.push_back("<unterminated>" + bytes.substr(start));
+    }
+    return lines;
+}
+
+enum class Writer { Text, Html, Csv };
+
+void Export(TAdvStringGrid &g, Writer w, const std::string &path)
+{
+    switch (w) {
+    case Writer::Text: g.ExportAsText(path); break;
+    case Writer::Html: g.ExportAsHtml(path); break;
+    case Writer::Csv: g.ExportAsCsv(path); break;
+    }
+}
+
+// Files may grow only so far while it lives: writes beyond fail with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit l = m_old;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class tst_Export : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textGolden();
+    void textLongPathWidensItsColumn();
+    void textCutsACellAtCrLf();
+    void htmlGolden();
+    void htmlLineCount_data();
+    void htmlLineCount();
+    void csvGolden();
+    void exportFollowsSortOrder();
+
+    void cannotCreate_data();
+    void cannotCreate();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void replacesExistingFileKeepingItsMode();
+    void writesThroughASymlink();
+
+private:
+    QPalette m_palette;
+};
+
+void tst_Export::initTestCase()
+{
+    // The header cells take the active border colour: pin it.
+    m_palette = QGuiApplication::palette();
+    QPalette p = m_palette;
+    p.setColor(QPalette::Active, QPalette::Window, QColor(0x12, 0xAB, 0xCD));
+    QGuiApplication::setPalette(p);
+}
+
+void tst_Export::textGolden()
+{
+    TempTree tree;
+    QVERIFY(tree.IsValid());
+    TAdvStringGrid g;
+    Fill(g, kAwkward);
+    g.ExportAsText(tree.Win("list.txt"));
+    QVERIFY(!QGuiApplication::overrideCursor());   // the hourglass is gone again
+    const std::string expected =
+        "File         Fullpath          Size Date       \r\n"
+        "a,b.txt      C:\\x\\a,b.txt      12   01/02/2024 \r\n"
+        "say \"hi\".txt C:\\x\\say \"hi\".txt 5    03/04/2024 \r\n"
+        "R&D<1>.txt   C:\\x\\R&D<1>.txt        05/06/2024 \r\n";
+    QCOMPARE(ReadFile(tree.Native("list.txt")), expected);
+}
+
+void tst_Export::textLongPathWidensItsColumn()
+{
+    TempTree tree;
+    const std::string path = "C:\\" + std::string(293, 'p') + ".txt";
+    QCOMPARE(path.size(), size_t(300));
+    TAdvStringGrid g;
+    Fill(g, {{"long.txt", path, "7", "07/08/2024"}, {"b", "C:\\b", "123", "x"}});
+    g.ExportAsText(tree.Win("long.txt"));
+    const auto lines = Lines(ReadFile(tree.Native("long.txt")));
+    QCOMPARE(lines.size(), size_t(3));
+    for (const std::string &line : lines) {
+        QCOMPARE(line.size(), size_t(9 + 301 + 5 + 11));
+    }
+    QCOMPARE(lines[0].substr(9, 301), "Fullpath" + std::string(293, ' '));
+    QCOMPARE(lines[1].substr(9, 301), path + " ");
+    QCOMPARE(lines[2], "b        C:\\b" + std::string(297, ' ') + "123  x          ");
+}
+
+void tst_Export::textCutsACellAtCrLf()
+{
+    TempTree tree;
+    TAdvStringGrid g;
+    Fill(g, {{"ab\r\ncd", "p", "1", "d"}});
+    g.ExportAsText(tree.Win("cr.txt"));
+    QCOMPARE(ReadFile(tree.Native("cr.txt")),
+             std::string("File Fullpath Size Date \r\n"
+                         "ab   p        1    d    \r\n"));
+}
+
+void tst_Export::htmlGolden()
+{
+    TempTree tree;
+    TAdvStringGrid g;
+    Fill(g, kAwkward);
+    g.ExportAsHtml(tree.Win("list.htm"));
+    const std::string expected =
+        "<table border=1>\r\n"
+        "<tr>\r\n"
+        "<td nowrap BGCOLOR=\"#12ABCD\"><B>File</B></td>\r\n"
+        "<td nowrap BGCOLOR=\"#12ABCD\"><B>Fullpath</B></td>\r\n"
+        "<td nowrap BGCOLOR=\"#12ABCD\"><B>Size</B></td>\r\n"
+        "<td nowrap BGCOLOR=\"#12ABCD\"><B>Date</B></td>\r\n"
+        "</tr>\r\n"
+        "<tr>\r\n"
+        "<td nowrap>a,b.txt</td>\r\n"
+        "<td nowrap>C:\\x\\a,b.txt</td>\r\n"
+        "<td nowrap>12</td>\r\n"
+        "<td nowrap>01/02/2024</td>\r\n"
+        "</tr>\r\n"
+        "<tr>\r\n"
+        "<td nowrap>say &quot;hi&quot;.txt</td>\r\n"
+        "<td nowrap>C:\\x\\say &quot;hi&quot;.txt</td>\r\n"
+        "<td nowrap>5</td>\r\n"
+        "<td nowrap>03/04/2024</td>\r\n"
+        "</tr>\r\n"
+        "<tr>\r\n"
+        "<td nowrap>R&amp;D&lt;1&gt;.txt</td>\r\n"
+        "<td nowrap>C:\\x\\R&amp;D&lt;1&gt;.txt</td>\r\n"
+        "<td nowrap><br></td>\r\n"
+        "<td nowrap>05/06/2024</td>\r\n"
+        "</tr>\r\n"
+        "</table><p>\r\n";
+    QCOMPARE(ReadFile(tree.Native("list.htm")), expected);
+
+    // A CR inside a text becomes a line break of the page.
+    Fill(g, {{"a\rb", "p", "1", "d"}});
+    g.ExportAsHtml(tree.Win("list.htm"));
+    QVERIFY(ReadFile(tree.Native("list.htm")).find("<td nowrap>a<br>b</td>\r\n") != std::string::npos);
+}
+
+void tst_Export::htmlLineCount_data()
+{
+    QTest::addColumn<int>("dataRows");
+    QTest::newRow("1") << 1;
+    QTest::newRow("7") << 7;
+}
+
+void tst_Export::htmlLineCount()
+{
+    QFETCH(int, dataRows);
+    TempTree tree;
+    TAdvStringGrid g;
+    Fill(g, Rows(size_t(dataRows), {"f", "p", "1", "d"}));
+    g.ExportAsHtml(tree.Win("n.htm"));
+    const auto lines = Lines(ReadFile(tree.Native("n.htm")));
+    QCOMPARE(int(lines.size()), 6 * (dataRows + 1) + 2);
+    QCOMPARE(lines.back(), std::string("</table><p>"));
+}
+
+void tst_Export::csvGolden()
+{
+    TempTree tree;
+    TAdvStringGrid g;
+    Fill(g, kAwkward);
+    g.ExportAsCsv(tree.Win("list.csv"));
+    const std::string expected =
+        "File,Fullpath,Size,Date\r\n"
+        "\"a,b.txt\",\"C:\\x\\a,b.txt\",12,01/02/2024\r\n"
+        "\"say \"\"hi\"\".txt\",\"C:\\x\\say \"\"hi\"\".txt\",5,03/04/2024\r\n"
+        "R&D<1>.txt,C:\\x\\R&D<1>.txt,\"\",05/06/2024\r\n";
+    QCOMPARE(ReadFile(tree.Native("list.csv")), expected);
+
+    // Line breaks inside a field are quoted too, so the row stays one record.
+    Fill(g, {{"a\nb", "c\rd", "1", "x"}});
+    g.ExportAsCsv(tree.Win("list.csv"));
+    QCOMPARE(Lines(ReadFile(tree.Native("list.csv")))[1], std::string("\"a\nb\",\"c\rd\",1,x"));
+}
+
+void tst_Export::exportFollowsSortOrder()
+{
+    TempTree tree;
+    TAdvStringGrid g;
+    Fill(g, {{"b", "p"}, {"c", "p"}, {"a", "p"}});
+    g.SortRowsByColumn(0);
+    g.ExportAsCsv(tree.Win("s.csv"));
+    QCOMPARE(ReadFile(tree.Native("s.csv")),
+             std::string("File,Fullpath,Size,Date\r\na,p,\"\",\"\"\r\nb,p,\"\",\"\"\r\nc,p,\"\",\"\"\r\n"));
+}
+
+void tst_Export::cannotCreate_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("where");
+    for (const auto &[name, w] : {std::pair{"text", Writer::Text}, {"html", Writer::Html}, {"csv", Writer::Csv}}) {
+        for (const char *where : {"missing folder", "a folder", "a fifo", "unknown drive"}) {
+            QTest::addRow("%s, %s", name, where) << w << QString::fromLatin1(where);
+        }
+    }
+}
+
+void tst_Export::cannotCreate()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, where);
+    TempTree tree;
+    QVERIFY(tree.Dir("adir"));
+    QVERIFY(tree.Fifo("pipe"));
+    const auto before = FolderEntries(tree.Root());
+    std::string path;
+    if (where == "missing folder") {
+        path = tree.Win("nodir/out.txt");
+    } else if (where == "a folder") {
+        path = tree.Win("adir");
+    } else if (where == "a fifo") {
+        path = tree.Win("pipe");   // never opened: that could block
+    } else {
+        path = "Q:\\out.txt";
+    }
+    TAdvStringGrid g;
+    Fill(g, kAwkward);
+    try {
+        Export(g, writer, path);
+        QFAIL("no error");
+    } catch (const EFCreateError &e) {
+        QCOMPARE(std::string(e.what()), "Cannot create file " + path);
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(FolderEntries(tree.Root()), before);
+    QCOMPARE(FolderEntries(tree.Native("adir")), std::vector<std::string>());
+}
+
+void tst_Export::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::newRow("text") << Writer::Text;
+    QTest::newRow("html") << Writer::Html;
+    QTest::newRow("csv") << Writer::Csv;
+}
+
+void tst_Export::failedWriteKeepsTheOldFile()
+{
+    QFETCH(Writer, writer);
+    TempTree tree;
+    QVERIFY(tree.File("out.txt", "old content\r\n"));
+    TAdvStringGrid g;
+    Fill(g, Rows(2000, {"name.txt", "C:\\some\\folder\\name.txt", "1234", "01/02/2024"}));
+    {
+        FileSizeLimit limit(4096);   // the disk "fills up" part way
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, Export(g, writer, tree.Win("out.txt")));
+    }
+    QCOMPARE(ReadFile(tree.Native("out.txt")), std::string("old content\r\n"));
+    QCOMPARE(FolderEntries(tree.Root()), std::vector<std::string>{"out.txt"});
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_Export::replacesExistingFileKeepingItsMode()
+{
+    TempTree tree;
+    QVERIFY(tree.File("out.csv", std::string(10000, 'x')));
+    QVERIFY(tree.SetMode("out.csv", 0640));
+    TAdvStringGrid g;
+    Fill(g, {{"a", "b", "c", "d"}});
+    g.ExportAsCsv(tree.Win("out.csv"));
+    QCOMPARE(ReadFile(tree.Native("out.csv")), std::string("File,Fullpath,Size,Date\r\na,b,c,d\r\n"));
+    struct stat st {};
+    QCOMPARE(::stat(tree.Native("out.csv").c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0640u);
+    QCOMPARE(FolderEntries(tree.Root()), std::vector<std::string>{"out.csv"});
+}
+
+void tst_Export::writesThroughASymlink()
+{
+    TempTree tree;
+    QVERIFY(tree.File("real.htm", "old"));
+    QVERIFY(tree.Symlink("link.htm", "real.htm"));
+    TAdvStringGrid g;
+    Fill(g, {{"a", "b", "c", "d"}});
+    g.ExportAsHtml(tree.Win("link.htm"));
+    struct stat st {};
+    QCOMPARE(::lstat(tree.Native("link.htm").c_str(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode));
+    QCOMPARE(Lines(ReadFile(tree.Native("real.htm"))).size(), size_t(14));
+}
+
+QTEST_MAIN(tst_Export)
+#include "tst_Export.moc"
