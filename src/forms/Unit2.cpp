@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,11 +93,16 @@ void SendToFocused(QWidget *window, Request request)
     }
 }
 
-QTextDocument *NewViewDocument(QObject *parent, const QFont &font)
+// A document set up like the view's own: its font for plain text and tab
+// stops every half inch, as in a rich edit control.
+QTextDocument *NewViewDocument(const QTextEdit *view)
 {
-    auto *doc = new QTextDocument(parent);
+    auto *doc = new QTextDocument();
     doc->setUndoRedoEnabled(false);  // a viewer has nothing to undo; saves memory
-    doc->setDefaultFont(font);
+    doc->setDefaultFont(view->font());
+    QTextOption option = doc->defaultTextOption();
+    option.setTabStopDistance(view->logicalDpiX() / 2.0);
+    doc->setDefaultTextOption(option);
     return doc;
 }
 
@@ -335,7 +341,7 @@ void TForm2::FormActivate()
 
     // Load into a new document; the view keeps its content if this fails.
     const std::string bytes = ReadViewedFile(path);
-    std::unique_ptr<QTextDocument> doc(NewViewDocument(nullptr, RichEdit1->font()));
+    std::unique_ptr<QTextDocument> doc(NewViewDocument(RichEdit1));
     try {
         if (Platform::IsRichText(bytes)) {
             Platform::ReadRtf(bytes, *doc);

@@ -161,6 +161,10 @@ void tst_Viewer::marksOccurrences_data()
     QTest::newRow("non-ascii find text")
         << QByteArray("caf\xC3\xA9 and caf\xC3\xA9") << QByteArray("caf\xC3\xA9")
         << QList<int>{0, 9};
+    QTest::newRow("utf-8 byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBFsearch") << QByteArray("search") << QList<int>{0};
+    QTest::newRow("utf-16 with byte-order mark")
+        << QByteArray("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14) << QByteArray("search") << QList<int>{0};
     QTest::newRow("find text with blank")
         << QByteArray("a b a  b a b") << QByteArray("a b") << QList<int>{0, 9};
 }
@@ -200,6 +204,9 @@ void tst_Viewer::marksOccurrences()
              QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("view.txt")));
     QVERIFY(!doc->isUndoRedoEnabled());
     QCOMPARE(doc->availableUndoSteps(), 0);
+    QVERIFY(m_form->RichEdit1->isReadOnly());
+    QCOMPARE(doc->defaultFont().pixelSize(), 9);
+    QCOMPARE(doc->defaultTextOption().tabStopDistance(), m_form->RichEdit1->logicalDpiX() / 2.0);
 }
 
 void tst_Viewer::notFoundShowsOneErrorBoxAndKeepsFile()
@@ -255,6 +262,7 @@ void tst_Viewer::unopenableKeepsPreviousContent_data()
     QTest::newRow("folder") << "folder";
     QTest::newRow("empty path") << "empty";
     QTest::newRow("unknown drive") << "drive";
+    QTest::newRow("too big for the view") << "big";
 }
 
 void tst_Viewer::unopenableKeepsPreviousContent()
@@ -275,11 +283,15 @@ void tst_Viewer::unopenableKeepsPreviousContent()
         path = m_tree->Win("sub");
     } else if (kind == "drive") {
         path = "Q:\\nothing.txt";
+    } else if (kind == "big") {
+        QVERIFY(m_tree->SizedFile("big.txt", int64_t(300) << 20));  // sparse
+        path = m_tree->Win("big.txt");
     }
     View(path, "search");
     QCOMPARE(m_messages.size(), size_t(1));
     QCOMPARE(m_messages[0].kind, std::string("exception"));
-    QCOMPARE(m_messages[0].text, "Cannot open file " + path);
+    QCOMPARE(m_messages[0].text,
+             kind == "big" ? std::string("Failed to Load Stream") : "Cannot open file " + path);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(path));
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
     QVERIFY(IsRedAt(m_form->RichEdit1->document(), 0));
