@@ -1,0 +1,212 @@
+#include "TempTree.h"
+#include "platform/Shell.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> FolderEntries(const std::string &dir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..") {
+                names.push_back(n);
+            }
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+class tst_Shell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyIntoAnotherFolder();
+    void copyIntoTheSameFolderTakesAFreeName_data();
+    void copyIntoTheSameFolderTakesAFreeName();
+    void takenNamesAreNeverReplaced();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void missingOrUnknownTargetFolder();
+    void failedCopyLeavesNoPartialFile();
+    void nonUtf8Name();
+    void hooksAnswerOpenAndFolderPicker();
+};
+
+void tst_Shell::copyIntoAnotherFolder()
+{
+    TempTree tree;
+    QVERIFY(tree.IsValid());
+    std::string bytes(300000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = char(i * 7 + 3);
+    }
+    QVERIFY(tree.File("src/a.txt", bytes));
+    QVERIFY(tree.SetTime("src/a.txt", 2001, 2, 3, 4, 5, 6));
+    QVERIFY(tree.SetMode("src/a.txt", 0640));
+    QVERIFY(tree.Dir("dst"));
+    QVERIFY(Platform::CopyFileNoReplace(tree.Win("src/a.txt"), tree.Win("dst/a.txt")));
+    QCOMPARE(ReadFile(tree.Native("dst/a.txt")), bytes);
+    struct stat from {}, to {};
+    QCOMPARE(::stat(tree.Native("src/a.txt").c_str(), &from), 0);
+    QCOMPARE(::stat(tree.Native("dst/a.txt").c_str(), &to), 0);
+    QCOMPARE(to.st_mtim.tv_sec, from.st_mtim.tv_sec);
+    QCOMPARE(to.st_mode & 0777, 0640u);
+}
+
+void tst_Shell::copyIntoTheSameFolderTakesAFreeName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("third");
+    QTest::newRow("extension") << "a.txt" << "a (2).txt" << "a (3).txt";
+    QTest::newRow("no extension") << "Makefile" << "Makefile (2)" << "Makefile (3)";
+    QTest::newRow("leading dot only") << ".profile" << ".profile (2)" << ".profile (3)";
+    QTest::newRow("two dots") << "x.tar.gz" << "x.tar (2).gz" << "x.tar (3).gz";
+    QTest::newRow("dot in the folder") << "d.x/f" << "d.x/f (2)" << "d.x/f (3)";
+}
+
+void tst_Shell::copyIntoTheSameFolderTakesAFreeName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, second);
+    QFETCH(QString, third);
+    TempTree tree;
+    const std::string n = name.toStdString();
+    QVERIFY(tree.File(n, "original"));
+    QVERIFY(Platform::CopyFileNoReplace(tree.Win(n), tree.Win(n)));
+    QVERIFY(Platform::CopyFileNoReplace(tree.Win(n), tree.Win(n)));
+    QCOMPARE(ReadFile(tree.Native(n)), std::string("original"));
+    QCOMPARE(ReadFile(tree.Native(second.toStdString())), std::string("original"));
+    QCOMPARE(ReadFile(tree.Native(third.toStdString())), std::string("original"));
+}
+
+void tst_Shell::takenNamesAreNeverReplaced()
+{
+    TempTree tree;
+    QVERIFY(tree.File("src/a.txt", "new"));
+    QVERIFY(tree.File("dst/a.txt", "mine"));
+    QVERIFY(tree.Dir("dst/a (2).txt"));              // a folder holds the next name
+    QVERIFY(tree.Symlink("dst/a (3).txt", "nowhere"));  // a dangling link the one after
+    QVERIFY(Platform::CopyFileNoReplace(tree.Win("src/a.txt"), tree.Win("dst/a.txt")));
+    QCOMPARE(ReadFile(tree.Native("dst/a.txt")), std::string("mine"));
+    QCOMPARE(ReadFile(tree.Native("dst/a (4).txt")), std::string("new"));
+    QCOMPARE(FolderEntries(tree.Native("dst/a (2).txt")), std::vector<std::string>());
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(tree.Native("nowhere"))));
+}
+
+void tst_Shell::refusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+    QTest::newRow("missing") << "missing";
+}
+
+void tst_Shell::refusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    TempTree tree;
+    QVERIFY(tree.Dir("dst"));
+    std::string source;
+    if (kind == "fifo") {
+        QVERIFY(tree.Fifo("src"));   // opening it for reading would block
+        source = tree.Win("src");
+    } else if (kind == "socket") {
+        QVERIFY(tree.Socket("src"));
+        source = tree.Win("src");
+    } else if (kind == "folder") {
+        QVERIFY(tree.Dir("src"));
+        source = tree.Win("src");
+    } else if (kind == "device") {
+        source = "C:\\dev\\null";
+    } else {
+        source = tree.Win("absent");
+    }
+    QVERIFY(!Platform::CopyFileNoReplace(source, tree.Win("dst/src")));
+    QCOMPARE(FolderEntries(tree.Native("dst")), std::vector<std::string>());
+}
+
+void tst_Shell::missingOrUnknownTargetFolder()
+{
+    TempTree tree;
+    QVERIFY(tree.File("a.txt", "x"));
+    QVERIFY(!Platform::CopyFileNoReplace(tree.Win("a.txt"), tree.Win("nodir/a.txt")));
+    QVERIFY(!Platform::CopyFileNoReplace(tree.Win("a.txt"), "Q:\\a.txt"));
+    QVERIFY(!Platform::CopyFileNoReplace("Q:\\a.txt", tree.Win("b.txt")));
+    QCOMPARE(FolderEntries(tree.Root()), std::vector<std::string>{"a.txt"});
+}
+
+void tst_Shell::failedCopyLeavesNoPartialFile()
+{
+    TempTree tree;
+    QVERIFY(tree.File("src/big.bin", std::string(200000, 'b')));
+    QVERIFY(tree.Dir("dst"));
+    bool copied = true;
+    {
+        // The disk "fills up" part way through the copy.
+        auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = 50000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        copied = Platform::CopyFileNoReplace(tree.Win("src/big.bin"), tree.Win("dst/big.bin"));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QVERIFY(!copied);
+    QCOMPARE(FolderEntries(tree.Native("dst")), std::vector<std::string>());
+}
+
+void tst_Shell::nonUtf8Name()
+{
+    TempTree tree;
+    const std::string name("caf\xe9.txt");   // Latin-1, not UTF-8
+    QVERIFY(tree.File(name, "bytes"));
+    QVERIFY(tree.Dir("dst"));
+    QVERIFY(Platform::CopyFileNoReplace(tree.Win(name), tree.Win("dst/" + name)));
+    QCOMPARE(ReadFile(tree.Native("dst/" + name)), std::string("bytes"));
+}
+
+void tst_Shell::hooksAnswerOpenAndFolderPicker()
+{
+    std::vector<std::string> opened;
+    Platform::SetShellOpenHook([&](const std::string &p) { opened.push_back(p); });
+    Platform::ShellOpen("C:\\tmp\\a b.txt");
+    QCOMPARE(opened, std::vector<std::string>{"C:\\tmp\\a b.txt"});
+    Platform::SetShellOpenHook({});
+
+    Platform::SetBrowseForFolderHook([] { return std::string("D:\\"); });
+    QCOMPARE(Platform::BrowseForFolder(nullptr), std::string("D:\\"));
+    Platform::SetBrowseForFolderHook([] { return std::string(); });
+    QCOMPARE(Platform::BrowseForFolder(nullptr), std::string());
+    Platform::SetBrowseForFolderHook({});
+}
+
+QTEST_MAIN(tst_Shell)
+#include "tst_Shell.moc"
