@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +72,20 @@ QIcon Picture(const char *name, const char *disabledName = nullptr)
     }
     return icon;
 }
+
+// Highlights disabled menu items too, so their hints show as for any item.
+class MenuStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 bool IsPopupWindow(QWidget *widget)
 {
@@ -169,7 +184,15 @@ void TForm1::BuildMenus(QWidget *menuHost)
         return action;
     };
 
-    Search1 = addMenu("Search1", "Se&arch", "Search");
+    auto *menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
+    auto addMenuStyled = [&](const char *name, const char *caption, const char *hint) {
+        QMenu *menu = addMenu(name, caption, hint);
+        menu->setStyle(menuStyle);
+        return menu;
+    };
+
+    Search1 = addMenuStyled("Search1", "Se&arch", "Search");
     Search2 = addItem(Search1, "Search2", "&Search", "Begin search");
     N3 = addSeparator(Search1, "N3");
     Close1 = addItem(Search1, "Close1", "Close", "Close program");
@@ -177,18 +200,18 @@ void TForm1::BuildMenus(QWidget *menuHost)
     Close1->setShortcutContext(Qt::WindowShortcut);
     addAction(Close1);
 
-    Sort1 = addMenu("Sort1", "S&ort", "Sort");
+    Sort1 = addMenuStyled("Sort1", "S&ort", "Sort");
     byname1 = addItem(Sort1, "byname1", "Sort by &name", "Sort by name");
     byfullpath1 = addItem(Sort1, "byfullpath1", "Sort by &fullpath", "Sort by fullpath");
     Sortbydate1 = addItem(Sort1, "Sortbydate1", "Sort by &date", "Sort by date");
 
-    Export1 = addMenu("Export1", "&Export", "Export");
+    Export1 = addMenuStyled("Export1", "&Export", "Export");
     Exporttotextfile1 = addItem(Export1, "Exporttotextfile1", "Export to &text file", "Export to text file");
     ExporttoHTML1 = addItem(Export1, "ExporttoHTML1", "Export to &HTML", "Export to HTML");
     ExporttoCSV1 = addItem(Export1, "ExporttoCSV1", "Export to Excel Comma Separated &Value File",
                            "Export to Excel Comma Separated &Value File");
 
-    Help1 = addMenu("Help1", "&Help", "Help");
+    Help1 = addMenuStyled("Help1", "&Help", "Help");
     Help2 = addItem(Help1, "Help2", "He&lp", "Help");
     N4 = addSeparator(Help1, "N4");
     About1 = addItem(Help1, "About1", "&About", "About program");
@@ -522,10 +545,6 @@ void TForm1::ConnectHandlers()
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
     connect(ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
     connect(Edit3, &QLineEdit::returnPressed, this, enterStartsSearch);
-    // The line edit of a combo box also reports Enter and focus loss to the
-    // combo box, which then "chooses" an entry whose text was typed. Only a
-    // choice from the list is a choice here: keep those events from it.
-    ComboBox1->lineEdit()->installEventFilter(this);
 
     // The search component and the timer.
     FileSearch1->OnFileFind = [this](const std::string &fullpath, TSearchRec info) {
@@ -721,37 +740,18 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             StopSearch();
             return true;
         }
-        if (watched == ComboBox1->lineEdit()) {
+        if (IsLocationBox(watched)) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                // Deliver it to the line edit alone (returnPressed starts a
-                // search); the combo box must not take it as a choice.
-                const QString text = ComboBox1->lineEdit()->text();
-                const int index = ComboBox1->currentIndex();
-                ComboBox1->blockSignals(true);
-                ComboBox1->lineEdit()->event(event);
-                ComboBox1->blockSignals(false);
-                if (ComboBox1->currentIndex() != index || ComboBox1->lineEdit()->text() != text) {
-                    ComboBox1->setCurrentIndex(index);
-                    ComboBox1->setEditText(text);
-                }
+                // returnPressed still starts a search; only the choice is kept off.
+                DeliverWithoutChoice(static_cast<QWidget *>(watched), event);
                 return true;
             }
         }
         break;
     case QEvent::FocusOut:
-        if (watched == ComboBox1->lineEdit()) {
-            // Same: leaving the box is no choice of an entry. The line edit
-            // itself still loses its focus frame and selection as usual.
-            const QString text = ComboBox1->lineEdit()->text();
-            const int index = ComboBox1->currentIndex();
-            ComboBox1->blockSignals(true);
-            ComboBox1->lineEdit()->event(event);
-            ComboBox1->blockSignals(false);
-            if (ComboBox1->currentIndex() != index || ComboBox1->lineEdit()->text() != text) {
-                ComboBox1->setCurrentIndex(index);
-                ComboBox1->setEditText(text);
-            }
+        if (IsLocationBox(watched)) {
+            DeliverWithoutChoice(static_cast<QWidget *>(watched), event);
             return true;
         }
         break;
@@ -759,6 +759,31 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The line edit of the location box reports Enter and focus loss to the box,
+// which then takes a typed text that equals an entry as a choice of that
+// entry. Only a choice from the list is a choice here.
+bool TForm1::IsLocationBox(QObject *object) const
+{
+    return !m_deliveringLocationEvent && (object == ComboBox1 || object == ComboBox1->lineEdit());
+}
+
+void TForm1::DeliverWithoutChoice(QWidget *target, QEvent *event)
+{
+    const QString text = ComboBox1->lineEdit()->text();
+    const int index = ComboBox1->currentIndex();
+    {
+        const QSignalBlocker blocker(ComboBox1);
+        m_deliveringLocationEvent = true;
+        QCoreApplication::sendEvent(target, event);
+        m_deliveringLocationEvent = false;
+    }
+    if (ComboBox1->currentIndex() != index || ComboBox1->lineEdit()->text() != text) {
+        const QSignalBlocker blocker(ComboBox1);
+        ComboBox1->setCurrentIndex(index);
+        ComboBox1->setEditText(text);
+    }
 }
 
 // -------------------------------------------------------------- closing

@@ -243,6 +243,8 @@ private:
                     const std::string &offeredName, const std::string &defaultExt,
                     const std::function<void(const std::string &path)> &writer);
 
+    bool IsLocationBox(QObject *object) const;
+    void DeliverWithoutChoice(QWidget *target, QEvent *event);
     void HoverChanged(QWidget *widget);
     void UpdateHintFromHover();
     static std::string HintOf(QWidget *widget);
@@ -262,7 +264,7 @@ private:
     std::vector<char> m_runStopped;  // one flag per running search, innermost last
     bool m_closePending = false;
     bool m_busyCursor = false;
-    bool m_escFilterInstalled = false;
+    bool m_deliveringLocationEvent = false;
 };
 
 // The entries of the hidden drive list: one per drive present in letter

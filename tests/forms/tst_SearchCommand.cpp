@@ -1,0 +1,622 @@
+// The Search command through the real main window over temporary trees.
+#include "MainWindowFixture.h"
+#include "TempTree.h"
+
+#include "controls/ALed.h"
+#include "controls/AdvStatusBar.h"
+#include "controls/AdvStringGrid.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "forms/Unit1Controls.h"
+#include "platform/Application.h"
+#include "platform/Shell.h"
+#include "platform/Text.h"
+#include "search/FileFind.h"
+#include "search/SearchRun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace MainWindowFixture;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+using Names_t = std::vector<std::string>;
+
+// Calls hook(n) after the form's own handler has taken the n-th entry.
+void AfterEntries(TForm1 *f, std::function<void(int n)> hook)
+{
+    auto original = f->FileSearch1->OnFileFind;
+    auto count = std::make_shared<int>(0);
+    f->FileSearch1->OnFileFind = [original, hook, count](const std::string &path, TSearchRec rec) {
+        original(path, rec);
+        hook(++*count);
+    };
+}
+
+// Names of the data rows, oldest find first.
+Names_t FoundOrder(const TAdvStringGrid *grid)
+{
+    Names_t names = Names(grid);
+    return Names_t(names.rbegin(), names.rend());
+}
+
+bool Idle(TForm1 *f)
+{
+    return f->hhALed1->Value() && !f->hhALed2->Value() && !QApplication::overrideCursor()
+           && f->ToolbarButton971->isEnabled() && !f->Timer1->isActive() && !f->Searching();
+}
+
+bool ResultCommandsEnabled(TForm1 *f)
+{
+    const bool on = f->ToolbarButton974->isEnabled();
+    for (QAction *a : {f->byname1, f->byfullpath1, f->Sortbydate1, f->Exporttotextfile1,
+                       f->ExporttoHTML1, f->ExporttoCSV1}) {
+        if (a->isEnabled() != on) {
+            return !on;  // not all alike: report the odd state as a failure either way
+        }
+    }
+    return on && f->ToolbarButton975->isEnabled() && f->ToolbarButton977->isEnabled();
+}
+
+} // namespace
+
+class tst_SearchCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void folderSearchRowsOrderAndStatus();
+    void nothingFound();
+    void emptyFindText();
+    void sizeModes_data();
+    void sizeModes();
+    void dateModes_data();
+    void dateModes();
+    void masks_data();
+    void masks();
+    void diskModeUsesTheDriveLetter();
+    void viseModeWalksEveryListedDrive();
+    void viseModeWithNoDrives();
+    void conversionErrorLeavesTheWindowIdle_data();
+    void conversionErrorLeavesTheWindowIdle();
+    void criteriaReadForEveryEntry();
+    void nestedSearchFromTheMenu();
+    void escapeStopsTheRun();
+    void escapeStopsEveryRemainingDrive();
+    void closingDuringARunWaitsForItsEnd();
+    void elapsedTime();
+    void foundFileNamedStarStays();
+    void selectionSurvivesARun();
+
+private:
+    void PickFolder(const std::string &win);
+    std::unique_ptr<TempTree> m_tree;
+    std::unique_ptr<TFormSet> m_forms;
+    std::unique_ptr<MessageRecorder> m_messages;
+    TForm1 *f = nullptr;
+};
+
+void tst_SearchCommand::initTestCase()
+{
+    PinDateFormats();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void tst_SearchCommand::init()
+{
+    m_tree = std::make_unique<TempTree>('T');
+    QVERIFY(m_tree->IsValid());
+    QVERIFY(m_tree->File("a.txt", "search here"));
+    QVERIFY(m_tree->File("b.txt", "nothing"));
+    QVERIFY(m_tree->File("empty.txt"));
+    QVERIFY(m_tree->File("sub/c.txt", "search search"));
+    QVERIFY(m_tree->File("sub/deep/d.txt", "xx search"));
+    QVERIFY(m_tree->File("e.log", "search log"));
+    m_messages = std::make_unique<MessageRecorder>();
+    m_forms = std::make_unique<TFormSet>();
+    f = Form1;
+}
+
+void tst_SearchCommand::cleanup()
+{
+    Platform::SetBrowseForFolderHook({});
+    m_forms.reset();
+    m_messages.reset();
+    m_tree.reset();
+    f = nullptr;
+}
+
+void tst_SearchCommand::PickFolder(const std::string &win)
+{
+    Platform::SetBrowseForFolderHook([win] { return win; });
+    f->SpeedButton1->click();
+    QCOMPARE(f->SearchMode, std::string("Folder"));
+}
+
+void tst_SearchCommand::folderSearchRowsOrderAndStatus()
+{
+    PickFolder(m_tree->Win(""));
+    QCOMPARE(f->LocationText(), std::string("T:"));
+    std::string lastFolder;
+    auto original = f->FileSearch1->OnChangeFolder;
+    f->FileSearch1->OnChangeFolder = [&](const std::string &folder, TSearchRec rec) {
+        original(folder, rec);
+        lastFolder = folder;
+    };
+    f->ToolbarButton971->click();
+    QVERIFY(m_messages->messages.empty());
+
+    QCOMPARE(f->Edit4Text(), std::string("T:\\*.txt"));
+    // Newest first: the rows hold the accepted entries of the walk in reverse.
+    Names_t accepted;
+    for (const std::string &path : f->FileSearch1->FilesFound()) {
+        const std::string name = path.substr(path.rfind('\\') + 1);
+        if (name == "a.txt" || name == "c.txt" || name == "d.txt") {
+            accepted.push_back(name);
+        }
+    }
+    QCOMPARE(accepted.size(), size_t(3));
+    QCOMPARE(FoundOrder(f->AdvStringGrid1), accepted);
+    QCOMPARE(f->AdvStringGrid1->RowCount(), 4);
+    QCOMPARE(f->AdvStringGrid1->FixedRows(), 1);
+    for (int row = 1; row <= 3; ++row) {
+        const std::string name = f->AdvStringGrid1->Cells(0, row);
+        const std::string path = f->AdvStringGrid1->Cells(1, row);
+        QCOMPARE(path.substr(path.rfind('\\') + 1), name);
+        QVERIFY(path.rfind("T:\\", 0) == 0);
+        QCOMPARE(f->AdvStringGrid1->Cells(2, row), IntToStr(GetFileSizeBytes(path)));
+        QCOMPARE(f->AdvStringGrid1->Cells(3, row), GetFileDateText(path));
+    }
+    QCOMPARE(f->AdvStringGrid1->Cells(1, 1).substr(0, 3), std::string("T:\\"));
+    QCOMPARE(f->FoundCount, 3);
+    QCOMPARE(f->FoundBytes, int64_t(11 + 13 + 9));
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("3 Items found   ( 33 ) bytes"));
+    QCOMPARE(f->AdvStatusBar1->PanelText(0), lastFolder);
+    QVERIFY(lastFolder.back() == '\\');
+    QVERIFY(Idle(f));
+    QVERIFY(f->AdvStringGrid1->isEnabled());
+    QVERIFY(ResultCommandsEnabled(f));
+    QCOMPARE(f->AdvStringGrid1->Cells(0, 0), std::string("File"));
+}
+
+void tst_SearchCommand::nothingFound()
+{
+    PickFolder(m_tree->Win(""));
+    // A run that found something first: the second one must clear it all.
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 3);
+    f->Edit3->setText(QStringLiteral("not in any file"));
+    f->Button3->click();
+    const std::vector<std::vector<std::string>> rows{{"File", "Fullpath", "Size", "Date"},
+                                                     {"", "", "", ""}};
+    QCOMPARE(Rows(f->AdvStringGrid1), rows);
+    QCOMPARE(f->AdvStatusBar1->PanelText(0), std::string());
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
+    QVERIFY(Idle(f));
+    QVERIFY(!f->AdvStringGrid1->isEnabled());
+    QVERIFY(!ResultCommandsEnabled(f));
+}
+
+void tst_SearchCommand::emptyFindText()
+{
+    PickFolder(m_tree->Win(""));
+    f->Edit3->clear();
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 0);
+    QVERIFY(f->FileSearch1->FilesFound().size() >= 5);  // every root still walked
+    QCOMPARE(f->AdvStringGrid1->RowCount(), 2);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
+}
+
+void tst_SearchCommand::sizeModes_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<Names_t>("expected");
+    // Sizes: s9 9 bytes, s10 10, s11 11, s2 2 (no text; never listed).
+    QTest::newRow("include all") << 0 << "0" << "0" << Names_t{"s10", "s11", "s9"};
+    QTest::newRow("greater than 10") << 1 << "10" << "0" << Names_t{"s11"};
+    QTest::newRow("less than 10") << 2 << "10" << "0" << Names_t{"s9"};
+    QTest::newRow("between 9 and 11") << 3 << "9" << "11" << Names_t{"s10"};
+    QTest::newRow("between 10 and 11") << 3 << "10" << "11" << Names_t{};
+    QTest::newRow("between, second below first") << 3 << "11" << "9" << Names_t{};
+    QTest::newRow("back to include all") << 4 << "10" << "10" << Names_t{"s10", "s11", "s9"};
+}
+
+void tst_SearchCommand::sizeModes()
+{
+    QFETCH(int, presses);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(Names_t, expected);
+    QVERIFY(m_tree->File("size/s9.txt", "search123"));
+    QVERIFY(m_tree->File("size/s10.txt", "search1234"));
+    QVERIFY(m_tree->File("size/s11.txt", "search12345"));
+    PickFolder(m_tree->Win("size"));
+    f->ComboBox2->setEditText(QStringLiteral("*"));
+    for (int i = 0; i < presses; ++i) {
+        f->BitBtn1->click();
+    }
+    f->Edit1->setText(first);
+    f->Edit2->setText(second);
+    f->Button3->click();
+    QVERIFY(m_messages->messages.empty());
+    Names_t names = Names(f->AdvStringGrid1);
+    if (expected.empty()) {
+        QCOMPARE(names, Names_t{""});
+    } else {
+        std::sort(names.begin(), names.end());
+        for (std::string &n : expected) {
+            n += ".txt";
+        }
+        QCOMPARE(names, expected);
+    }
+}
+
+void tst_SearchCommand::dateModes_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("firstDay");   // picker days relative to 2020-05-10
+    QTest::addColumn<int>("secondDay");
+    QTest::addColumn<Names_t>("expected");
+    // Files dated 8, 9, 10, 11 and 12 May 2020 (d8 ... d12).
+    QTest::newRow("include all") << 0 << 0 << 1 << Names_t{"d10", "d11", "d12", "d8", "d9"};
+    QTest::newRow("after the 10th") << 1 << 0 << 1 << Names_t{"d11", "d12"};
+    QTest::newRow("before the 10th") << 2 << 0 << 1 << Names_t{"d10", "d8", "d9"};
+    QTest::newRow("between 9th and 11th") << 3 << -1 << 1 << Names_t{"d10", "d11"};
+    QTest::newRow("between one day apart") << 3 << 0 << 1 << Names_t{"d11"};
+}
+
+void tst_SearchCommand::dateModes()
+{
+    QFETCH(int, presses);
+    QFETCH(int, firstDay);
+    QFETCH(int, secondDay);
+    QFETCH(Names_t, expected);
+    for (int day = 8; day <= 12; ++day) {
+        const std::string rel = "dates/d" + std::to_string(day) + ".txt";
+        QVERIFY(m_tree->File(rel, "search"));
+        // Late in the day: later than the pickers' time of day.
+        QVERIFY(m_tree->SetTime(rel, 2020, 5, day, 23, 59, 0));
+    }
+    PickFolder(m_tree->Win("dates"));
+    for (int i = 0; i < presses; ++i) {
+        f->BitBtn2->click();
+    }
+    const TDateTime base = EncodeDate(2020, 5, 10);
+    f->DateTimePicker1->SetDate(base + firstDay);
+    f->DateTimePicker2->SetDate(base + secondDay);
+    f->Button3->click();
+    QVERIFY(m_messages->messages.empty());
+    Names_t names = Names(f->AdvStringGrid1);
+    std::sort(names.begin(), names.end());
+    for (std::string &n : expected) {
+        n += ".txt";
+    }
+    QCOMPARE(names, expected);
+}
+
+void tst_SearchCommand::masks_data()
+{
+    QTest::addColumn<QString>("masks");
+    QTest::addColumn<Names_t>("expected");
+    QTest::newRow("one mask") << "*.log" << Names_t{"e.log"};
+    QTest::newRow("two masks") << "*.txt;*.log" << Names_t{"a.txt", "c.txt", "d.txt", "e.log"};
+    // A file that matches two masks is listed (and counted) twice.
+    QTest::newRow("overlapping") << "*.txt;a*" << Names_t{"a.txt", "a.txt", "c.txt", "d.txt"};
+    QTest::newRow("upper case") << "*.TXT" << Names_t{"a.txt", "c.txt", "d.txt"};
+}
+
+void tst_SearchCommand::masks()
+{
+    QFETCH(QString, masks);
+    QFETCH(Names_t, expected);
+    PickFolder(m_tree->Win(""));
+    f->ComboBox2->setEditText(masks);
+    f->Button3->click();
+    Names_t names = Names(f->AdvStringGrid1);
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, expected);
+    QCOMPARE(f->FoundCount, int(expected.size()));
+}
+
+void tst_SearchCommand::diskModeUsesTheDriveLetter()
+{
+    QCOMPARE(f->SearchMode, std::string("Disk"));
+    QCOMPARE(f->LocationText(), std::string("t: []"));
+    f->ComboBox2->setEditText(QStringLiteral("*.log"));
+    f->Button3->click();
+    QCOMPARE(f->Edit4Text(), std::string("t:\\*.log"));
+    QCOMPARE(Names(f->AdvStringGrid1), Names_t{"e.log"});
+}
+
+void tst_SearchCommand::viseModeWalksEveryListedDrive()
+{
+    TempTree second('U');
+    QVERIFY(second.File("u.txt", "search"));
+    QVERIFY(second.File("v.txt", "search"));
+    Platform::DriveInfo c, t, u;
+    c.Letter = 'C';
+    c.Root = "/";
+    t.Letter = 'T';
+    t.Root = m_tree->Root();
+    u.Letter = 'U';
+    u.Root = second.Root();
+    Platform::SetDrives(Platform::DriveTable({c, t, u}));
+    m_forms.reset();
+    m_forms = std::make_unique<TFormSet>();
+    f = Form1;
+
+    // Pick T: and U: on the drive panel.
+    const int selected = f->ComboBox1->findText(QStringLiteral("Selected drive for search"));
+    f->ComboBox1->setCurrentIndex(selected);
+    emit f->ComboBox1->activated(selected);
+    QVERIFY(f->Panel3->isVisibleTo(f));
+    QCOMPARE(f->SearchMode, std::string("Vise"));
+    f->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+    f->Button4->click();
+    QCOMPARE(f->Memo1->Lines(), (Names_t{"T", "U"}));
+
+    std::vector<bool> timerDuringSecondDrive;
+    AfterEntries(f, [&](int) {
+        if (f->FileSearch1->SearchFile().rfind("U:", 0) == 0) {
+            timerDuringSecondDrive.push_back(f->Timer1->isActive());
+        }
+    });
+    f->Edit4->setText(QStringLiteral("untouched"));
+    f->Button3->click();
+    Names_t names = Names(f->AdvStringGrid1);
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (Names_t{"a.txt", "c.txt", "d.txt", "u.txt", "v.txt"}));
+    QCOMPARE(f->FileSearch1->SearchFile(), std::string("U:\\*.txt"));
+    QCOMPARE(f->Edit4->text(), QStringLiteral("untouched"));
+    // The timer stops with the first drive's walk.
+    QVERIFY(!timerDuringSecondDrive.empty());
+    for (bool active : timerDuringSecondDrive) {
+        QVERIFY(!active);
+    }
+    QVERIFY(Idle(f));
+    m_forms.reset();
+}
+
+void tst_SearchCommand::viseModeWithNoDrives()
+{
+    const int selected = f->ComboBox1->findText(QStringLiteral("Selected drive for search"));
+    f->ComboBox1->setCurrentIndex(selected);
+    emit f->ComboBox1->activated(selected);
+    for (int i = 0; i < f->CheckListBox1->count(); ++i) {
+        f->CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    }
+    f->Button4->click();
+    QCOMPARE(f->LocationText(), std::string("Selected drive for search  (  )"));
+    QCOMPARE(f->Memo1->LineCount(), 0);
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 0);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
+    QVERIFY(Idle(f));
+}
+
+void tst_SearchCommand::conversionErrorLeavesTheWindowIdle_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<std::string>("message");
+    QTest::newRow("separator under include all") << 0 << "1,000" << "0"
+                                                 << std::string("'1,000' is not a valid integer value");
+    QTest::newRow("empty second bound") << 1 << "5" << ""
+                                        << std::string("'' is not a valid integer value");
+    QTest::newRow("both bad quotes the second") << 3 << "x" << "y"
+                                                << std::string("'y' is not a valid integer value");
+}
+
+void tst_SearchCommand::conversionErrorLeavesTheWindowIdle()
+{
+    QFETCH(int, presses);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(std::string, message);
+    PickFolder(m_tree->Win(""));
+    for (int i = 0; i < presses; ++i) {
+        f->BitBtn1->click();
+    }
+    f->Edit1->setText(first);
+    f->Edit2->setText(second);
+    int entries = 0;
+    AfterEntries(f, [&](int n) { entries = n; });
+    f->ToolbarButton971->click();
+    QCOMPARE(m_messages->Texts(), Names_t{message});
+    QCOMPARE(m_messages->messages[0].kind, std::string("exception"));
+    QCOMPARE(entries, 0);  // ended at the first entry
+    QVERIFY(Idle(f));
+    QCOMPARE(Rows(f->AdvStringGrid1).size(), size_t(2));
+    QCOMPARE(f->AdvStringGrid1->Cells(0, 1), std::string());  // no placeholder left
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
+}
+
+void tst_SearchCommand::criteriaReadForEveryEntry()
+{
+    // A bound typed during the run applies from the next entry on; here it is
+    // a bad one, which ends the run with the rows found so far.
+    PickFolder(m_tree->Win(""));
+    f->ComboBox2->setEditText(QStringLiteral("*.txt;*.log"));
+    AfterEntries(f, [&](int) {
+        if (f->FoundCount == 2) {
+            f->Edit2->setText(QStringLiteral("1 0"));
+        }
+    });
+    f->Button3->click();
+    QCOMPARE(m_messages->Texts(), Names_t{"'1 0' is not a valid integer value"});
+    QCOMPARE(f->FoundCount, 2);
+    QCOMPARE(f->AdvStringGrid1->RowCount(), 3);
+    QVERIFY(f->AdvStringGrid1->Cells(1, 2).size() > 3);  // two real rows, no placeholder
+    QVERIFY(Idle(f));
+    QVERIFY(f->AdvStringGrid1->isEnabled());
+    QVERIFY(ResultCommandsEnabled(f));
+    QCOMPARE(f->AdvStatusBar1->PanelText(1).substr(0, 15), std::string("2 Items found  "));
+}
+
+void tst_SearchCommand::nestedSearchFromTheMenu()
+{
+    PickFolder(m_tree->Win(""));
+    // During the outer run, after its second accepted file, the Search menu
+    // item starts a complete second run.
+    bool nested = false;
+    bool idleAfterInner = false;
+    int outerAcceptedBefore = 0;
+    AfterEntries(f, [&](int) {
+        if (!nested && f->FoundCount == 2) {
+            nested = true;
+            outerAcceptedBefore = f->FoundCount;
+            f->Search2->trigger();
+            idleAfterInner = f->hhALed1->Value() && !QApplication::overrideCursor();
+        }
+    });
+    f->Button3->click();
+    QVERIFY(nested);
+    QVERIFY(idleAfterInner);  // the inner run ended as any run ends
+    // The inner run found all 3; the outer one went on with the 1 left.
+    QCOMPARE(outerAcceptedBefore, 2);
+    QCOMPARE(f->FoundCount, 3 + 1);
+    QCOMPARE(f->AdvStringGrid1->RowCount(), 1 + 4);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("4 Items found   ( ") + IntToStr(f->FoundBytes)
+                                                   + " ) bytes");
+    for (int row = 1; row < f->AdvStringGrid1->RowCount(); ++row) {
+        QVERIFY(f->AdvStringGrid1->Cells(0, row) != "*");
+    }
+    QVERIFY(Idle(f));
+    QVERIFY(f->AdvStringGrid1->isEnabled());
+}
+
+void tst_SearchCommand::escapeStopsTheRun()
+{
+    PickFolder(m_tree->Win(""));
+    f->show();
+    f->ComboBox2->setEditText(QStringLiteral("*.txt;*.log"));
+    AfterEntries(f, [&](int) {
+        if (f->FoundCount == 1) {
+            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+        }
+    });
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 1);
+    QCOMPARE(f->AdvStringGrid1->RowCount(), 2);
+    QVERIFY(Idle(f));
+    QVERIFY(m_messages->messages.empty());
+    // Esc outside a run does nothing of the kind: the next run is whole.
+    QTest::keyClick(f->Edit3, Qt::Key_Escape);
+    f->FileSearch1->OnFileFind = [this](const std::string &p, TSearchRec r) { f->FileSearch1FileFind(p, r); };
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 4);
+}
+
+void tst_SearchCommand::escapeStopsEveryRemainingDrive()
+{
+    TempTree second('U');
+    QVERIFY(second.File("u.txt", "search"));
+    Platform::DriveInfo c, t, u;
+    c.Letter = 'C';
+    c.Root = "/";
+    t.Letter = 'T';
+    t.Root = m_tree->Root();
+    u.Letter = 'U';
+    u.Root = second.Root();
+    Platform::SetDrives(Platform::DriveTable({c, t, u}));
+    m_forms.reset();
+    m_forms = std::make_unique<TFormSet>();
+    f = Form1;
+    f->Memo1->SetLines({"T", "U"});
+    f->SearchMode = "Vise";
+    f->show();
+    AfterEntries(f, [&](int) {
+        if (f->FoundCount == 1) {
+            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+        }
+    });
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 1);
+    QVERIFY(f->FileSearch1->SearchFile().rfind("T:", 0) == 0);  // U: never started
+    QVERIFY(Idle(f));
+    m_forms.reset();
+}
+
+void tst_SearchCommand::closingDuringARunWaitsForItsEnd()
+{
+    PickFolder(m_tree->Win(""));
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    bool visibleAfterClose = false;
+    AfterEntries(f, [&](int n) {
+        if (n == 1) {
+            f->close();
+            visibleAfterClose = f->isVisible();
+        }
+    });
+    f->Button3->click();
+    QVERIFY(visibleAfterClose);
+    QCOMPARE(f->FoundCount, 3);  // the run went on to its end
+    QVERIFY(f->ClosePending());
+    QTRY_VERIFY(!f->isVisible());
+}
+
+void tst_SearchCommand::elapsedTime()
+{
+    const std::string before = f->AdvStatusBar1->PanelText(2);
+    f->SearchStartTime = Now() - EncodeTime(0, 0, 5);
+    f->Timer1Timer();
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("00:00:05"));
+    f->SearchStartTime = Now() - 2 - EncodeTime(1, 2, 3);
+    f->Timer1Timer();
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("01:02:03"));
+    // A run shorter than a second leaves the panel as it was.
+    f->AdvStatusBar1->SetPanelText(2, before);
+    PickFolder(m_tree->Win(""));
+    f->Button3->click();
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), before);
+}
+
+void tst_SearchCommand::foundFileNamedStarStays()
+{
+    QVERIFY(m_tree->File("star/*", "search"));
+    QVERIFY(m_tree->File("star/x", "search"));
+    PickFolder(m_tree->Win("star"));
+    f->ComboBox2->setEditText(QStringLiteral("*"));
+    f->Button3->click();
+    Names_t names = Names(f->AdvStringGrid1);
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (Names_t{"*", "x"}));
+    QCOMPARE(f->FoundCount, 2);
+}
+
+void tst_SearchCommand::selectionSurvivesARun()
+{
+    f->SelectedPath = "T:\\a.txt";
+    f->SelectedName = "a.txt";
+    PickFolder(m_tree->Win(""));
+    f->Edit3->setText(QStringLiteral("nowhere"));
+    f->Button3->click();
+    QCOMPARE(f->SelectedPath, std::string("T:\\a.txt"));
+    QCOMPARE(f->SelectedName, std::string("a.txt"));
+}
+
+QTEST_MAIN(tst_SearchCommand)
+#include "tst_SearchCommand.moc"
