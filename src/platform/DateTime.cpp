@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <clocale>
@@ -90,9 +91,12 @@ int daysInMonth(int y, int m)
 // rather than 23:59:59.
 void splitDateTime(TDateTime dt, int64_t &day, int64_t &msOfDay)
 {
+    // Outside the years 1..9999 no calendar field fits; such a value can only
+    // come from a corrupt time stamp, and must not overflow the day count.
     if (!std::isfinite(dt)) {
         dt = 0;
     }
+    dt = std::clamp(dt, -693593.0, 2958465.99999);
     const double whole = std::floor(dt);
     day = int64_t(whole);
     msOfDay = std::llround((dt - whole) * 86400000.0);

@@ -196,6 +196,7 @@ struct DirListing::Impl {
     };
     std::vector<Entry> entries;
     size_t next = 0;
+    std::vector<std::string> noStat;  // names of network mount points here
 
     TSearchRec rec;
     bool found = false;
@@ -221,7 +222,7 @@ bool DirListing::Impl::open(const std::string &winPattern)
         native = ".";
     } else {
         native = ToNative(winFolder);
-        if (native.empty()) {
+        if (native.empty() || native.find('\0') != std::string::npos) {
             return false;
         }
         if (winFolder.size() >= 2 && winFolder[1] == ':') {
@@ -263,6 +264,19 @@ bool DirListing::Impl::open(const std::string &winPattern)
         ::close(fd);
         fd = -1;
         return false;
+    }
+
+    // Network shares mounted in this folder are listed without a stat: a
+    // dead server would hang it.
+    for (const DriveInfo &d : table.Drives()) {
+        if (d.Type == DRIVE_REMOTE) {
+            const size_t slash = d.Root.rfind('/');
+            // The share's parent folder is the one listed here.
+            if (slash != std::string::npos && slash + 1 < d.Root.size()
+                && d.Root.compare(0, std::max<size_t>(slash, 1), absolute) == 0) {
+                noStat.push_back(d.Root.substr(slash + 1));
+            }
+        }
     }
 
     // Windows lists no "." and ".." at a drive root.
@@ -327,7 +341,10 @@ bool DirListing::Impl::load(const Entry &e)
     int attr = (name[0] == '.' && !dots) ? faHidden : 0;
 
     const bool mayBeDir = e.type == DT_DIR || e.type == DT_UNKNOWN;
-    if (detail == Detail::DirsOnly && !mayBeDir) {
+    if (!noStat.empty() && std::find(noStat.begin(), noStat.end(), name) != noStat.end()) {
+        // A mount point is a folder; its time stays unknown.
+        attr |= faDirectory;
+    } else if (detail == Detail::DirsOnly && !mayBeDir) {
         if (e.type == DT_REG) {
             attr |= faArchive;
         }

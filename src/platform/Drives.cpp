@@ -23,7 +23,8 @@ const char *const kKernelFs[] = {
 
 const char *const kNetworkFs[] = {
     "nfs",  "nfs4", "cifs", "smb3",  "smbfs", "fuse.sshfs", "sshfs",  "ncpfs", "afs",
-    "ceph", "glusterfs", "fuse.glusterfs", "9p", "davfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs",
+    "ceph", "glusterfs", "fuse.glusterfs", "davfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs",
+    "fuse.gvfsd-fuse", "fuse.curlftpfs", "fuse.smbnetfs",
 };
 
 template <size_t N>
@@ -378,6 +379,21 @@ bool DriveTable::IsForeignOrKernel(char letter, const std::string &nativePath) c
     const long driveLen = long(drive->Root.size());
     for (const std::string &k : m_kernelMounts) {
         if (long(k.size()) > driveLen && prefixLength(k, nativePath) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DriveTable::IsNetworkRoot(const std::string &nativePath) const
+{
+    size_t len = nativePath.size();
+    while (len > 1 && nativePath[len - 1] == '/') {
+        --len;
+    }
+    for (const DriveInfo &d : m_drives) {
+        if (d.Type == DRIVE_REMOTE && d.Root.size() == len
+            && nativePath.compare(0, len, d.Root) == 0) {
             return true;
         }
     }

@@ -51,6 +51,10 @@ public:
     // True when a native folder lies on a kernel file system (lists nothing)
     // or belongs to another drive's root than `letter`'s.
     bool IsForeignOrKernel(char letter, const std::string &nativePath) const;
+    // True when a native path (trailing "/" ignored) is the mount point of a
+    // network share. Asking such a point anything (stat) may hang on a dead
+    // server, so the listing of its parent and the probes leave it alone.
+    bool IsNetworkRoot(const std::string &nativePath) const;
 
 private:
     std::vector<DriveInfo> m_drives;

@@ -1,5 +1,6 @@
 #include "platform/FileProbe.h"
 
+#include "platform/Drives.h"
 #include "platform/Paths.h"
 
 #include <sys/stat.h>
@@ -9,7 +10,10 @@ namespace Platform {
 bool StatRegularFile(const std::string &winPath, int64_t &size, TDateTime &mtime)
 {
     const std::string native = ToNative(winPath);
-    if (native.empty()) {
+    // A NUL would cut the path short; a network mount point is a folder
+    // anyway, and asking a dead server about it would hang.
+    if (native.empty() || native.find('\0') != std::string::npos
+        || Drives().IsNetworkRoot(native)) {
         return false;
     }
     struct stat st {};

@@ -29,6 +29,7 @@ private slots:
     void timeToStr();
     void localeFormats();
     void unixToDateTime();
+    void corruptValues();
 };
 
 void tst_DateTime::encodeDecode_data()
@@ -314,6 +315,21 @@ void tst_DateTime::unixToDateTime()
         ::unsetenv("TZ");
     }
     ::tzset();
+}
+
+void tst_DateTime::corruptValues()
+{
+    // Time stamps far outside any calendar come from corrupt file systems;
+    // they must show as something, never crash.
+    Platform::SetDateFormats("%d.%m.%Y", "%H:%M:%S");
+    QCOMPARE(DateToStr(1e300), std::string("31.12.9999"));
+    QCOMPARE(DateToStr(-1e300).substr(0, 6), std::string("01.01."));
+    QVERIFY(!DateToStr(std::numeric_limits<double>::quiet_NaN()).empty());
+    QVERIFY(!TimeToStr(std::numeric_limits<double>::infinity()).empty());
+    QCOMPARE(DateToStr(UnixToDateTime(std::numeric_limits<time_t>::max())), std::string("31.12.9999"));
+    // The year 2107 and beyond keep their real date.
+    QCOMPARE(DateToStr(EncodeDate(2150, 5, 6)), std::string("06.05.2150"));
+    QCOMPARE(DateToStr(EncodeDate(1970, 1, 1)), std::string("01.01.1970"));
 }
 
 QTEST_GUILESS_MAIN(tst_DateTime)

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <dirent.h>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ private slots:
     void listsNothing();
     void unreadableFolder();
     void drivesAreDisjoint();
+    void networkMountPointsAreNotAsked();
     void kernelFileSystems();
     void closesEverything();
     void statRegularFile_data();
@@ -377,6 +379,33 @@ void tst_DirList::drivesAreDisjoint()
     // And ".." cannot climb out of D:.
     QCOMPARE(names(list("D:\\..\\*.*")), std::vector<std::string>{"inner.txt"});
     SetDrives(saved);
+}
+
+void tst_DirList::networkMountPointsAreNotAsked()
+{
+    // A regular file stands in for the mount point of a share: if anything
+    // stat'ed it, it would show as a file.
+    QVERIFY(m_tree->File("share", "s"));
+    const DriveTable saved = Drives();
+    std::vector<DriveInfo> drives(2);
+    drives[0].Letter = 'C';
+    drives[0].Root = m_tree->Root();
+    drives[1].Letter = 'D';
+    drives[1].Root = m_tree->Native("share");
+    drives[1].Type = DRIVE_REMOTE;
+    SetDrives(DriveTable(drives));
+
+    const auto recs = byName(list("C:\\*.*"));
+    QCOMPARE(recs.at("share").Attr, int(faDirectory));
+    QCOMPARE(recs.at("share").Time, TDateTime(0));
+    QCOMPARE(recs.at("a.txt").Attr, int(faArchive));
+    int64_t size = -1;
+    TDateTime time = 0;
+    QVERIFY(!StatRegularFile("C:\\share", size, time));
+    QVERIFY(!StatRegularFile("D:\\", size, time));
+    QVERIFY(StatRegularFile("C:\\a.txt", size, time));
+    SetDrives(saved);
+    QVERIFY(::unlink(m_tree->Native("share").c_str()) == 0);
 }
 
 void tst_DirList::kernelFileSystems()
