@@ -68,6 +68,26 @@ std::string MakeText(const std::string &needle)
     return text;
 }
 
+// The same text as rich text: paragraphs, and every tenth word bold.
+std::string MakeRtf(const std::string &text)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                      "{\\colortbl ;\\red0\\green128\\blue0;}\\f0\\fs20 ";
+    rtf.reserve(text.size() * 11 / 10);
+    int words = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            rtf += "\\par\n";
+        } else if (c == ' ' && ++words % 10 == 0) {
+            rtf += words % 20 == 0 ? " \\b " : " \\b0\\cf1 ";
+        } else {
+            rtf += c;
+        }
+    }
+    rtf += '}';
+    return rtf;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -107,7 +127,8 @@ int main(int argc, char **argv)
         ++messages;
     });
 
-    std::vector<double> readMs, decodeMs, loadMs, markMs, activateMs, shownMs;
+    const std::string rtf = MakeRtf(text);
+    std::vector<double> readMs, decodeMs, loadMs, markMs, activateMs, shownMs, rtfMs;
     size_t marked = 0;
     (void)ReadViewedFile(winPath);  // warm the page cache
     for (int r = 0; r < rounds; ++r) {
@@ -127,6 +148,13 @@ int main(int argc, char **argv)
         t.restart();
         marked = MarkOccurrences(doc, QString::fromStdString(needle)).size();
         markMs.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        {
+            QTextDocument rich;
+            rich.setUndoRedoEnabled(false);
+            Platform::ReadRtf(rtf, rich);
+            rtfMs.push_back(t.nsecsElapsed() / 1e6);
+        }
 
         // The whole routine in a window on screen, as the View command runs it:
         // until FormActivate returns, and until the window has drawn it.
@@ -156,6 +184,7 @@ int main(int argc, char **argv)
     std::printf("  decode UTF-8       %8.1f\n", Median(decodeMs));
     std::printf("  setPlainText       %8.1f\n", Median(loadMs));
     std::printf("  mark %5d         %8.1f\n", kOccurrences, Median(markMs));
+    std::printf("  read RTF %4.1f MB    %8.1f\n", rtf.size() / 1048576.0, Median(rtfMs));
     std::printf("  FormActivate       %8.1f\n", Median(activateMs));
     std::printf("  ... until painted  %8.1f   (goal < 3000; ratio to goal %.2f)\n",
                 Median(shownMs), Median(shownMs) / 3000.0);

@@ -881,8 +881,12 @@ bool IsRichText(std::string_view bytes)
 
 void ReadRtf(std::string_view bytes, QTextDocument &document)
 {
+    // One edit block: the document settles once, not after every run of text.
+    QTextCursor block(&document);
+    block.beginEditBlock();
     Reader reader(bytes, document);
     reader.run();
+    block.endEditBlock();
 }
 
 } // namespace Platform
