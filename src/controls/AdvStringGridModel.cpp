@@ -1,5 +1,7 @@
 #include "controls/AdvStringGridModel.h"
 
+#include "controls/GridSort.h"
+
 #include "platform/Errors.h"
 #include "platform/Text.h"
 
@@ -7,7 +9,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <cstring>
 
 TAdvStringGridModel::TAdvStringGridModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -244,31 +245,6 @@ void TAdvStringGridModel::DeleteRows(int row, int count)
     }
 }
 
-namespace {
-
-struct SortKey {
-    const char *text;
-    uint32_t length;
-    uint32_t index;   // position among the sorted rows before the sort
-};
-
-// Unsigned byte order; a text that begins another comes first.
-inline int CompareBytes(const char *a, size_t la, const char *b, size_t lb)
-{
-    const int r = std::memcmp(a, b, std::min(la, lb));
-    if (r != 0) {
-        return r;
-    }
-    return la < lb ? -1 : (la > lb ? 1 : 0);
-}
-
-inline int CompareViews(std::string_view a, std::string_view b)
-{
-    return CompareBytes(a.data(), a.size(), b.data(), b.size());
-}
-
-} // namespace
-
 void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
 {
     if (col < 0 || col >= kColCount) {
@@ -280,34 +256,33 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
         return;
     }
     AnnouncePendingRows();
-    lastTieCol = std::min(lastTieCol, kColCount - 1);
-
-    // Keys carry the sort column's bytes, so most comparisons touch nothing else.
-    std::vector<SortKey> keys(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const std::string_view t = m_rows[size_t(first + i)].Cell(col);
-        keys[size_t(i)] = SortKey{t.data(), uint32_t(t.size()), uint32_t(i)};
+    std::vector<int> cols;
+    for (int c = col; c == col || (c <= lastTieCol && c < kColCount); ++c) {
+        cols.push_back(c);
     }
-    const auto compare = [&](const SortKey &a, const SortKey &b) {
-        int r = CompareBytes(a.text, a.length, b.text, b.length);
-        for (int c = col + 1; r == 0 && c <= lastTieCol; ++c) {
-            r = CompareViews(m_rows[size_t(first) + a.index].Cell(c), m_rows[size_t(first) + b.index].Cell(c));
+    const auto columnTexts = [&](int c, std::vector<std::string_view> &out) {
+        auto it = m_rows.begin() + first;
+        auto ahead = it;
+        for (int k = 0; k < 8 && ahead != m_rows.end(); ++k) {
+            ++ahead;
         }
-        return r;
+        for (size_t i = 0; i < out.size(); ++i, ++it) {
+            if (ahead != m_rows.end()) {
+                ahead->Prefetch();   // the rows' blocks lie all over the heap
+                ++ahead;
+            }
+            out[i] = it->Cell(c);
+        }
     };
-    if (ascending) {
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) < 0; });
-    } else {
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) { return compare(a, b) > 0; });
-    }
+    const std::vector<uint32_t> order = GridSort::Order(uint32_t(n), columnTexts, cols, ascending);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The highlighted cell stays where it is on screen while the rows move
     // under it, as in a string grid: persistent indexes are left alone.
     std::vector<TGridRow> sorted;
     sorted.reserve(size_t(n));
-    for (const SortKey &k : keys) {
-        sorted.push_back(std::move(m_rows[size_t(first) + k.index]));
+    for (const uint32_t row : order) {
+        sorted.push_back(std::move(m_rows[size_t(first) + row]));
     }
     std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -26,6 +26,7 @@ public:
     // The row becomes exactly these texts; columns without one are emptied.
     void Assign(const std::vector<std::string> &texts);
     void Clear() { m_data.reset(); }
+    void Prefetch() const { __builtin_prefetch(m_data.get()); }
 
 private:
     // Block layout: kCols uint32 end offsets (relative to the text area),

@@ -74,6 +74,8 @@ private slots:
     void sortRowsByColumn_data();
     void sortRowsByColumn();
     void sortKeepsHeaderAndMark();
+    void sortMatchesAPlainStableSort_data();
+    void sortMatchesAPlainStableSort();
 
     void headerClicks_data();
     void headerClicks();
@@ -425,6 +427,63 @@ void tst_AdvStringGrid::sortKeepsHeaderAndMark()
     g.SetRowCount(1);
     g.SortRowsByColumn(0);
     QCOMPARE(g.RowCount(), 1);
+}
+
+void tst_AdvStringGrid::sortMatchesAPlainStableSort_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("lastTieCol");
+    QTest::addColumn<bool>("ascending");
+    for (bool asc : {true, false}) {
+        QTest::addRow("col 0 %s", asc ? "up" : "down") << 0 << 0 << asc;
+        QTest::addRow("col 0 ties to 2 %s", asc ? "up" : "down") << 0 << 2 << asc;
+        QTest::addRow("col 1 ties to 2 %s", asc ? "up" : "down") << 1 << 2 << asc;
+        QTest::addRow("col 3 %s", asc ? "up" : "down") << 3 << 3 << asc;
+    }
+}
+
+void tst_AdvStringGrid::sortMatchesAPlainStableSort()
+{
+    // Texts built to trip a windowed sort: NUL and 0xFF bytes, prefixes of
+    // one another, long shared beginnings, many ties.
+    QFETCH(int, col);
+    QFETCH(int, lastTieCol);
+    QFETCH(bool, ascending);
+    QRandomGenerator rng(1234 + col * 7 + lastTieCol * 3 + ascending);
+    const char alphabet[] = {'a', 'b', '\0', '\xff'};
+    const std::string shared(19, 'p');
+    auto text = [&] {
+        std::string t = rng.bounded(2) ? shared : std::string();
+        const int len = int(rng.bounded(rng.bounded(4) == 0 ? 40 : 4));
+        for (int i = 0; i < len; ++i) {
+            t += alphabet[rng.bounded(4)];
+        }
+        return t;
+    };
+    Rows rows;
+    for (int i = 0; i < 3000; ++i) {
+        rows.push_back({text(), text(), text(), text() + "#" + std::to_string(i)});
+    }
+    Fill(*m_grid, rows);
+
+    auto compare = [](const std::string &a, const std::string &b) {
+        const int r = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+        return r != 0 ? r : (a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0));
+    };
+    Rows expected = rows;
+    std::stable_sort(expected.begin(), expected.end(), [&](const auto &x, const auto &y) {
+        for (int c = col; c <= std::max(col, lastTieCol); ++c) {
+            const int r = compare(x[size_t(c)], y[size_t(c)]);
+            if (r != 0) {
+                return ascending ? r < 0 : r > 0;
+            }
+        }
+        return false;
+    });
+    m_grid->GridModel()->SortRows(col, ascending, lastTieCol);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(m_grid->Cells(3, int(i) + 1), expected[i][3]);
+    }
 }
 
 void tst_AdvStringGrid::headerClicks_data()
