@@ -316,6 +316,7 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
     const std::string winDir = Platform::ToWindows(native);
     CountTree(native);
     const long files = g_regularFiles;
+    const int64_t bytes = g_bytes;
     std::printf("tree %s (%s): %ld files, %ld folders, %ld links, %.2f GB; scan: %s\n", native.c_str(),
                 winDir.c_str(), files, g_folders, g_links, double(g_bytes) / 1e9, ByteSearcher::Kind());
     if (texts.empty()) {
@@ -388,8 +389,8 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
         }
         for (int k = 0; k < Kinds; ++k) {
             const double m = Median(t[k]);
-            std::printf("  %-12s %8.3f s wall %8.3f s cpu  %9.0f files/s  %zu hits\n", names[k], m,
-                        Median(cpu[k]), double(files) / m, lists[k].size());
+            std::printf("  %-12s %7.3f s wall %7.3f s cpu %9.0f files/s %6.2f GB/s  %zu hits\n", names[k], m,
+                        Median(cpu[k]), double(files) / m, double(bytes) / 1e9 / m, lists[k].size());
         }
         std::printf("  ratios               wall   cpu\n");
         std::printf("  engine / rg -j1      %.2f   %.2f\n", Median(ratioRg), Median(cpuRg));
@@ -409,6 +410,9 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
         }
         if (allSame) {
             std::printf("  hit lists identical\n");
+        } else if (g_links > 0) {
+            std::printf("  (the tree holds links: the engine's probes follow links to files, grep -r and\n"
+                        "   rg do not; build the tree with --make-small for a like-for-like run)\n");
         }
     }
     unlink(out.c_str());
@@ -420,6 +424,12 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        // Private to the user (0700), as Qt wants it.
+        const std::string runtime = "/tmp/travilo-bench-runtime-" + std::to_string(getuid());
+        mkdir(runtime.c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    }
     Platform::InitLocale();
     std::string dir;
     std::vector<std::string> texts;
