@@ -199,9 +199,6 @@ namespace Platform {
 void InitLocale()
 {
     setlocale(LC_ALL, "");
-    // Numbers are formatted by our own code; keep the C library's number
-    // parsing independent of the user's decimal separator.
-    setlocale(LC_NUMERIC, "C");
     readLocaleFormats();
 }
 
