@@ -29,9 +29,9 @@ const std::vector<std::string> &TFileSearch::FilesFound() const
     return m_filesFound;
 }
 
-void TFileSearch::SetSearchFile(const std::string &spec)
+void TFileSearch::SetSearchFile(const std::string &searchFile)
 {
-    m_searchFile = spec.substr(0, MaxSearchFile);
+    m_searchFile = searchFile.substr(0, MaxSearchFile);
 }
 
 const std::string &TFileSearch::SearchFile() const
@@ -44,16 +44,16 @@ void TFileSearch::Execute()
     Stop = false;
     m_filesFound.clear();
     // A copy: a handler may assign SearchFile while this walk goes on.
-    const std::string spec = m_searchFile;
-    const std::size_t semi = spec.find(';');
+    const std::string searchFile = m_searchFile;
+    const std::size_t semi = searchFile.find(';');
     if (semi == std::string::npos) {
-        SearchPath(spec, faAnyFile);
+        SearchPath(searchFile, faAnyFile);
     } else {
         // Every later mask is taken relative to the folder of the entry
         // before it.
         std::vector<std::string> entries;
-        entries.push_back(spec.substr(0, semi));
-        std::string rest = spec.substr(semi + 1);
+        entries.push_back(searchFile.substr(0, semi));
+        std::string rest = searchFile.substr(semi + 1);
         while (!rest.empty()) {
             const std::string folder = ExtractFilePath(entries.back());
             const std::size_t next = rest.find(';');

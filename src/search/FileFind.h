@@ -38,7 +38,7 @@ public:
     // Full path of every entry reported to OnFileFind during the last Execute.
     const std::vector<std::string> &FilesFound() const;
 
-    void SetSearchFile(const std::string &spec);
+    void SetSearchFile(const std::string &searchFile);
     const std::string &SearchFile() const;
 
     // fullpath is the folder (ending in "\" below the top folder); info is

@@ -111,10 +111,10 @@ void tst_FileSearch::cleanup()
 }
 
 // Splitting of the ";" list, walk order, recursion and what is reported.
-// Specs are relative to the tree's drive ("T:\").
+// Search files are relative to the tree's drive ("T:\").
 void tst_FileSearch::walk_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("searchFile");
     QTest::addColumn<bool>("recurse");
     QTest::addColumn<QString>("expected");
 
@@ -145,7 +145,7 @@ void tst_FileSearch::walk_data()
 
 void tst_FileSearch::walk()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, searchFile);
     QFETCH(bool, recurse);
     QFETCH(QString, expected);
 
@@ -154,7 +154,7 @@ void tst_FileSearch::walk()
     log.prefix = m_tree->Win("");
     log.Attach(search);
     search.RecurseSubFolders = recurse;
-    search.SetSearchFile(log.prefix + spec.toStdString());
+    search.SetSearchFile(log.prefix + searchFile.toStdString());
     search.Execute();
     QCOMPARE(log.Joined(), expected);
     QCOMPARE(log.finished, 1);
@@ -164,7 +164,7 @@ void tst_FileSearch::walk()
 // The first OnChangeFolder of each walk gets the top folder's own record.
 void tst_FileSearch::topFolderRecord_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("searchFile");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isDir");
 
@@ -176,7 +176,7 @@ void tst_FileSearch::topFolderRecord_data()
 
 void tst_FileSearch::topFolderRecord()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, searchFile);
     QFETCH(QString, name);
     QFETCH(bool, isDir);
 
@@ -184,7 +184,7 @@ void tst_FileSearch::topFolderRecord()
     WalkLog log;
     log.Attach(search);
     search.RecurseSubFolders = false;
-    search.SetSearchFile(m_tree->Win("") + spec.toStdString());
+    search.SetSearchFile(m_tree->Win("") + searchFile.toStdString());
     search.Execute();
     QVERIFY(!log.folderRecs.empty());
     const TSearchRec &rec = log.folderRecs.front();
@@ -330,14 +330,14 @@ void tst_FileSearch::cutAt255()
 
     const std::string top = m_tree->WinDir("s");
     const std::size_t fill = TFileSearch::MaxSearchFile - top.size() - 4 + std::size_t(stars);
-    const std::string spec = top + std::string(fill, '*') + ".txt;*.doc";
+    const std::string searchFile = top + std::string(fill, '*') + ".txt;*.doc";
     TFileSearch search;
     WalkLog log;
     log.prefix = m_tree->Win("");
     log.Attach(search);
     search.RecurseSubFolders = false;
-    search.SetSearchFile(spec);
-    QCOMPARE(search.SearchFile(), spec.substr(0, 255));
+    search.SetSearchFile(searchFile);
+    QCOMPARE(search.SearchFile(), searchFile.substr(0, 255));
     search.Execute();
     QCOMPARE(log.Joined(), expected);
 }
