@@ -46,11 +46,15 @@ bool TSafeFileWriter::Open()
         }
     }
     mode_t mode;
+    bool replacing = false;
     if (stat(m_target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            return false;   // never replace a folder, FIFO or device
+        // Never replace a folder, FIFO or device, nor a file that could not
+        // be written in place.
+        if (!S_ISREG(st.st_mode) || access(m_target.c_str(), W_OK) != 0) {
+            return false;
         }
         mode = st.st_mode & 07777;   // the replacement keeps the old file's mode
+        replacing = true;
     } else {
         const mode_t mask = umask(0);
         umask(mask);
@@ -66,6 +70,10 @@ bool TSafeFileWriter::Open()
     if (fchmod(m_fd, mode) != 0) {
         Discard();
         return false;
+    }
+    if (replacing) {
+        // and its owner, where we may (root writing a user's file).
+        [[maybe_unused]] const int ignored = fchown(m_fd, st.st_uid, st.st_gid);
     }
     m_buffer.reserve(kBufferSize);
     return true;

@@ -350,6 +350,10 @@ void tst_Export::replacesExistingFileKeepingItsMode()
     TempTree tree;
     QVERIFY(tree.File("out.csv", std::string(10000, 'x')));
     QVERIFY(tree.SetMode("out.csv", 0640));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QCOMPARE(::chown(tree.Native("out.csv").c_str(), 1234, 4321), 0);
+    }
     TAdvStringGrid g;
     Fill(g, {{"a", "b", "c", "d"}});
     g.ExportAsCsv(tree.Win("out.csv"));
@@ -357,6 +361,10 @@ void tst_Export::replacesExistingFileKeepingItsMode()
     struct stat st {};
     QCOMPARE(::stat(tree.Native("out.csv").c_str(), &st), 0);
     QCOMPARE(st.st_mode & 07777, 0640u);
+    if (root) {
+        QCOMPARE(st.st_uid, uid_t(1234));
+        QCOMPARE(st.st_gid, gid_t(4321));
+    }
     QCOMPARE(FolderEntries(tree.Root()), std::vector<std::string>{"out.csv"});
 }
 
