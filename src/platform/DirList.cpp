@@ -121,6 +121,8 @@ bool isKernelMagic(long type)
     }
 }
 
+constexpr size_t kDentsBuffer = 64 << 10;
+
 TDateTime mtimeOf(const struct stat &st)
 {
     return UnixToDateTime(st.st_mtim.tv_sec);
@@ -182,7 +184,6 @@ bool MatchesMask(const std::string &name, const std::string &mask)
 }
 
 struct DirListing::Impl {
-    DIR *dir = nullptr;
     int fd = -1;
     int attrMask = faAnyFile;
     Detail detail = Detail::Full;
@@ -191,6 +192,7 @@ struct DirListing::Impl {
     // the whole folder instead of one per entry.
     std::string names;
     struct Entry {
+        uint64_t key;  // sort key, see sortEntries()
         uint32_t offset;
         unsigned char type;
     };
@@ -203,13 +205,16 @@ struct DirListing::Impl {
 
     ~Impl()
     {
-        if (dir) {
-            ::closedir(dir);
+        if (fd >= 0) {
+            ::close(fd);
         }
     }
 
     bool open(const std::string &winPattern);
     void read(const std::string &mask, bool skipDots);
+    void handleEntry(const char *name, unsigned char type, const std::string &mask, bool all,
+                     bool skipDots, std::string &winName);
+    void sortEntries();
     bool load(const Entry &e);
 };
 
@@ -259,12 +264,6 @@ bool DirListing::Impl::open(const std::string &winPattern)
         fd = -1;
         return false;
     }
-    dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        fd = -1;
-        return false;
-    }
 
     // Network shares mounted in this folder are listed without a stat: a
     // dead server would hang it.
@@ -290,39 +289,76 @@ void DirListing::Impl::read(const std::string &mask, bool skipDots)
 {
     const bool all = mask == "*" || mask == "*.*";
     std::string winName;
-    errno = 0;
-    while (dirent *e = ::readdir(dir)) {
-        const char *name = e->d_name;
-        if (skipDots && isDotOrDotDot(name)) {
-            continue;
-        }
-        const size_t len = std::strlen(name);
-        if (!all) {
-            winName.assign(name, len);
-            if (std::memchr(name, '\\', len)) {
-                winName = ToWindows(winName);
-            }
-            if (!MatchesMask(winName, mask)) {
-                continue;
-            }
-        }
-        if (names.size() > UINT32_MAX - 4096) {
+    // The whole folder is read here, before any entry is handed out, so one
+    // buffer serves every listing (also nested ones) of the thread; getdents64
+    // directly spares the DIR allocation and fdopendir's fcntl calls.
+    thread_local const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kDentsBuffer);
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer.get(), kDentsBuffer);
+        if (got <= 0) {
+            // End, or an error part-way: what was read so far stands.
             break;
         }
-        entries.push_back({uint32_t(names.size()), e->d_type});
-        names.append(name, len + 1);
-    }
-
-    const char *base = names.data();
-    auto rank = [](const char *s) { return s[0] == '.' ? (s[1] == '\0' ? 0 : (s[1] == '.' && s[2] == '\0') ? 1 : 2) : 2; };
-    std::sort(entries.begin(), entries.end(), [base, &rank](const Entry &a, const Entry &b) {
-        const char *x = base + a.offset;
-        const char *y = base + b.offset;
-        const int rx = rank(x), ry = rank(y);
-        if (rx != ry) {
-            return rx < ry;
+        for (ssize_t pos = 0; pos < got;) {
+            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
+            pos += e->d_reclen;
+            if (e->d_ino == 0) {
+                continue;
+            }
+            handleEntry(e->d_name, e->d_type, mask, all, skipDots, winName);
         }
-        return std::strcmp(x, y) < 0;
+    }
+    sortEntries();
+}
+
+void DirListing::Impl::handleEntry(const char *name, unsigned char type, const std::string &mask,
+                                   bool all, bool skipDots, std::string &winName)
+{
+    if (skipDots && isDotOrDotDot(name)) {
+        return;
+    }
+    const size_t len = std::strlen(name);
+    if (!all) {
+        winName.assign(name, len);
+        if (std::memchr(name, '\\', len)) {
+            winName = ToWindows(winName);
+        }
+        if (!MatchesMask(winName, mask)) {
+            return;
+        }
+    }
+    if (names.size() > UINT32_MAX - 4096) {
+        return;
+    }
+    entries.push_back({0, uint32_t(names.size()), type});
+    names.append(name, len + 1);
+}
+
+void DirListing::Impl::sortEntries()
+{
+    // Most names differ in their first eight bytes: compare those as one
+    // number and fall back to strcmp only on a tie. "." and ".." get the keys
+    // 0 and 1, below any name (no name begins with a NUL byte), so they come
+    // first as on Windows.
+    const char *base = names.data();
+    for (Entry &e : entries) {
+        const char *n = base + e.offset;
+        if (isDotOrDotDot(n)) {
+            e.key = n[1] == '\0' ? 0 : 1;
+            continue;
+        }
+        uint64_t key = 0;
+        int i = 0;
+        for (; i < 8 && n[i]; ++i) {
+            key = (key << 8) | static_cast<unsigned char>(n[i]);
+        }
+        e.key = key << (8 * (8 - i));
+    }
+    std::sort(entries.begin(), entries.end(), [base](const Entry &a, const Entry &b) {
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        return std::strcmp(base + a.offset, base + b.offset) < 0;
     });
 }
 
