@@ -9,11 +9,15 @@ namespace Platform {
 // Drive letter (either case) selects the drive root, "\" becomes "/", the
 // private-use stand-in for a native "\" becomes "\" again. "X:" and "X:\" are
 // the root. Without a drive the path stays relative (to the current folder).
-// A letter that is not in the table gives an empty string.
+// A letter that is not in the table gives an empty string. With a drive,
+// ".", ".." and doubled "\" are resolved by text as Windows does, never above
+// the drive's root; a trailing "\" stays a trailing "/".
 std::string ToNative(const std::string &winPath);
 
 // Longest whole-component drive root prefix gives the letter; "/" becomes
-// "\", a native "\" in a name becomes the private-use stand-in.
+// "\", a native "\" in a name becomes the private-use stand-in. A relative
+// path (or one outside every drive of a test's table) gets no letter.
+// A native name that itself holds the stand-in's bytes cannot round-trip.
 std::string ToWindows(const std::string &nativePath);
 
 // UTF-8 bytes of the private-use character that stands for a native "\".
