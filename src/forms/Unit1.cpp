@@ -714,7 +714,35 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::StatusTip) {
         return true;
     }
+    if (event->type() == QEvent::UpdateRequest && Searching() && DeferPaint()) {
+        return true;
+    }
     return QMainWindow::event(event);
+}
+
+// During a run the walk lets the window process its messages every 10 ms;
+// painting the grid and the status bar that often would cost the search a
+// third of its time. The window is painted at most every 50 ms meanwhile;
+// a deferred paint is asked for again when its time has come.
+bool TForm1::DeferPaint()
+{
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const auto since = now - m_lastRunPaint;
+    constexpr auto interval = milliseconds(50);
+    if (since >= interval) {
+        m_lastRunPaint = now;
+        return false;
+    }
+    if (!m_paintDeferred) {
+        m_paintDeferred = true;
+        const int wait = int(duration_cast<milliseconds>(interval - since).count()) + 1;
+        QTimer::singleShot(wait, this, [this] {
+            m_paintDeferred = false;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        });
+    }
+    return true;
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

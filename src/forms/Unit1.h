@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -249,6 +250,16 @@ private:
     void UpdateHintFromHover();
     static std::string HintOf(QWidget *widget);
 
+    // The bytes of a control's text, converted again only when it changed:
+    // the test chain reads five texts for every entry of a walk.
+    struct TextBytes {
+        QString text;
+        std::string bytes;
+        bool valid = false;
+        const std::string &Of(const QString &now);
+    };
+    TextBytes m_edit1Bytes, m_edit2Bytes, m_label3Bytes, m_label6Bytes, m_edit3Bytes;
+
     struct ShadowText {
         std::string bytes;
         QString shown;
@@ -265,6 +276,9 @@ private:
     bool m_closePending = false;
     bool m_busyCursor = false;
     bool m_deliveringLocationEvent = false;
+    bool DeferPaint();
+    std::chrono::steady_clock::time_point m_lastRunPaint;
+    bool m_paintDeferred = false;
 };
 
 // The entries of the hidden drive list: one per drive present in letter

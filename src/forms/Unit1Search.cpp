@@ -166,17 +166,17 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     }
     const std::string path = fullpath + info.Name;
 
-    const int second = StrToInt(Platform::FromQString(Edit2->text()));
-    const int first = StrToInt(Platform::FromQString(Edit1->text()));
-    if (!SizeFilterAccepts(Platform::FromQString(Label3->text()), GetFileSizeBytes(path), first, second)) {
+    const int second = StrToInt(m_edit2Bytes.Of(Edit2->text()));
+    const int first = StrToInt(m_edit1Bytes.Of(Edit1->text()));
+    if (!SizeFilterAccepts(m_label3Bytes.Of(Label3->text()), GetFileSizeBytes(path), first, second)) {
         return;
     }
     const TDateTime fileDate = StrToDate(GetFileDateText(path));
-    if (!DateFilterAccepts(Platform::FromQString(Label6->text()), fileDate, DateTimePicker1->Value(),
+    if (!DateFilterAccepts(m_label6Bytes.Of(Label6->text()), fileDate, DateTimePicker1->Value(),
                            DateTimePicker2->Value())) {
         return;
     }
-    if (!FileContainsText(path, Platform::FromQString(Edit3->text()))) {
+    if (!FileContainsText(path, m_edit3Bytes.Of(Edit3->text()))) {
         return;
     }
 
@@ -190,6 +190,16 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += size;
+}
+
+const std::string &TForm1::TextBytes::Of(const QString &now)
+{
+    if (!valid || now != text) {
+        text = now;
+        bytes = Platform::FromQString(now);
+        valid = true;
+    }
+    return bytes;
 }
 
 void TForm1::FileSearch1ChangeFolder(const std::string &fullpath, const TSearchRec &)

@@ -1,0 +1,300 @@
+// The Search command through the real main window (offscreen) against the
+// engine alone on the same tree, and the grid work of a run that lists
+// 1,000,000 rows.
+//
+//   bench_window_bench DIR [--text T] [--rounds N]   whole command vs engine
+//   bench_window_bench --rows N                       grid work for N rows (default 1000000)
+//   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
+//
+// DIR is a native path. Warm page cache; rounds alternate window and engine
+// and the ratio is taken round by round.
+
+#include "controls/AdvStatusBar.h"
+#include "controls/AdvStringGrid.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "platform/Application.h"
+#include "platform/DateTime.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "search/FileFind.h"
+#include "search/MapTextfile.h"
+#include "search/SearchRun.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double CpuSeconds()
+{
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long RssBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The engine as the Search command drives it, without the window: walk,
+// size and date probes and tests, content test, the row texts.
+long EngineAlone(const std::string &winDir, const std::string &text)
+{
+    TFileSearch search;
+    long hits = 0;
+    int64_t bytes = 0;
+    std::vector<std::string> row(4);
+    std::string panel;
+    const TDateTime picker1 = Date() + EncodeTime(14, 26, 25);
+    const TDateTime picker2 = Date() + 1 + EncodeTime(14, 26, 45);
+    search.OnChangeFolder = [&](const std::string &folder, TSearchRec) { panel = folder; };
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        const std::string p = folder + info.Name;
+        const int second = StrToInt("0");
+        const int first = StrToInt("0");
+        if (!SizeFilterAccepts("Include all", GetFileSizeBytes(p), first, second)) {
+            return;
+        }
+        if (!DateFilterAccepts("Include all", StrToDate(GetFileDateText(p)), picker1, picker2)) {
+            return;
+        }
+        if (!FileContainsText(p, text)) {
+            return;
+        }
+        row[0] = info.Name;
+        row[1] = p;
+        row[2] = IntToStr(GetFileSizeBytes(p));
+        row[3] = GetFileDateText(p);
+        bytes += GetFileSizeBytes(p);
+        ++hits;
+    };
+    search.SetSearchFile(winDir + "\\*.*");
+    search.Execute();
+    return hits;
+}
+
+long WindowRun(TForm1 *f, const std::string &winDir, const std::string &text)
+{
+    f->SetLocationText(winDir);
+    f->SearchMode = "Folder";
+    f->ComboBox2->setEditText(QStringLiteral("*.*"));
+    f->Edit3->setText(Platform::ToQString(text));
+    f->Button3->click();
+    return f->FoundCount;
+}
+
+int CompareWithEngine(const std::string &dir, const std::string &text, int rounds)
+{
+    char real[PATH_MAX];
+    if (!realpath(dir.c_str(), real)) {
+        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
+        return 1;
+    }
+    std::string winDir = Platform::ToWindows(real);
+    if (!winDir.empty() && winDir.back() == '\\') {
+        winDir.pop_back();
+    }
+    TFormSet forms;
+    if (!qEnvironmentVariableIsSet("TRAVILO_HIDDEN")) {
+        Form1->show();
+    }
+    QCoreApplication::processEvents();
+
+    if (qEnvironmentVariableIsSet("TRAVILO_WINDOW_ONLY")) {  // for profilers
+        for (int round = 0; round < rounds; ++round) {
+            WindowRun(Form1, winDir, text);
+        }
+        return 0;
+    }
+    // Warm-up of the page cache and of both code paths.
+    const long engineHits = EngineAlone(winDir, text);
+    const long windowHits = WindowRun(Form1, winDir, text);
+    std::printf("tree %s, text \"%s\": engine %ld hits, window %ld hits%s\n", real, text.c_str(),
+                engineHits, windowHits, engineHits == windowHits ? "" : "  (DIFFERENT)");
+    // Wall time, and CPU time of this process (steadier when the machine is
+    // shared with other work).
+    std::vector<double> engineTimes, windowTimes, ratios, cpuRatios;
+    for (int round = 0; round < rounds; ++round) {
+        const double c0 = CpuSeconds();
+        auto t0 = Clock::now();
+        EngineAlone(winDir, text);
+        auto t1 = Clock::now();
+        const double c1 = CpuSeconds();
+        WindowRun(Form1, winDir, text);
+        QCoreApplication::processEvents();  // the view catches up with the rows
+        auto t2 = Clock::now();
+        const double c2 = CpuSeconds();
+        engineTimes.push_back(Seconds(t0, t1));
+        windowTimes.push_back(Seconds(t1, t2));
+        ratios.push_back(windowTimes.back() / engineTimes.back());
+        cpuRatios.push_back((c2 - c1) / (c1 - c0));
+        std::printf("  round %d: engine %.3f s, window %.3f s, ratio %.3f; CPU %.3f s vs %.3f s, ratio %.3f\n",
+                    round + 1, engineTimes.back(), windowTimes.back(), ratios.back(), c1 - c0, c2 - c1,
+                    cpuRatios.back());
+    }
+    std::printf("median: engine %.3f s, whole Search command %.3f s, ratio %.3f, CPU ratio %.3f (goal <= 1.2)\n",
+                Median(engineTimes), Median(windowTimes), Median(ratios), Median(cpuRatios));
+    return engineHits == windowHits ? 0 : 2;
+}
+
+// A run of the real Search command over a folder with one file, whose entry
+// handler inserts `rows` rows the way FileSearch1FileFind does (row texts,
+// InsertBlankRows at row 1, AssignRow, counters, the pump after each entry);
+// the rest of the command (enabling, summary, placeholder scan) is the
+// window's own.
+int GridWork(long rows)
+{
+    char templ[] = "/tmp/travilo-window-bench-XXXXXX";
+    if (!mkdtemp(templ)) {
+        return 1;
+    }
+    const std::string folder = templ;
+    std::ofstream(folder + "/one.txt") << "search";
+
+    TFormSet forms;
+    TForm1 *f = Form1;
+    f->show();
+    QCoreApplication::processEvents();
+    f->SetLocationText(Platform::ToWindows(folder));
+    f->SearchMode = "Folder";
+    f->ComboBox2->setEditText(QStringLiteral("*.*"));
+
+    const std::string base = Platform::ToWindows(folder) + "\\sub\\";
+    Clock::time_point fillStart, fillEnd;
+    long rssBefore = 0;
+    f->FileSearch1->OnFileFind = [&](const std::string &, TSearchRec) {
+        rssBefore = RssBytes();
+        fillStart = Clock::now();
+        TAdvStringGrid *grid = f->AdvStringGrid1;
+        for (long i = 0; i < rows; ++i) {
+            const std::string name = "file" + std::to_string(i) + ".txt";
+            f->RowBuffer.clear();
+            f->RowBuffer.push_back(name);
+            f->RowBuffer.push_back(base + name);
+            f->RowBuffer.push_back(IntToStr(1234));
+            f->RowBuffer.push_back("12/15/2026");
+            grid->InsertBlankRows(1, 1);
+            grid->AssignRow(1, f->RowBuffer);
+            ++f->FoundCount;
+            f->FoundBytes += 1234;
+            Platform::ProcessMessages();
+        }
+        fillEnd = Clock::now();
+    };
+    const auto runStart = Clock::now();
+    f->Button3->click();
+    const auto runEnd = Clock::now();
+    QCoreApplication::processEvents();
+    const auto viewDone = Clock::now();
+    const long rssAfter = RssBytes();
+
+    std::printf("%ld rows through the Search command's row inserts:\n", rows);
+    std::printf("  inserts (with pumping)       %.3f s\n", Seconds(fillStart, fillEnd));
+    std::printf("  end of run (enable, summary, placeholder scan) %.3f s\n", Seconds(fillEnd, runEnd));
+    std::printf("  view catching up             %.3f s\n", Seconds(runEnd, viewDone));
+    std::printf("  whole grid work              %.3f s (goal < 2 s)\n", Seconds(fillStart, viewDone));
+    std::printf("  whole command                %.3f s\n", Seconds(runStart, viewDone));
+    std::printf("  rows in the grid %d, summary \"%s\"\n", f->AdvStringGrid1->RowCount() - 1,
+                f->AdvStatusBar1->PanelText(1).c_str());
+    std::printf("  memory: %.1f MB more resident, %.0f bytes per row\n",
+                double(rssAfter - rssBefore) / 1e6, double(rssAfter - rssBefore) / double(rows));
+    std::remove((folder + "/one.txt").c_str());
+    rmdir(folder.c_str());
+    return f->AdvStringGrid1->RowCount() - 1 == rows ? 0 : 2;
+}
+
+int MakeTree(const std::string &dir, long count, const std::string &text)
+{
+    mkdir(dir.c_str(), 0755);
+    for (long i = 0; i < count; ++i) {
+        const std::string sub = dir + "/d" + std::to_string(i / 1000);
+        if (i % 1000 == 0) {
+            mkdir(sub.c_str(), 0755);
+        }
+        std::ofstream(sub + "/f" + std::to_string(i) + ".txt") << "tiny " << text << " " << i << "\n";
+    }
+    std::printf("made %ld files under %s\n", count, dir.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const std::string runtime = "/tmp/travilo-bench-runtime-" + std::to_string(getuid());
+        mkdir(runtime.c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    }
+    QApplication app(argc, argv);
+    Platform::InitLocale();
+    Platform::SetApplicationTitle("Travilo V1.0");
+
+    std::string dir, text = "include", makeDir;
+    int rounds = 5;
+    long rows = -1, makeCount = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--text" && i + 1 < argc) {
+            text = argv[++i];
+        } else if (a == "--rounds" && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--rows") {
+            rows = (i + 1 < argc && argv[i + 1][0] != '-') ? std::atol(argv[++i]) : 1000000;
+        } else if (a == "--make-tree" && i + 2 < argc) {
+            makeDir = argv[++i];
+            makeCount = std::atol(argv[++i]);
+        } else if (!a.empty() && a[0] != '-') {
+            dir = a;
+        } else {
+            std::fprintf(stderr, "usage: %s DIR [--text T] [--rounds N] | --rows [N] | --make-tree DIR N\n",
+                         argv[0]);
+            return 1;
+        }
+    }
+    if (!makeDir.empty()) {
+        return MakeTree(makeDir, makeCount, text);
+    }
+    if (rows > 0) {
+        return GridWork(rows);
+    }
+    if (dir.empty()) {
+        std::fprintf(stderr, "no folder given\n");
+        return 1;
+    }
+    return CompareWithEngine(dir, text, rounds);
+}
