@@ -188,11 +188,13 @@ std::string realPath(const std::string &path)
     return p ? std::string(p.get()) : path;
 }
 
-// Labels of the system's block devices, keyed by the resolved device node.
-std::map<std::string, std::string> systemLabels()
+// Labels of block devices, keyed by the resolved device node.
+std::map<std::string, std::string> readLabels(std::string dir)
 {
     std::map<std::string, std::string> labels;
-    const std::string dir = "/dev/disk/by-label/";
+    if (dir.empty() || dir.back() != '/') {
+        dir += '/';
+    }
     DIR *d = ::opendir(dir.c_str());
     if (!d) {
         return labels;
@@ -317,26 +319,32 @@ DriveTable DriveTable::FromMountInfo(const std::string &mountinfo,
     return table;
 }
 
+std::function<std::string(const std::string &)> DriveTable::LabelsFrom(const std::string &byLabelDir)
+{
+    auto labels = std::make_shared<std::optional<std::map<std::string, std::string>>>();
+    return [labels, byLabelDir](const std::string &source) -> std::string {
+        // Only a device path can have a label; "//server/share" is no path.
+        if (source.empty() || source[0] != '/' || source.rfind("//", 0) == 0) {
+            return {};
+        }
+        if (!*labels) {
+            *labels = readLabels(byLabelDir);
+        }
+        if ((*labels)->empty()) {
+            return {};
+        }
+        auto it = (*labels)->find(realPath(source));
+        return it == (*labels)->end() ? std::string() : it->second;
+    };
+}
+
 DriveTable DriveTable::FromSystem()
 {
-    const std::string text = readSmallFile("/proc/self/mountinfo");
-    // Looked up lazily: only local block devices are asked for, never a
-    // network mount point, so nothing here can hang on a dead server.
-    std::optional<std::map<std::string, std::string>> labels;
-    auto labelOf = [&](const std::string &source) -> std::string {
-        if (source.rfind("/dev/", 0) != 0) {
-            return {};
-        }
-        if (!labels) {
-            labels = systemLabels();
-        }
-        if (labels->empty()) {
-            return {};
-        }
-        auto it = labels->find(realPath(source));
-        return it == labels->end() ? std::string() : it->second;
-    };
-    return FromMountInfo(text, labelOf, systemRemovable);
+    // Only local block devices are looked up (FromMountInfo asks no label of
+    // a share) and no mount point is ever touched, so nothing here can hang
+    // on a dead server.
+    return FromMountInfo(readSmallFile("/proc/self/mountinfo"),
+                         LabelsFrom("/dev/disk/by-label/"), systemRemovable);
 }
 
 const DriveInfo *DriveTable::Find(char letter) const

@@ -43,6 +43,12 @@ public:
         const std::function<bool(const std::string &majMin)> &isRemovable = {});
     // The live system's table.
     static DriveTable FromSystem();
+    // The label look-up of FromSystem over a folder laid out like udev's
+    // /dev/disk/by-label (links named after labels, "\x20" for a blank):
+    // a source device's label is the name of the link that resolves to the
+    // same node. Read once, on first use; "" when none.
+    static std::function<std::string(const std::string &source)>
+    LabelsFrom(const std::string &byLabelDir);
 
     const std::vector<DriveInfo> &Drives() const { return m_drives; }
     const DriveInfo *Find(char letter) const;  // either case; nullptr if none

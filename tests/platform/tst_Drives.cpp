@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <map>
+#include <unistd.h>
 #include <string>
 
 using namespace Platform;
@@ -62,6 +63,7 @@ private slots:
     void foreignOrKernel_data();
     void foreignOrKernel();
     void queries();
+    void labelsFromByLabelFolder();
     void liveSystemHasRoot();
 };
 
@@ -184,6 +186,42 @@ void tst_Drives::queries()
     QCOMPARE(GetNetworkName('H'), std::string("server:/export"));
     QCOMPARE(GetNetworkName('C'), std::string());
     SetDrives(saved);
+}
+
+void tst_Drives::labelsFromByLabelFolder()
+{
+    // A fake /dev: two partitions, a mapper link to one of them, and a
+    // by-label folder whose names escape blanks and slashes as udev does.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(QDir(tmp.path()).mkpath("by-label"));
+    QVERIFY(QDir(tmp.path()).mkpath("mapper"));
+    for (const char *dev : {"/sdb1", "/dm-0", "/sdc1"}) {
+        QFile f(QString::fromStdString(root + dev));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(::symlink("../dm-0", (root + "/mapper/crypt").c_str()) == 0);
+    QVERIFY(::symlink("../sdb1", (root + "/by-label/MY\\x20STICK").c_str()) == 0);
+    QVERIFY(::symlink("../dm-0", (root + "/by-label/a\\x2fb").c_str()) == 0);
+
+    const auto labelOf = DriveTable::LabelsFrom(root + "/by-label");
+    QCOMPARE(labelOf(root + "/sdb1"), std::string("MY STICK"));
+    QCOMPARE(labelOf(root + "/mapper/crypt"), std::string("a/b"));
+    QCOMPARE(labelOf(root + "/sdc1"), std::string());
+    QCOMPARE(labelOf("//server/share"), std::string());
+    QCOMPARE(labelOf("server:/export"), std::string());
+    QCOMPARE(labelOf(""), std::string());
+
+    // Wired through the mount table.
+    const std::string info = "1 0 8:1 / / rw - ext4 " + root + "/sdc1 rw\n"
+                             "2 1 8:17 / /media/u/S rw - vfat " + root + "/sdb1 rw\n";
+    const DriveTable t = DriveTable::FromMountInfo(info, labelOf);
+    QCOMPARE(t.Find('D')->Label, std::string("MY STICK"));
+    QCOMPARE(t.Find('C')->Label, std::string());
+
+    // A missing folder gives no labels and no error.
+    QCOMPARE(DriveTable::LabelsFrom(root + "/nothere")(root + "/sdb1"), std::string());
 }
 
 void tst_Drives::liveSystemHasRoot()
