@@ -100,9 +100,13 @@ bool TSaveDialog::Execute()
     const auto slash = native.rfind('/');
     m_folder = slash == std::string::npos || slash == 0 ? std::string("/") : native.substr(0, slash);
     FileName = WithDefaultExt(Platform::ToWindows(native));
-    const int chosen = int(filters.indexOf(dialog.selectedNameFilter()));
-    if (chosen >= 0) {
-        FilterIndex = chosen + 1;
+    // The dialog names the chosen entry by what it shows: the description.
+    const QString chosen = dialog.selectedNameFilter();
+    for (int i = 0; i < entries; ++i) {
+        if (chosen == filters[i] || chosen == Platform::ToQString(Filter[size_t(i)].Description)) {
+            FilterIndex = i + 1;
+            break;
+        }
     }
     return true;
 }

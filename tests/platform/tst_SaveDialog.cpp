@@ -2,7 +2,10 @@
 #include "platform/Paths.h"
 #include "platform/SaveDialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QtTest>
 
 class tst_SaveDialog : public QObject
@@ -16,6 +19,7 @@ private slots:
     void cancel();
     void filterIndexIsRememberedAfterAConfirmedUse();
     void bareNameLandsInTheCurrentFolder();
+    void realDialog();
 };
 
 void tst_SaveDialog::defaultExtension_data()
@@ -101,6 +105,47 @@ void tst_SaveDialog::bareNameLandsInTheCurrentFolder()
     QVERIFY(d.Execute());
     QDir::setCurrent(old);
     QCOMPARE(Platform::ToNative(d.FileName), tree.Native("list.csv"));
+}
+
+void tst_SaveDialog::realDialog()
+{
+    // The Qt dialog itself, answered through its widgets.
+    TempTree tree;
+    QVERIFY(tree.File("old.htm", "old"));
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(tree.Root())));
+    TSaveDialog d;
+    d.Filter = {{"HTML files (*.htm)", "*.htm"}, {"Text files (*.txt)", "*.txt"},
+                {"Comma Separated Value Files", "*.csv"}};
+    d.FileName = "ExportFilesToHTML.htm";
+    d.DefaultExt = ".htm";
+    d.FilterIndex = 2;
+    QString title, offered, selectedFilter;
+    QStringList filters;
+    bool confirmsOverwrite = true;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        offered = dialog->selectedFiles().value(0);
+        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectNameFilter(filters.value(2));
+        dialog->selectFile(QStringLiteral("list"));
+        static_cast<QDialog *>(dialog)->accept();   // as the Save button does
+    });
+    const bool ok = d.Execute();
+    QDir::setCurrent(old);
+    QVERIFY(ok);
+    QCOMPARE(title, QStringLiteral("Save"));
+    QCOMPARE(filters, (QStringList{"HTML files (*.htm) (*.htm)", "Text files (*.txt) (*.txt)",
+                                   "Comma Separated Value Files (*.csv)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("Text files (*.txt)"));   // the remembered entry, as shown
+    QVERIFY(offered.endsWith(QStringLiteral("/ExportFilesToHTML.htm")));
+    QVERIFY(!confirmsOverwrite);
+    QCOMPARE(Platform::ToNative(d.FileName), tree.Native("list.htm"));
+    QCOMPARE(d.FilterIndex, 3);
 }
 
 QTEST_MAIN(tst_SaveDialog)
