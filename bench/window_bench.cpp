@@ -5,6 +5,7 @@
 //   bench_window_bench DIR [--text T] [--rounds N]   whole command vs engine
 //   bench_window_bench --rows N                       grid work for N rows (default 1000000)
 //   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
+//   bench_window_bench DIR --shot FILE.png            picture of the window after a search
 //
 // DIR is a native path. Warm page cache; rounds alternate window and engine
 // and the ratio is taken round by round.
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -236,6 +238,21 @@ int GridWork(long rows)
     return f->AdvStringGrid1->RowCount() - 1 == rows ? 0 : 2;
 }
 
+// A picture of the window after a search over DIR, for looking at.
+int Shot(const std::string &dir, const std::string &text, const std::string &file)
+{
+    char real[PATH_MAX];
+    if (!realpath(dir.c_str(), real)) {
+        return 1;
+    }
+    TFormSet forms;
+    Form1->show();
+    QCoreApplication::processEvents();
+    WindowRun(Form1, Platform::ToWindows(real), text);
+    QCoreApplication::processEvents();
+    return Form1->grab().save(QString::fromStdString(file)) ? 0 : 1;
+}
+
 int MakeTree(const std::string &dir, long count, const std::string &text)
 {
     mkdir(dir.c_str(), 0755);
@@ -264,7 +281,7 @@ int main(int argc, char **argv)
     Platform::InitLocale();
     Platform::SetApplicationTitle("Travilo V1.0");
 
-    std::string dir, text = "include", makeDir;
+    std::string dir, text = "include", makeDir, shot;
     int rounds = 5;
     long rows = -1, makeCount = 0;
     for (int i = 1; i < argc; ++i) {
@@ -275,6 +292,8 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--rows") {
             rows = (i + 1 < argc && argv[i + 1][0] != '-') ? std::atol(argv[++i]) : 1000000;
+        } else if (a == "--shot" && i + 1 < argc) {
+            shot = argv[++i];
         } else if (a == "--make-tree" && i + 2 < argc) {
             makeDir = argv[++i];
             makeCount = std::atol(argv[++i]);
@@ -291,6 +310,9 @@ int main(int argc, char **argv)
     }
     if (rows > 0) {
         return GridWork(rows);
+    }
+    if (!shot.empty() && !dir.empty()) {
+        return Shot(dir, text, shot);
     }
     if (dir.empty()) {
         std::fprintf(stderr, "no folder given\n");

@@ -4,6 +4,7 @@
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "controls/RxGradientCaption.h"
+#include "forms/ClassicFont.h"
 #include "forms/Forms.h"
 #include "forms/Unit1Controls.h"
 #include "forms/Unit3.h"
@@ -46,11 +47,7 @@ auto Slot(F body)
 
 QFont FormFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font.setPixelSize(pixelSize);
-    return font;
+    return ClassicSansPixelFont(pixelSize);
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)

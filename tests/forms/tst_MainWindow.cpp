@@ -349,6 +349,7 @@ void tst_MainWindow::toolbarAndMenus()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QCOMPARE(f->frameGeometry().size(), QSize(674, 513));
+    QCOMPARE(f->pos(), QPoint(124, 60));
     QCOMPARE(f->Dock971->height(), 26);
     QCOMPARE(f->Panel4->height(), 119);
     QCOMPARE(f->AdvStatusBar1->height(), 19);
