@@ -192,9 +192,14 @@ struct DirListing::Impl {
     // the whole folder instead of one per entry.
     std::string names;
     struct Entry {
-        uint64_t key;  // sort key, see sortEntries()
-        uint32_t offset;
-        unsigned char type;
+        uint64_t key = 0;  // sort key, see sortEntries()
+        int64_t size = 0;
+        TDateTime time = 0;
+        uint32_t offset = 0;
+        unsigned char type = DT_UNKNOWN;  // d_type
+        unsigned char attr = 0;           // all but faHidden, once examined
+        bool examined = false;
+        bool gone = false;
     };
     std::vector<Entry> entries;
     size_t next = 0;
@@ -215,7 +220,8 @@ struct DirListing::Impl {
     void handleEntry(const char *name, unsigned char type, const std::string &mask, bool all,
                      bool skipDots, std::string &winName);
     void sortEntries();
-    bool load(const Entry &e);
+    void examine(Entry &e);
+    bool load(Entry &e);
 };
 
 bool DirListing::Impl::open(const std::string &winPattern)
@@ -243,7 +249,7 @@ bool DirListing::Impl::open(const std::string &winPattern)
         if (!::getcwd(cwd, sizeof cwd)) {
             return false;
         }
-        absolute = std::string(cwd) + "/" + absolute;
+        absolute = native == "." ? std::string(cwd) : std::string(cwd) + "/" + absolute;
     }
     while (absolute.size() > 1 && absolute.back() == '/') {
         absolute.pop_back();
@@ -282,6 +288,17 @@ bool DirListing::Impl::open(const std::string &winPattern)
     const DriveInfo *drive = table.ForNativePath(absolute);
     const bool atRoot = drive && drive->Root == absolute;
     read(ExtractFileName(winPattern), atRoot);
+
+    // The walk keeps a subfolder listing open for every level it descends;
+    // done at once, such a listing holds no descriptor, so no depth of tree
+    // runs the process out of them.
+    if (detail == Detail::DirsOnly) {
+        for (Entry &e : entries) {
+            examine(e);
+        }
+        ::close(fd);
+        fd = -1;
+    }
     return true;
 }
 
@@ -330,7 +347,10 @@ void DirListing::Impl::handleEntry(const char *name, unsigned char type, const s
     if (names.size() > UINT32_MAX - 4096) {
         return;
     }
-    entries.push_back({0, uint32_t(names.size()), type});
+    Entry e;
+    e.offset = uint32_t(names.size());
+    e.type = type;
+    entries.push_back(e);
     names.append(name, len + 1);
 }
 
@@ -362,50 +382,66 @@ void DirListing::Impl::sortEntries()
     });
 }
 
-bool DirListing::Impl::load(const Entry &e)
+void DirListing::Impl::examine(Entry &e)
 {
-    // Filled in place: the record's buffers are reused from entry to entry.
     const char *name = names.data() + e.offset;
-    TSearchRec &r = rec;
-    r.Name.assign(name);
-    if (std::memchr(name, '\\', r.Name.size())) {
-        r.Name = ToWindows(r.Name);
-    }
-    r.Size = 0;
-    r.Time = 0;
-    const bool dots = isDotOrDotDot(name);
-    int attr = (name[0] == '.' && !dots) ? faHidden : 0;
-
+    e.examined = true;
     const bool mayBeDir = e.type == DT_DIR || e.type == DT_UNKNOWN;
     if (!noStat.empty() && std::find(noStat.begin(), noStat.end(), name) != noStat.end()) {
         // A mount point is a folder; its time stays unknown.
+        e.attr = faDirectory;
+        return;
+    }
+    if (detail == Detail::DirsOnly && !mayBeDir) {
+        e.attr = e.type == DT_REG ? faArchive : 0;
+        return;
+    }
+    struct stat st {};
+    if (fd < 0 || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Gone since it was listed.
+        e.gone = true;
+        return;
+    }
+    int attr = 0;
+    if (S_ISDIR(st.st_mode)) {
         attr |= faDirectory;
-    } else if (detail == Detail::DirsOnly && !mayBeDir) {
-        if (e.type == DT_REG) {
-            attr |= faArchive;
-        }
-    } else {
-        struct stat st {};
-        if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            // Gone since it was listed.
-            return false;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            attr |= faDirectory;
-        } else if (S_ISREG(st.st_mode)) {
-            attr |= faArchive;
-            r.Size = int64_t(st.st_size);
-        }
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            attr |= faReadOnly;
-        }
-        r.Time = mtimeOf(st);
+    } else if (S_ISREG(st.st_mode)) {
+        attr |= faArchive;
+        e.size = int64_t(st.st_size);
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        attr |= faReadOnly;
+    }
+    e.attr = static_cast<unsigned char>(attr);
+    e.time = mtimeOf(st);
+}
+
+bool DirListing::Impl::load(Entry &e)
+{
+    if (!e.examined) {
+        examine(e);
+    }
+    if (e.gone) {
+        return false;
+    }
+    const char *name = names.data() + e.offset;
+    int attr = e.attr;
+    if (name[0] == '.' && !isDotOrDotDot(name)) {
+        attr |= faHidden;
     }
     // As on Windows: special attributes exclude an entry unless asked for.
     if (attr & ~attrMask & (faHidden | faSysFile | faVolumeID | faDirectory)) {
         return false;
     }
+    // Filled in place: the record's buffers are reused from entry to entry.
+    TSearchRec &r = rec;
+    r.Name.assign(name);
+    if (std::memchr(name, '\\', r.Name.size())) {
+        r.Name = ToWindows(r.Name);
+    }
     r.Attr = attr;
+    r.Size = e.size;
+    r.Time = e.time;
     return true;
 }
 

@@ -58,7 +58,10 @@ public:
     //   records; for the others Rec() has Name and Attr only (faHidden,
     //   faArchive when d_type says regular file; never faDirectory nor
     //   faReadOnly), Size and Time 0. So `Attr & faDirectory` is exact in
-    //   both modes.
+    //   both modes. The whole folder is examined by the constructor, so a
+    //   DirsOnly listing holds no file descriptor while it is walked (a deep
+    //   walk cannot run out of them); a Full listing keeps its folder open
+    //   and lstat's each entry when it becomes current.
     enum class Detail { Full, DirsOnly };
 
     DirListing(const std::string &winPattern, int attrMask);

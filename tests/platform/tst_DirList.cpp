@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <map>
 #include <string>
@@ -90,6 +91,7 @@ private slots:
     void networkMountPointsAreNotAsked();
     void kernelFileSystems();
     void closesEverything();
+    void deepWalkHoldsNoDescriptors();
     void statRegularFile_data();
     void statRegularFile();
 
@@ -435,6 +437,58 @@ void tst_DirList::closesEverything()
     } catch (const std::runtime_error &) {
     }
     QCOMPARE(openFds(), before);
+}
+
+void tst_DirList::deepWalkHoldsNoDescriptors()
+{
+    // A walk holds one subfolder listing per level. With a descriptor limit
+    // far below the depth, every level must still list its subfolder.
+    TempTree t('V');
+    std::string rel = "d";
+    const int depth = 40;
+    for (int i = 1; i < depth; ++i) {
+        rel += "/d";
+    }
+    QVERIFY(t.Dir(rel));
+    QVERIFY(t.File(rel + "/leaf.txt", "x"));
+
+    struct rlimit old {};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &old) == 0);
+    struct rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, rlim_t(openFds() + 12));
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &low) == 0);
+
+    std::vector<std::unique_ptr<DirListing>> held;
+    std::string folder = "V:\\";
+    int levels = 0;
+    bool leafSeen = false;
+    for (;;) {
+        held.push_back(std::make_unique<DirListing>(folder + "*.*", faAnyFile,
+                                                    DirListing::Detail::DirsOnly));
+        DirListing &l = *held.back();
+        std::string sub;
+        for (; l.Found(); l.Advance()) {
+            if (l.Rec().Name == "leaf.txt") {
+                leafSeen = true;
+            }
+            if ((l.Rec().Attr & faDirectory) && l.Rec().Name == "d") {
+                sub = l.Rec().Name;
+                break;
+            }
+        }
+        if (sub.empty()) {
+            break;
+        }
+        ++levels;
+        folder += sub + "\\";
+    }
+    // The mask listing (full records, lazily stat'ed) at the bottom works too.
+    const auto leaf = list(folder + "*.txt");
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    QCOMPARE(levels, depth);
+    QVERIFY(leafSeen);
+    QCOMPARE(int(leaf.size()), 1);
+    QCOMPARE(leaf[0].Size, int64_t(1));
 }
 
 void tst_DirList::statRegularFile_data()
