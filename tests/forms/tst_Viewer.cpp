@@ -66,6 +66,8 @@ private slots:
     void secondFileReplacesFirst();
     void unopenableKeepsPreviousContent_data();
     void unopenableKeepsPreviousContent();
+    void oddFileNames_data();
+    void oddFileNames();
     void richTextKeepsFormattingAndIsMarked();
     void textThatIsNotUtf8();
     void longWrappedLineSelectsExactly();
@@ -296,6 +298,26 @@ void tst_Viewer::unopenableKeepsPreviousContent()
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
     QVERIFY(IsRedAt(m_form->RichEdit1->document(), 0));
     QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
+}
+
+void tst_Viewer::oddFileNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9.txt");
+    QTest::newRow("backslash in the name") << QByteArray("back\\slash.txt");
+    QTest::newRow("blanks") << QByteArray(" two  blanks .txt");
+}
+
+// Names are bytes: the file opens whatever its name, the caption shows it.
+void tst_Viewer::oddFileNames()
+{
+    QFETCH(QByteArray, name);
+    QVERIFY(m_tree->File(name.toStdString(), "a search"));
+    const std::string path = m_tree->Win(name.toStdString());
+    View(path, "search");
+    QVERIFY2(m_messages.empty(), m_messages.empty() ? "" : m_messages.front().text.c_str());
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("a search"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(path));
 }
 
 void tst_Viewer::richTextKeepsFormattingAndIsMarked()
