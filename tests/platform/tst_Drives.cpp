@@ -63,6 +63,7 @@ private slots:
     void foreignOrKernel_data();
     void foreignOrKernel();
     void queries();
+    void stackedMounts();
     void labelsFromByLabelFolder();
     void liveSystemHasRoot();
 };
@@ -186,6 +187,29 @@ void tst_Drives::queries()
     QCOMPARE(GetNetworkName('H'), std::string("server:/export"));
     QCOMPARE(GetNetworkName('C'), std::string());
     SetDrives(saved);
+}
+
+void tst_Drives::stackedMounts()
+{
+    // An automount point not yet triggered is the kernel's: no letter, and
+    // listing it would trigger the mount.
+    const std::string root = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n";
+    const std::string autofs = "2 1 0:40 / /mnt/auto rw - autofs systemd-1 rw\n";
+    const DriveTable idle = DriveTable::FromMountInfo(root + autofs);
+    QCOMPARE(int(idle.Drives().size()), 1);
+    QVERIFY(idle.IsForeignOrKernel('C', "/mnt/auto"));
+    QVERIFY(idle.IsForeignOrKernel('C', "/mnt/auto/x"));
+
+    // Once the share is mounted over it, the top mount counts.
+    const DriveTable live = DriveTable::FromMountInfo(
+        root + autofs + "3 2 0:41 / /mnt/auto rw - nfs4 nas:/vol rw\n");
+    QCOMPARE(int(live.Drives().size()), 2);
+    QCOMPARE(live.Find('D')->Type, int(DRIVE_REMOTE));
+    QCOMPARE(live.Find('D')->NetworkName, std::string("nas:/vol"));
+    QVERIFY(!live.IsForeignOrKernel('D', "/mnt/auto/x"));
+    QVERIFY(live.IsNetworkRoot("/mnt/auto/"));
+    QVERIFY(!live.IsNetworkRoot("/mnt/auto/x"));
+    QVERIFY(!live.IsNetworkRoot("/mnt"));
 }
 
 void tst_Drives::labelsFromByLabelFolder()
