@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -410,7 +409,7 @@ void tst_Viewer::showingRunsFormActivateOnce()
 void tst_Viewer::nextAndPreviousMark()
 {
     QVERIFY(m_tree->File("a.txt", "x ab ab ab"));
-    View(m_tree->Win("a.txt"), "ab");
+    View(m_tree->Win("a.txt"), "ab");  // shown below: the same file again
     QCOMPARE(m_form->MarkedPositions(), (std::vector<int>{2, 5, 8}));
     QTextEdit *edit = m_form->RichEdit1;
     const auto selStart = [edit] { return edit->textCursor().selectionStart(); };
@@ -428,12 +427,17 @@ void tst_Viewer::nextAndPreviousMark()
     QCOMPARE(selStart(), 2);
 
     // Bound to F3 and Shift+F3.
-    QList<QKeySequence> keys;
-    for (QShortcut *s : m_form->findChildren<QShortcut *>()) {
-        keys << s->key();
-    }
-    QVERIFY(keys.contains(QKeySequence(Qt::Key_F3)));
-    QVERIFY(keys.contains(QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::qWait(20);  // let the queued fill run before keys arrive
+    m_messages.clear();
+    QCOMPARE(selStart(), 2);
+    QTest::keyClick(edit, Qt::Key_F3);
+    QCOMPARE(selStart(), 5);
+    QTest::keyClick(edit, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(selStart(), 2);
+    QVERIFY(m_messages.empty());
 }
 
 void tst_Viewer::popupMenu()
