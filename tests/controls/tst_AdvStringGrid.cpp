@@ -80,6 +80,7 @@ private slots:
     void headerClicks_data();
     void headerClicks();
     void headerClickNeedsTwoDataRows();
+    void directionIsSharedWithTheCommands();
     void sortMarkIsDrawnAfterTheText();
 
     void cellClicks();
@@ -569,6 +570,37 @@ void tst_AdvStringGrid::headerClickNeedsTwoDataRows()
     QTest::mouseRelease(m_grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderPos(0) + QPoint(0, 200));
     QCOMPARE(Column(*m_grid, 0), std::string("b|a"));
     QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdAscending);
+}
+
+void tst_AdvStringGrid::directionIsSharedWithTheCommands()
+{
+    // A sort command flips the direction, then sorts (as the toolbar does).
+    auto command = [this](int col) {
+        m_grid->SetSortDirection(m_grid->SortDirection() == TAdvStringGrid::sdAscending
+                                     ? TAdvStringGrid::sdDescending
+                                     : TAdvStringGrid::sdAscending);
+        m_grid->SortRowsByColumn(col);
+    };
+    auto mark = [this](int c) {
+        return m_grid->model()->headerData(c, Qt::Horizontal, TAdvStringGridModel::SortMarkRole).toInt();
+    };
+    Fill(*m_grid, {{"b", "p1", "1", "d2"}, {"a", "p3", "2", "d3"}, {"c", "p2", "3", "d1"}});
+    Show();
+    command(0);   // the first command after start sorts descending
+    QCOMPARE(Column(*m_grid, 0), std::string("c|b|a"));
+    command(3);   // the next one ascending, whatever its column
+    QCOMPARE(Column(*m_grid, 3), std::string("d1|d2|d3"));
+    ClickHeader(1);   // another column: ascending, and the mark moves
+    QCOMPARE(Column(*m_grid, 1), std::string("p1|p2|p3"));
+    QCOMPARE(mark(1), 1);
+    command(0);   // flips to descending; the mark stays on Fullpath
+    QCOMPARE(Column(*m_grid, 0), std::string("c|b|a"));
+    QCOMPARE(m_grid->SortColumn(), 1);
+    QCOMPARE(mark(1), 2);
+    QCOMPARE(mark(0), 0);
+    ClickHeader(1);   // Fullpath is the sort column: flips to ascending
+    QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdAscending);
+    QCOMPARE(Column(*m_grid, 1), std::string("p1|p2|p3"));
 }
 
 void tst_AdvStringGrid::sortMarkIsDrawnAfterTheText()
