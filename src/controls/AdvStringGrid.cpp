@@ -185,6 +185,16 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
         setColumnWidth(c, kColWidths[c]);
     }
 
+    // A disabled grid (during a search, or with nothing found) only stops
+    // taking input; it keeps its look rather than greying out.
+    QPalette pal = palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
+                                           QPalette::Window, QPalette::Button, QPalette::Highlight,
+                                           QPalette::HighlightedText}) {
+        pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+    }
+    setPalette(pal);
+
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { UpdateHeaderVisibility(); });
     UpdateHeaderVisibility();
     UpdateSortMark();

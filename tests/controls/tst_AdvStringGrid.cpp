@@ -733,7 +733,10 @@ void tst_AdvStringGrid::disabledGridTakesNoMouse()
     QCOMPARE(Column(*m_grid, 0), std::string("b|a"));
     QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdAscending);
 
+    // It only stops taking input: it looks the same.
+    const QImage disabledLook = m_grid->grab().toImage();
     m_grid->setEnabled(true);
+    QCOMPARE(m_grid->grab().toImage(), disabledLook);
     ClickHeader(0);
     QCOMPARE(Column(*m_grid, 0), std::string("b|a"));   // File is the sort column: descending
     QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdDescending);
