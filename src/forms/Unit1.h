@@ -235,7 +235,7 @@ private:
     std::vector<std::string> HeaderTexts() const;
     void ResetTable(bool withPlaceholder);
     void WalkRoots();
-    void RunRoot(const std::string &spec);
+    void RunRoot(const std::string &searchFile);
     void FinishRun();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();

@@ -141,14 +141,14 @@ QString TDateTimePicker::QtDateFormat(const std::string &format)
             }
             continue;
         }
-        char spec = format[++i];
+        char conv = format[++i];
         // Modifiers (%Ey, %Od, %-d) change nothing that a picker shows.
-        if ((spec == 'E' || spec == 'O' || spec == '-' || spec == '_' || spec == '0')
+        if ((conv == 'E' || conv == 'O' || conv == '-' || conv == '_' || conv == '0')
             && i + 1 < format.size()) {
-            spec = format[++i];
+            conv = format[++i];
         }
         const char *token = nullptr;
-        switch (spec) {
+        switch (conv) {
         case 'd': token = "dd"; break;
         case 'e': token = "d"; break;
         case 'm': token = "MM"; break;

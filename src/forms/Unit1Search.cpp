@@ -116,12 +116,12 @@ void TForm1::WalkRoots()
     }
 }
 
-void TForm1::RunRoot(const std::string &spec)
+void TForm1::RunRoot(const std::string &searchFile)
 {
     if (CurrentRunStopped()) {
         return;
     }
-    FileSearch1->SetSearchFile(spec);
+    FileSearch1->SetSearchFile(searchFile);
     FileSearch1->Execute();
 }
 
