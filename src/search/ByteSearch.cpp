@@ -56,6 +56,21 @@ inline bool TooManyMisses(std::size_t misses, std::size_t scanned)
     return misses > 64 && misses > scanned / 16;
 }
 
+// Tries the starts a vector compare flagged (bit k: the start at pos + k),
+// lowest first, counting the false ones for TooManyMisses.
+inline const char *FirstMatch(const char *h, std::size_t pos, uint32_t candidates,
+                              const char *p, std::size_t n, std::size_t &misses)
+{
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t s = pos + static_cast<std::size_t>(__builtin_ctz(candidates));
+        if (std::memcmp(h + s, p, n) == 0) {
+            return h + s;
+        }
+        ++misses;
+    }
+    return nullptr;
+}
+
 const char *ScanPlain(const char *h, std::size_t len, const char *p, std::size_t n,
                       std::size_t, std::size_t)
 {
@@ -77,15 +92,10 @@ const char *ScanSse2(const char *h, std::size_t len, const char *p, std::size_t 
     while (pos + 16 <= last + 1) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + pos + i1));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + pos + i2));
-        unsigned m = static_cast<unsigned>(
+        const uint32_t m = static_cast<uint32_t>(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v1), _mm_cmpeq_epi8(b, v2))));
-        while (m != 0) {
-            const std::size_t s = pos + static_cast<std::size_t>(__builtin_ctz(m));
-            if (std::memcmp(h + s, p, n) == 0) {
-                return h + s;
-            }
-            ++misses;
-            m &= m - 1;
+        if (const char *hit = FirstMatch(h, pos, m, p, n, misses)) {
+            return hit;
         }
         pos += 16;
         if (TooManyMisses(misses, pos)) {
@@ -110,15 +120,10 @@ __attribute__((target("avx2"))) const char *ScanAvx2(const char *h, std::size_t 
     while (pos + 32 <= last + 1) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(h + pos + i1));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(h + pos + i2));
-        uint32_t m = static_cast<uint32_t>(
+        const uint32_t m = static_cast<uint32_t>(
             _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, v1), _mm256_cmpeq_epi8(b, v2))));
-        while (m != 0) {
-            const std::size_t s = pos + static_cast<std::size_t>(__builtin_ctz(m));
-            if (std::memcmp(h + s, p, n) == 0) {
-                return h + s;
-            }
-            ++misses;
-            m &= m - 1;
+        if (const char *hit = FirstMatch(h, pos, m, p, n, misses)) {
+            return hit;
         }
         pos += 32;
         if (TooManyMisses(misses, pos)) {
