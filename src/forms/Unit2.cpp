@@ -1,7 +1,7 @@
 #include "forms/Unit2.h"
 
-#include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
+#include "forms/FormFrame.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -225,20 +225,10 @@ std::vector<int> MarkOccurrences(QTextDocument &document, const QString &text)
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
-    setModal(true);
-    setFont(ClassicSansPointFont(8));
-    move(12, 26);
-    resize(750, 563);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
-    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
-    layout->addWidget(RxGradientCaption1);
+    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form2"), QStringLiteral("Form2"),
+                                           QPoint(12, 26), QSize(750, 563));
+    QVBoxLayout *layout = frame.Layout;
+    RxGradientCaption1 = frame.Caption;
 
     Dock971 = new QWidget(this);
     Dock971->setObjectName(QStringLiteral("Dock971"));

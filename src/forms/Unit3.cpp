@@ -1,7 +1,6 @@
 #include "forms/Unit3.h"
 
-#include "controls/RxGradientCaption.h"
-#include "forms/ClassicFont.h"
+#include "forms/FormFrame.h"
 #include "platform/Application.h"
 
 #include <QFrame>
@@ -44,20 +43,11 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x,
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("About"));
-    setModal(true);
-    setFont(ClassicSansPointFont(8));
-    move(289, 131);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form3"), QStringLiteral("About"),
+                                           QPoint(289, 131));
+    QVBoxLayout *layout = frame.Layout;
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
-
-    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
-    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
-    layout->addWidget(RxGradientCaption1);
+    RxGradientCaption1 = frame.Caption;
 
     // The controls sit at fixed places in the client area, as designed.
     ClientArea = new QWidget(this);

@@ -1,7 +1,6 @@
 #include "forms/Unit4.h"
 
-#include "controls/RxGradientCaption.h"
-#include "forms/ClassicFont.h"
+#include "forms/FormFrame.h"
 #include "platform/Application.h"
 
 #include <QFile>
@@ -26,20 +25,10 @@ QStringList HelpTextLines()
 
 TForm4::TForm4(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Help"));
-    setModal(true);
-    setFont(ClassicSansPointFont(8));
-    move(200, 63);
-    resize(544, 534);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    RxGradientCaption1 = new TRxGradientCaption(this);  // makes the window frameless
-    RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
-    layout->addWidget(RxGradientCaption1);
+    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form4"), QStringLiteral("Help"),
+                                           QPoint(200, 63), QSize(544, 534));
+    QVBoxLayout *layout = frame.Layout;
+    RxGradientCaption1 = frame.Caption;
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

@@ -1,0 +1,30 @@
+#include "forms/FormFrame.h"
+
+#include "controls/RxGradientCaption.h"
+#include "forms/ClassicFont.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+FormFrame SetUpFormFrame(QDialog *dialog, const QString &name, const QString &title, QPoint pos,
+                         QSize size)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setModal(true);
+    dialog->setFont(ClassicSansPointFont(8));
+    dialog->move(pos);
+    if (size.isValid()) {
+        dialog->resize(size);
+    }
+
+    FormFrame frame;
+    frame.Layout = new QVBoxLayout(dialog);
+    frame.Layout->setContentsMargins(0, 0, 0, 0);
+    frame.Layout->setSpacing(0);
+
+    frame.Caption = new TRxGradientCaption(dialog);
+    frame.Caption->setObjectName(QStringLiteral("RxGradientCaption1"));
+    frame.Layout->addWidget(frame.Caption);
+    return frame;
+}
