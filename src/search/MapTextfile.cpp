@@ -25,7 +25,7 @@ int OpenRegular(const std::string &winPath, bool write, int64_t &size)
 {
     ProbeCache::Info info;
     std::string native;
-    if (!ProbeCache::Stat(winPath, info, &native) || !info.regular) {
+    if (!ProbeCache::Stat(winPath, info, &native)) {
         return -1;
     }
     const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;

@@ -1,8 +1,7 @@
 #include "search/ProbeCache.h"
 
+#include "platform/FileProbe.h"
 #include "platform/Paths.h"
-
-#include <sys/stat.h>
 
 namespace ProbeCache {
 namespace {
@@ -40,7 +39,6 @@ void Seed(const std::string &winPath, const TSearchRec &rec)
     }
     s.valid = true;
     s.ok = true;
-    s.info.regular = true;
     s.info.size = rec.Size;
     s.info.mtime = rec.Time;
     s.winPath = winPath;
@@ -60,16 +58,13 @@ bool Stat(const std::string &winPath, Info &info, std::string *nativePath)
         info = s.info;
         return s.ok;
     }
-    std::string native = Platform::ToNative(winPath);
-    struct stat st;
-    const bool ok = !native.empty() && ::stat(native.c_str(), &st) == 0;
+    // The platform's look keeps away from network mount points: asking a
+    // dead server would hang the walk.
     info = Info();
-    if (ok && S_ISREG(st.st_mode)) {
-        info.regular = true;
-        info.size = static_cast<int64_t>(st.st_size);
-        info.mtime = UnixToDateTime(st.st_mtime);
-    }
-    if (nativePath) {
+    const bool ok = Platform::StatRegularFile(winPath, info.size, info.mtime);
+    std::string native;   // worked out only when someone will open the file
+    if (ok && nativePath) {
+        native = Platform::ToNative(winPath);
         *nativePath = native;
     }
     if (s.depth > 0) {

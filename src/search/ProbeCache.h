@@ -34,14 +34,14 @@ public:
 };
 
 struct Info {
-    bool regular = false;    // a regular file (links followed)
-    int64_t size = 0;        // valid when regular
-    TDateTime mtime = 0;     // valid when regular, local
+    int64_t size = 0;
+    TDateTime mtime = 0;     // local
 };
 
-// stat (following links) of a Windows-form path. False when the path does
-// not map to a native one or nothing is there. With nativePath the native
-// form is handed back too.
+// Platform::StatRegularFile of a Windows-form path: true only for a regular
+// file (links followed), then info is set. The mount point of a network share
+// is never asked. With nativePath the native form of a regular file's path is
+// handed back too.
 bool Stat(const std::string &winPath, Info &info, std::string *nativePath = nullptr);
 
 // Within an open scope: takes a listing record of a regular file at winPath

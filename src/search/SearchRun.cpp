@@ -41,7 +41,7 @@ bool DateFilterAccepts(const std::string &mode, TDateTime file, TDateTime first,
 int64_t GetFileSizeBytes(const std::string &path)
 {
     ProbeCache::Info info;
-    if (!ProbeCache::Stat(path, info) || !info.regular) {
+    if (!ProbeCache::Stat(path, info)) {
         return -1;
     }
     return info.size;
@@ -50,7 +50,7 @@ int64_t GetFileSizeBytes(const std::string &path)
 std::string GetFileDateText(const std::string &path)
 {
     ProbeCache::Info info;
-    if (!ProbeCache::Stat(path, info) || !info.regular) {
+    if (!ProbeCache::Stat(path, info)) {
         return DateToStr(Date());
     }
     return DateToStr(info.mtime);

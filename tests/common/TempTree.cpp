@@ -193,6 +193,17 @@ bool TempTree::SetMode(const std::string &rel, unsigned mode)
     return true;
 }
 
+void TempTree::AddDrive(char letter, const std::string &nativeRoot, int type) const
+{
+    std::vector<Platform::DriveInfo> drives = Platform::Drives().Drives();
+    Platform::DriveInfo d;
+    d.Letter = letter;
+    d.Root = nativeRoot;
+    d.Type = type;
+    drives.push_back(d);
+    Platform::SetDrives(Platform::DriveTable(drives));
+}
+
 bool TempTree::ModeBitsBind()
 {
     return ::geteuid() != 0;

@@ -42,6 +42,11 @@ public:
     bool UnreadableDir(const std::string &rel);             // mode 000; see ModeBitsBind
     bool SetMode(const std::string &rel, unsigned mode);
 
+    // Adds a drive to the table in use; the tree puts back the table it
+    // found all the same.
+    void AddDrive(char letter, const std::string &nativeRoot,
+                  int type = Platform::DRIVE_FIXED) const;
+
     // Root ignores mode bits: an "unreadable" folder is read all the same.
     static bool ModeBitsBind();
 

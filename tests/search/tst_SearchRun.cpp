@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "search/FileFind.h"
+#include "search/MapTextfile.h"
 #include "search/SearchRun.h"
 
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void probes();
     void dateProbe();
     void probesSeeChangesBetweenEntries();
+    void networkMountPointIsNotAsked_data();
+    void networkMountPointIsNotAsked();
 };
 
 void tst_SearchRun::initTestCase()
@@ -204,6 +207,55 @@ void tst_SearchRun::probesSeeChangesBetweenEntries()
     search.Execute();
     QCOMPARE(seen, (std::vector<int64_t>{6, 10}));
     QCOMPARE(GetFileSizeBytes(a), 10);
+}
+
+// The mount point of a network share is never stat'ed nor opened by the
+// probes and the content test (a dead server would hang the walk): it counts
+// as no regular file. A regular file stands in for it, so any look would show.
+void tst_SearchRun::networkMountPointIsNotAsked_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("inWalk");
+
+    QTest::newRow("entry of its parent") << QByteArray("T:\\share") << false;
+    QTest::newRow("drive root") << QByteArray("S:\\") << false;
+    QTest::newRow("entry of its parent, during a walk") << QByteArray("T:\\share") << true;
+}
+
+void tst_SearchRun::networkMountPointIsNotAsked()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, inWalk);
+
+    TempTree tree;
+    QVERIFY(tree.File("share", "search me"));
+    QVERIFY(tree.SetTime("share", 2003, 4, 5));
+    tree.AddDrive('S', tree.Native("share"), Platform::DRIVE_REMOTE);
+
+    int64_t size = 0;
+    std::string date;
+    bool contains = true;
+    int mapped = 0;
+    auto probe = [&] {
+        size = GetFileSizeBytes(path.toStdString());
+        date = GetFileDateText(path.toStdString());
+        contains = FileContainsText(path.toStdString(), "search");
+        TMapTextfile map;
+        mapped = map.MapFile(path.toStdString(), false);
+    };
+    if (inWalk) {
+        TFileSearch search;
+        search.OnFileFind = [&](const std::string &, TSearchRec) { probe(); };
+        search.SetSearchFile(tree.WinDir("") + "share");
+        search.Execute();
+        QCOMPARE(search.FilesFound().size(), std::size_t(1));
+    } else {
+        probe();
+    }
+    QCOMPARE(size, -1);
+    QCOMPARE(date, DateToStr(Date()));
+    QVERIFY(!contains);
+    QCOMPARE(mapped, -1);
 }
 
 QTEST_MAIN(tst_SearchRun)
