@@ -1,4 +1,5 @@
 #include "TempTree.h"
+#include "TestFiles.h"
 #include "controls/AdvStringGrid.h"
 #include "platform/Errors.h"
 
@@ -7,9 +8,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,30 +31,6 @@ const Rows kAwkward{
     {"say \"hi\".txt", "C:\\x\\say \"hi\".txt", "5", "03/04/2024"},
     {"R&D<1>.txt", "C:\\x\\R&D<1>.txt", "", "05/06/2024"},
 };
-
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> FolderEntries(const std::string &dir)
-{
-    std::vector<std::string> names;
-    if (DIR *d = opendir(dir.c_str())) {
-        while (dirent *e = readdir(d)) {
-            const std::string n = e->d_name;
-            if (n != "." && n != "..") {
-                names.push_back(n);
-            }
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::vector<std::string> Lines(const std::string &bytes)
 {

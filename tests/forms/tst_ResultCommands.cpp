@@ -2,6 +2,7 @@
 // main window.
 #include "MainWindowFixture.h"
 #include "TempTree.h"
+#include "TestFiles.h"
 
 #include "controls/AdvStringGrid.h"
 #include "forms/Forms.h"
@@ -22,9 +23,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 using namespace MainWindowFixture;
 
@@ -34,14 +33,6 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 namespace {
 
 using Names_t = std::vector<std::string>;
-
-std::string ReadFile(const std::string &native)
-{
-    std::ifstream in(native, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 bool Exists(const std::string &native)
 {

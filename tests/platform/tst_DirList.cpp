@@ -4,10 +4,10 @@
 #include "platform/Paths.h"
 
 #include "TempTree.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <map>
@@ -48,18 +48,6 @@ std::map<std::string, TSearchRec> byName(const std::vector<TSearchRec> &recs)
         out[r.Name] = r;
     }
     return out;
-}
-
-int openFds()
-{
-    int n = 0;
-    if (DIR *d = ::opendir("/proc/self/fd")) {
-        while (::readdir(d)) {
-            ++n;
-        }
-        ::closedir(d);
-    }
-    return n;
 }
 
 } // namespace
@@ -426,7 +414,7 @@ void tst_DirList::kernelFileSystems()
 
 void tst_DirList::closesEverything()
 {
-    const int before = openFds();
+    const int before = OpenDescriptors();
     for (int i = 0; i < 50; ++i) {
         DirListing l("T:\\*.*", faAnyFile);
         QVERIFY(l.Found());
@@ -436,7 +424,7 @@ void tst_DirList::closesEverything()
         throw std::runtime_error("leave early");
     } catch (const std::runtime_error &) {
     }
-    QCOMPARE(openFds(), before);
+    QCOMPARE(OpenDescriptors(), before);
 }
 
 void tst_DirList::deepWalkHoldsNoDescriptors()
@@ -455,7 +443,7 @@ void tst_DirList::deepWalkHoldsNoDescriptors()
     struct rlimit old {};
     QVERIFY(::getrlimit(RLIMIT_NOFILE, &old) == 0);
     struct rlimit low = old;
-    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, rlim_t(openFds() + 12));
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, rlim_t(OpenDescriptors() + 12));
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &low) == 0);
 
     std::vector<std::unique_ptr<DirListing>> held;

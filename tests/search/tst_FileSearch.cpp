@@ -1,4 +1,5 @@
 #include "TempTree.h"
+#include "TestFiles.h"
 
 #include "platform/Application.h"
 #include "platform/Paths.h"
@@ -8,7 +9,6 @@
 
 #include <QtTest>
 
-#include <dirent.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -52,18 +52,6 @@ struct WalkLog {
         return all;
     }
 };
-
-int OpenDescriptors()
-{
-    int n = 0;
-    if (DIR *d = ::opendir("/proc/self/fd")) {
-        while (::readdir(d)) {
-            ++n;
-        }
-        ::closedir(d);
-    }
-    return n;
-}
 
 } // namespace
 

@@ -1,0 +1,42 @@
+#include "TestFiles.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+
+std::string ReadFile(const std::string &nativePath)
+{
+    std::ifstream in(nativePath, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> FolderEntries(const std::string &nativeDir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = ::opendir(nativeDir.c_str())) {
+        while (const dirent *e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..") {
+                names.push_back(n);
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int OpenDescriptors()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d)) {
+            ++n;
+        }
+        ::closedir(d);
+    }
+    return n;
+}
