@@ -16,7 +16,8 @@
 namespace {
 
 // Records the walk's events as "C folder" and "F folder+name", with the
-// tree's drive prefix cut off, so expected walks read as short strings.
+// given prefix (the tree's drive) cut off, so expected walks read as short
+// strings. A test that handles entries itself logs them with File().
 struct WalkLog {
     std::string prefix;
     std::vector<std::string> events;
@@ -24,19 +25,24 @@ struct WalkLog {
     int finished = 0;
     QObject *finishSender = nullptr;
 
-    void Attach(TFileSearch &search)
+    explicit WalkLog(TFileSearch &search, std::string cutPrefix = {}) : prefix(std::move(cutPrefix))
     {
         search.OnChangeFolder = [this](const std::string &folder, TSearchRec info) {
             events.push_back("C " + Cut(folder));
             folderRecs.push_back(info);
         };
-        search.OnFileFind = [this](const std::string &folder, TSearchRec info) {
-            events.push_back("F " + Cut(folder) + info.Name);
-        };
+        search.OnFileFind = [this](const std::string &folder, TSearchRec info) { File(folder, info); };
         search.OnFinish = [this](QObject *sender) {
             ++finished;
             finishSender = sender;
         };
+    }
+    WalkLog(const WalkLog &) = delete;
+    WalkLog &operator=(const WalkLog &) = delete;
+
+    void File(const std::string &folder, const TSearchRec &info)
+    {
+        events.push_back("F " + Cut(folder) + info.Name);
     }
     std::string Cut(const std::string &path) const
     {
@@ -138,9 +144,7 @@ void tst_FileSearch::walk()
     QFETCH(QString, expected);
 
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     search.RecurseSubFolders = recurse;
     search.SetSearchFile(log.prefix + searchFile.toStdString());
     search.Execute();
@@ -169,8 +173,7 @@ void tst_FileSearch::topFolderRecord()
     QFETCH(bool, isDir);
 
     TFileSearch search;
-    WalkLog log;
-    log.Attach(search);
+    WalkLog log(search);
     search.RecurseSubFolders = false;
     search.SetSearchFile(m_tree->Win("") + searchFile.toStdString());
     search.Execute();
@@ -192,9 +195,7 @@ void tst_FileSearch::topFolderRecord()
 void tst_FileSearch::filesFoundFollowsReports()
 {
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     search.SetSearchFile(m_tree->WinDir("s") + "*.txt;*.doc");
     search.Execute();
     const std::string s = m_tree->WinDir("s");
@@ -215,11 +216,9 @@ void tst_FileSearch::filesFoundFollowsReports()
 void tst_FileSearch::stopFromHandler()
 {
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        log.File(folder, info);
         search.Stop = true;
     };
     search.SetSearchFile(m_tree->WinDir("s") + "*.*;*.txt;*.doc");
@@ -233,8 +232,7 @@ void tst_FileSearch::stopFromHandler()
 void tst_FileSearch::stopBeforeExecuteHasNoEffect()
 {
     TFileSearch search;
-    WalkLog log;
-    log.Attach(search);
+    WalkLog log(search);
     search.SetSearchFile(m_tree->WinDir("s") + "*.txt");
     search.Stop = true;
     search.Execute();
@@ -247,8 +245,7 @@ void tst_FileSearch::stopBeforeExecuteHasNoEffect()
 void tst_FileSearch::handlerErrorLeavesExecute()
 {
     TFileSearch search;
-    WalkLog log;
-    log.Attach(search);
+    WalkLog log(search);
     int calls = 0;
     search.OnFileFind = [&](const std::string &, TSearchRec) {
         if (++calls == 3) {
@@ -275,13 +272,11 @@ void tst_FileSearch::handlerErrorLeavesExecute()
 void tst_FileSearch::nestedExecute()
 {
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     const std::string s = m_tree->WinDir("s");
     bool nested = false;
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        log.File(folder, info);
         if (!nested && info.Name == "a.txt") {
             nested = true;
             search.SetSearchFile(s + "sub\\*.doc");
@@ -320,9 +315,7 @@ void tst_FileSearch::cutAt255()
     const std::size_t fill = TFileSearch::MaxSearchFile - top.size() - 4 + std::size_t(stars);
     const std::string searchFile = top + std::string(fill, '*') + ".txt;*.doc";
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     search.RecurseSubFolders = false;
     search.SetSearchFile(searchFile);
     QCOMPARE(search.SearchFile(), searchFile.substr(0, 255));
@@ -338,8 +331,7 @@ void tst_FileSearch::bareMaskUsesCurrentFolder()
     QVERIFY(::getcwd(saved, sizeof saved));
     QVERIFY(::chdir(m_tree->Native("s").c_str()) == 0);
     TFileSearch search;
-    WalkLog log;
-    log.Attach(search);
+    WalkLog log(search);
     search.SetSearchFile("*.txt");
     search.Execute();
     QVERIFY(::chdir(saved) == 0);
@@ -353,11 +345,9 @@ void tst_FileSearch::bareMaskUsesCurrentFolder()
 void tst_FileSearch::messagesArriveDuringWalk()
 {
     TFileSearch search;
-    WalkLog log;
-    log.prefix = m_tree->Win("");
-    log.Attach(search);
+    WalkLog log(search, m_tree->Win(""));
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        log.File(folder, info);
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     };
     QMetaObject::invokeMethod(qApp, [&] { search.Stop = true; }, Qt::QueuedConnection);
@@ -386,12 +376,10 @@ void tst_FileSearch::hostileEntries()
     QVERIFY(t.SetMode("h/locked", 0));
 
     TFileSearch search;
-    WalkLog log;
-    log.prefix = t.Win("");
-    log.Attach(search);
+    WalkLog log(search, t.Win(""));
     std::map<std::string, std::pair<int64_t, bool>> probed;
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        log.events.push_back("F " + log.Cut(folder) + info.Name);
+        log.File(folder, info);
         const std::string path = folder + info.Name;
         probed[info.Name] = {GetFileSizeBytes(path), FileContainsText(path, "ab")};
     };
