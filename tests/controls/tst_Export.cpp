@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,9 @@ std::vector<std::string> Lines(const std::string &bytes)
 
 enum class Writer { Text, Html, Csv };
 
+const std::pair<const char *, Writer> kWriters[] = {
+    {"text", Writer::Text}, {"html", Writer::Html}, {"csv", Writer::Csv}};
+
 void Export(TAdvStringGrid &g, Writer w, const std::string &path)
 {
     switch (w) {
@@ -54,6 +58,25 @@ void Export(TAdvStringGrid &g, Writer w, const std::string &path)
     case Writer::Html: g.ExportAsHtml(path); break;
     case Writer::Csv: g.ExportAsCsv(path); break;
     }
+}
+
+// The bytes an export writes for the grid, through a file in a fresh folder.
+std::string ExportedGrid(TAdvStringGrid &g, Writer w)
+{
+    TempTree tree;
+    if (!tree.IsValid()) {
+        throw std::runtime_error("no temporary folder");
+    }
+    Export(g, w, tree.Win("out"));
+    return ReadFile(tree.Native("out"));
+}
+
+// The same for a grid holding `rows` below the header.
+std::string Exported(const Rows &rows, Writer w)
+{
+    TAdvStringGrid g;
+    Fill(g, rows);
+    return ExportedGrid(g, w);
 }
 
 // Files may grow only so far while it lives: writes beyond fail with EFBIG.
@@ -120,29 +143,21 @@ void tst_Export::initTestCase()
 
 void tst_Export::textGolden()
 {
-    TempTree tree;
-    QVERIFY(tree.IsValid());
-    TAdvStringGrid g;
-    Fill(g, kAwkward);
-    g.ExportAsText(tree.Win("list.txt"));
-    QVERIFY(!QGuiApplication::overrideCursor());   // the hourglass is gone again
     const std::string expected =
         "File         Fullpath          Size Date       \r\n"
         "a,b.txt      C:\\x\\a,b.txt      12   01/02/2024 \r\n"
         "say \"hi\".txt C:\\x\\say \"hi\".txt 5    03/04/2024 \r\n"
         "R&D<1>.txt   C:\\x\\R&D<1>.txt        05/06/2024 \r\n";
-    QCOMPARE(ReadFile(tree.Native("list.txt")), expected);
+    QCOMPARE(Exported(kAwkward, Writer::Text), expected);
+    QVERIFY(!QGuiApplication::overrideCursor());   // the hourglass is gone again
 }
 
 void tst_Export::textLongPathWidensItsColumn()
 {
-    TempTree tree;
     const std::string path = "C:\\" + std::string(293, 'p') + ".txt";
     QCOMPARE(path.size(), size_t(300));
-    TAdvStringGrid g;
-    Fill(g, {{"long.txt", path, "7", "07/08/2024"}, {"b", "C:\\b", "123", "x"}});
-    g.ExportAsText(tree.Win("long.txt"));
-    const auto lines = Lines(ReadFile(tree.Native("long.txt")));
+    const auto lines =
+        Lines(Exported({{"long.txt", path, "7", "07/08/2024"}, {"b", "C:\\b", "123", "x"}}, Writer::Text));
     QCOMPARE(lines.size(), size_t(3));
     for (const std::string &line : lines) {
         QCOMPARE(line.size(), size_t(9 + 301 + 5 + 11));
@@ -154,21 +169,13 @@ void tst_Export::textLongPathWidensItsColumn()
 
 void tst_Export::textCutsACellAtCrLf()
 {
-    TempTree tree;
-    TAdvStringGrid g;
-    Fill(g, {{"ab\r\ncd", "p", "1", "d"}});
-    g.ExportAsText(tree.Win("cr.txt"));
-    QCOMPARE(ReadFile(tree.Native("cr.txt")),
+    QCOMPARE(Exported({{"ab\r\ncd", "p", "1", "d"}}, Writer::Text),
              std::string("File Fullpath Size Date \r\n"
                          "ab   p        1    d    \r\n"));
 }
 
 void tst_Export::htmlGolden()
 {
-    TempTree tree;
-    TAdvStringGrid g;
-    Fill(g, kAwkward);
-    g.ExportAsHtml(tree.Win("list.htm"));
     const std::string expected =
         "<table border=1>\r\n"
         "<tr>\r\n"
@@ -196,12 +203,11 @@ void tst_Export::htmlGolden()
         "<td nowrap>05/06/2024</td>\r\n"
         "</tr>\r\n"
         "</table><p>\r\n";
-    QCOMPARE(ReadFile(tree.Native("list.htm")), expected);
+    QCOMPARE(Exported(kAwkward, Writer::Html), expected);
 
     // A CR inside a text becomes a line break of the page.
-    Fill(g, {{"a\rb", "p", "1", "d"}});
-    g.ExportAsHtml(tree.Win("list.htm"));
-    QVERIFY(ReadFile(tree.Native("list.htm")).find("<td nowrap>a<br>b</td>\r\n") != std::string::npos);
+    QVERIFY(Exported({{"a\rb", "p", "1", "d"}}, Writer::Html).find("<td nowrap>a<br>b</td>\r\n")
+            != std::string::npos);
 }
 
 void tst_Export::htmlLineCount_data()
@@ -214,42 +220,31 @@ void tst_Export::htmlLineCount_data()
 void tst_Export::htmlLineCount()
 {
     QFETCH(int, dataRows);
-    TempTree tree;
-    TAdvStringGrid g;
-    Fill(g, Rows(size_t(dataRows), {"f", "p", "1", "d"}));
-    g.ExportAsHtml(tree.Win("n.htm"));
-    const auto lines = Lines(ReadFile(tree.Native("n.htm")));
+    const auto lines = Lines(Exported(Rows(size_t(dataRows), {"f", "p", "1", "d"}), Writer::Html));
     QCOMPARE(int(lines.size()), 6 * (dataRows + 1) + 2);
     QCOMPARE(lines.back(), std::string("</table><p>"));
 }
 
 void tst_Export::csvGolden()
 {
-    TempTree tree;
-    TAdvStringGrid g;
-    Fill(g, kAwkward);
-    g.ExportAsCsv(tree.Win("list.csv"));
     const std::string expected =
         "File,Fullpath,Size,Date\r\n"
         "\"a,b.txt\",\"C:\\x\\a,b.txt\",12,01/02/2024\r\n"
         "\"say \"\"hi\"\".txt\",\"C:\\x\\say \"\"hi\"\".txt\",5,03/04/2024\r\n"
         "R&D<1>.txt,C:\\x\\R&D<1>.txt,\"\",05/06/2024\r\n";
-    QCOMPARE(ReadFile(tree.Native("list.csv")), expected);
+    QCOMPARE(Exported(kAwkward, Writer::Csv), expected);
 
     // Line breaks inside a field are quoted too, so the row stays one record.
-    Fill(g, {{"a\nb", "c\rd", "1", "x"}});
-    g.ExportAsCsv(tree.Win("list.csv"));
-    QCOMPARE(Lines(ReadFile(tree.Native("list.csv")))[1], std::string("\"a\nb\",\"c\rd\",1,x"));
+    QCOMPARE(Lines(Exported({{"a\nb", "c\rd", "1", "x"}}, Writer::Csv))[1],
+             std::string("\"a\nb\",\"c\rd\",1,x"));
 }
 
 void tst_Export::exportFollowsSortOrder()
 {
-    TempTree tree;
     TAdvStringGrid g;
     Fill(g, {{"b", "p"}, {"c", "p"}, {"a", "p"}});
     g.SortRowsByColumn(0);
-    g.ExportAsCsv(tree.Win("s.csv"));
-    QCOMPARE(ReadFile(tree.Native("s.csv")),
+    QCOMPARE(ExportedGrid(g, Writer::Csv),
              std::string("File,Fullpath,Size,Date\r\na,p,\"\",\"\"\r\nb,p,\"\",\"\"\r\nc,p,\"\",\"\"\r\n"));
 }
 
@@ -257,7 +252,7 @@ void tst_Export::cannotCreate_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("where");
-    for (const auto &[name, w] : {std::pair{"text", Writer::Text}, {"html", Writer::Html}, {"csv", Writer::Csv}}) {
+    for (const auto &[name, w] : kWriters) {
         for (const char *where : {"missing folder", "a folder", "a fifo", "unknown drive"}) {
             QTest::addRow("%s, %s", name, where) << w << QString::fromLatin1(where);
         }
@@ -298,9 +293,9 @@ void tst_Export::cannotCreate()
 void tst_Export::failedWriteKeepsTheOldFile_data()
 {
     QTest::addColumn<Writer>("writer");
-    QTest::newRow("text") << Writer::Text;
-    QTest::newRow("html") << Writer::Html;
-    QTest::newRow("csv") << Writer::Csv;
+    for (const auto &[name, w] : kWriters) {
+        QTest::newRow(name) << w;
+    }
 }
 
 void tst_Export::failedWriteKeepsTheOldFile()
