@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace MainWindowFixture;
@@ -45,6 +46,14 @@ void AfterEntries(TForm1 *f, std::function<void(int n)> hook)
         original(path, rec);
         hook(++*count);
     };
+}
+
+// Names of the data rows, sorted.
+Names_t SortedNames(const TAdvStringGrid *grid)
+{
+    Names_t names = Names(grid);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Names of the data rows, oldest find first.
@@ -108,6 +117,8 @@ private slots:
 
 private:
     void PickFolder(const std::string &win);
+    void ChooseSelectedDrives();
+    void RemakeForms();
     std::unique_ptr<TempTree> m_tree;
     std::unique_ptr<TFormSet> m_forms;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -131,8 +142,7 @@ void tst_SearchCommand::init()
     QVERIFY(m_tree->File("sub/deep/d.txt", "xx search"));
     QVERIFY(m_tree->File("e.log", "search log"));
     m_messages = std::make_unique<MessageRecorder>();
-    m_forms = std::make_unique<TFormSet>();
-    f = Form1;
+    RemakeForms();
 }
 
 void tst_SearchCommand::cleanup()
@@ -149,6 +159,22 @@ void tst_SearchCommand::PickFolder(const std::string &win)
     Platform::SetBrowseForFolderHook([win] { return win; });
     f->SpeedButton1->click();
     QCOMPARE(f->SearchMode, std::string("Folder"));
+}
+
+// The drive panel's mode, chosen as a user does in the location box.
+void tst_SearchCommand::ChooseSelectedDrives()
+{
+    const int selected = f->ComboBox1->findText(QStringLiteral("Selected drive for search"));
+    f->ComboBox1->setCurrentIndex(selected);
+    emit f->ComboBox1->activated(selected);
+}
+
+// The window reads the drive table when it is made.
+void tst_SearchCommand::RemakeForms()
+{
+    m_forms.reset();
+    m_forms = std::make_unique<TFormSet>();
+    f = Form1;
 }
 
 void tst_SearchCommand::folderSearchRowsOrderAndStatus()
@@ -260,11 +286,10 @@ void tst_SearchCommand::sizeModes()
     f->Edit2->setText(second);
     f->Button3->click();
     QVERIFY(m_messages->messages.empty());
-    Names_t names = Names(f->AdvStringGrid1);
+    const Names_t names = SortedNames(f->AdvStringGrid1);
     if (expected.empty()) {
         QCOMPARE(names, Names_t{""});
     } else {
-        std::sort(names.begin(), names.end());
         for (std::string &n : expected) {
             n += ".txt";
         }
@@ -307,12 +332,10 @@ void tst_SearchCommand::dateModes()
     f->DateTimePicker2->SetDate(base + secondDay);
     f->Button3->click();
     QVERIFY(m_messages->messages.empty());
-    Names_t names = Names(f->AdvStringGrid1);
-    std::sort(names.begin(), names.end());
     for (std::string &n : expected) {
         n += ".txt";
     }
-    QCOMPARE(names, expected);
+    QCOMPARE(SortedNames(f->AdvStringGrid1), expected);
 }
 
 void tst_SearchCommand::masks_data()
@@ -333,9 +356,7 @@ void tst_SearchCommand::masks()
     PickFolder(m_tree->Win(""));
     f->ComboBox2->setEditText(masks);
     f->Button3->click();
-    Names_t names = Names(f->AdvStringGrid1);
-    std::sort(names.begin(), names.end());
-    QCOMPARE(names, expected);
+    QCOMPARE(SortedNames(f->AdvStringGrid1), expected);
     QCOMPARE(f->FoundCount, int(expected.size()));
 }
 
@@ -354,22 +375,11 @@ void tst_SearchCommand::viseModeWalksEveryListedDrive()
     TempTree second('U');
     QVERIFY(second.File("u.txt", "search"));
     QVERIFY(second.File("v.txt", "search"));
-    Platform::DriveInfo c, t, u;
-    c.Letter = 'C';
-    c.Root = "/";
-    t.Letter = 'T';
-    t.Root = m_tree->Root();
-    u.Letter = 'U';
-    u.Root = second.Root();
-    Platform::SetDrives(Platform::DriveTable({c, t, u}));
-    m_forms.reset();
-    m_forms = std::make_unique<TFormSet>();
-    f = Form1;
+    second.AddDrive('T', m_tree->Root());   // C:, T: and U:
+    RemakeForms();
 
     // Pick T: and U: on the drive panel.
-    const int selected = f->ComboBox1->findText(QStringLiteral("Selected drive for search"));
-    f->ComboBox1->setCurrentIndex(selected);
-    emit f->ComboBox1->activated(selected);
+    ChooseSelectedDrives();
     QVERIFY(f->Panel3->isVisibleTo(f));
     QCOMPARE(f->SearchMode, std::string("Vise"));
     f->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
@@ -384,9 +394,7 @@ void tst_SearchCommand::viseModeWalksEveryListedDrive()
     });
     f->Edit4->setText(QStringLiteral("untouched"));
     f->Button3->click();
-    Names_t names = Names(f->AdvStringGrid1);
-    std::sort(names.begin(), names.end());
-    QCOMPARE(names, (Names_t{"a.txt", "c.txt", "d.txt", "u.txt", "v.txt"}));
+    QCOMPARE(SortedNames(f->AdvStringGrid1), (Names_t{"a.txt", "c.txt", "d.txt", "u.txt", "v.txt"}));
     QCOMPARE(f->FileSearch1->SearchFile(), std::string("U:\\*.txt"));
     QCOMPARE(f->Edit4->text(), QStringLiteral("untouched"));
     // The timer stops with the first drive's walk.
@@ -400,9 +408,7 @@ void tst_SearchCommand::viseModeWalksEveryListedDrive()
 
 void tst_SearchCommand::viseModeWithNoDrives()
 {
-    const int selected = f->ComboBox1->findText(QStringLiteral("Selected drive for search"));
-    f->ComboBox1->setCurrentIndex(selected);
-    emit f->ComboBox1->activated(selected);
+    ChooseSelectedDrives();
     for (int i = 0; i < f->CheckListBox1->count(); ++i) {
         f->CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
     }
@@ -533,17 +539,8 @@ void tst_SearchCommand::escapeStopsEveryRemainingDrive()
 {
     TempTree second('U');
     QVERIFY(second.File("u.txt", "search"));
-    Platform::DriveInfo c, t, u;
-    c.Letter = 'C';
-    c.Root = "/";
-    t.Letter = 'T';
-    t.Root = m_tree->Root();
-    u.Letter = 'U';
-    u.Root = second.Root();
-    Platform::SetDrives(Platform::DriveTable({c, t, u}));
-    m_forms.reset();
-    m_forms = std::make_unique<TFormSet>();
-    f = Form1;
+    second.AddDrive('T', m_tree->Root());   // C:, T: and U:
+    RemakeForms();
     f->Memo1->SetLines({"T", "U"});
     f->SearchMode = "Vise";
     f->show();
@@ -601,9 +598,7 @@ void tst_SearchCommand::foundFileNamedStarStays()
     PickFolder(m_tree->Win("star"));
     f->ComboBox2->setEditText(QStringLiteral("*"));
     f->Button3->click();
-    Names_t names = Names(f->AdvStringGrid1);
-    std::sort(names.begin(), names.end());
-    QCOMPARE(names, (Names_t{"*", "x"}));
+    QCOMPARE(SortedNames(f->AdvStringGrid1), (Names_t{"*", "x"}));
     QCOMPARE(f->FoundCount, 2);
 }
 
