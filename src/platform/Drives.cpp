@@ -1,5 +1,7 @@
 #include "platform/Drives.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -68,24 +70,12 @@ std::string unescapeOctal(const std::string &s)
 // udev's by-label names escape blanks and other unsafe bytes as "\xHH".
 std::string unescapeHex(const std::string &s)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && hex(s[i + 2]) >= 0
-            && hex(s[i + 3]) >= 0) {
-            out += char(hex(s[i + 2]) * 16 + hex(s[i + 3]));
+        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && HexDigitValue(s[i + 2]) >= 0
+            && HexDigitValue(s[i + 3]) >= 0) {
+            out += char(HexDigitValue(s[i + 2]) * 16 + HexDigitValue(s[i + 3]));
             i += 3;
         } else {
             out += s[i];

@@ -1,5 +1,7 @@
 #include "platform/RtfReader.h"
 
+#include "platform/Text.h"
+
 #include <QByteArrayView>
 #include <QColor>
 #include <QStringDecoder>
@@ -282,20 +284,6 @@ private:
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    static int hexValue(char c)
-    {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    }
-
     void controlSequence()
     {
         if (m_p >= m_end) {
@@ -333,8 +321,8 @@ private:
         if (c == '\'') {
             int value = 0;
             int digits = 0;
-            while (digits < 2 && m_p < m_end && hexValue(*m_p) >= 0) {
-                value = value * 16 + hexValue(*m_p);
+            while (digits < 2 && m_p < m_end && HexDigitValue(*m_p) >= 0) {
+                value = value * 16 + HexDigitValue(*m_p);
                 ++m_p;
                 ++digits;
             }

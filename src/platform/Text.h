@@ -12,4 +12,19 @@ QString ToQString(const std::string &bytes);
 // Typed text to bytes in the locale encoding.
 std::string FromQString(const QString &text);
 
+// Value of a hexadecimal digit (either case), -1 for any other byte.
+constexpr int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 } // namespace Platform
