@@ -14,12 +14,9 @@
 // none, so links would make the hit lists differ for reasons of definition.
 // Warm page cache, one thread; compare the ratios, not absolute times.
 
-#include "platform/DateTime.h"
+#include "common/BenchUtil.h"
 #include "platform/Paths.h"
 #include "search/ByteSearch.h"
-#include "search/FileFind.h"
-#include "search/MapTextfile.h"
-#include "search/SearchRun.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -48,28 +45,9 @@ extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace BenchUtil;
 
-double Seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
-
-double CpuSeconds(const struct rusage &u)
-{
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double SelfCpu()
-{
-    struct rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return CpuSeconds(u);
-}
-
-// CPU time (user + system) of the last command run: on a busy machine it
-// varies far less than the wall time.
+// CPU time of the last command run.
 double g_childCpu = 0;
 
 int RunCommand(const std::vector<std::string> &args, const std::string &outFile,
@@ -243,51 +221,11 @@ struct EngineResult {
 EngineResult RunEngine(const std::string &winDir, const std::string &text)
 {
     EngineResult r;
-    TFileSearch search;
-    std::string statusPanel;
-    std::vector<std::string> row(4);
-    int64_t foundBytes = 0;
-    const TDateTime picker1 = Date() - 30 + EncodeTime(14, 26, 0);
-    const TDateTime picker2 = Date() + EncodeTime(14, 26, 0);
-    search.OnChangeFolder = [&](const std::string &folder, TSearchRec) { statusPanel = folder; };
-    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        ++r.entries;
-        const std::string p = folder + info.Name;
-        const int64_t second = StrToInt64("0");
-        const int64_t first = StrToInt64("0");
-        if (!SizeFilterAccepts("Include all", GetFileSizeBytes(p), first, second)) {
-            return;
-        }
-        const TDateTime day = StrToDate(GetFileDateText(p));
-        if (!DateFilterAccepts("Include all", day, picker1, picker2)) {
-            return;
-        }
-        if (!FileContainsText(p, text)) {
-            return;
-        }
-        row[0] = info.Name;
-        row[1] = p;
-        row[2] = IntToStr(GetFileSizeBytes(p));
-        row[3] = GetFileDateText(p);
-        foundBytes += GetFileSizeBytes(p);
-        r.hits.push_back(row[1]);
-    };
-    search.SetSearchFile(winDir + "\\*.*");
-    search.Execute();
+    r.entries = RunEngineAsTheCommand(winDir, text, [&](const std::string &path) { r.hits.push_back(path); });
     for (std::string &h : r.hits) {
         h = Platform::ToNative(h);
     }
     return r;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    if (v.empty()) {
-        return 0;
-    }
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 void ShowDiff(const char *what, const std::vector<std::string> &a, const std::vector<std::string> &b)
@@ -352,11 +290,11 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
                         tick = std::make_unique<QTimer>();  // as the elapsed-time timer
                         tick->start(1000);
                     }
-                    const double c0 = SelfCpu();
+                    const double c0 = SelfCpuSeconds();
                     const auto s0 = Clock::now();
                     EngineResult r = RunEngine(winDir, text);
                     t1 = Clock::now();
-                    nowCpu[k] = SelfCpu() - c0;
+                    nowCpu[k] = SelfCpuSeconds() - c0;
                     now[k] = Seconds(s0, t1);
                     hits = std::move(r.hits);
                 } else {
@@ -423,13 +361,7 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        // Private to the user (0700), as Qt wants it.
-        const std::string runtime = "/tmp/travilo-bench-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
-    }
+    UseOffscreenQt();
     Platform::InitLocale();
     std::string dir;
     std::vector<std::string> texts;

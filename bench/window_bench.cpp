@@ -10,6 +10,7 @@
 // DIR is a native path. Warm page cache; rounds alternate window and engine
 // and the ratio is taken round by round.
 
+#include "common/BenchUtil.h"
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "forms/Forms.h"
@@ -19,8 +20,6 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
-#include "search/MapTextfile.h"
-#include "search/SearchRun.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,34 +33,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double CpuSeconds()
-{
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
+using namespace BenchUtil;
 
 long RssBytes()
 {
@@ -71,40 +49,10 @@ long RssBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The engine as the Search command drives it, without the window: walk,
-// size and date probes and tests, content test, the row texts.
 long EngineAlone(const std::string &winDir, const std::string &text)
 {
-    TFileSearch search;
     long hits = 0;
-    int64_t bytes = 0;
-    std::vector<std::string> row(4);
-    std::string panel;
-    const TDateTime picker1 = Date() + EncodeTime(14, 26, 25);
-    const TDateTime picker2 = Date() + 1 + EncodeTime(14, 26, 45);
-    search.OnChangeFolder = [&](const std::string &folder, TSearchRec) { panel = folder; };
-    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        const std::string p = folder + info.Name;
-        const int second = StrToInt("0");
-        const int first = StrToInt("0");
-        if (!SizeFilterAccepts("Include all", GetFileSizeBytes(p), first, second)) {
-            return;
-        }
-        if (!DateFilterAccepts("Include all", StrToDate(GetFileDateText(p)), picker1, picker2)) {
-            return;
-        }
-        if (!FileContainsText(p, text)) {
-            return;
-        }
-        row[0] = info.Name;
-        row[1] = p;
-        row[2] = IntToStr(GetFileSizeBytes(p));
-        row[3] = GetFileDateText(p);
-        bytes += GetFileSizeBytes(p);
-        ++hits;
-    };
-    search.SetSearchFile(winDir + "\\*.*");
-    search.Execute();
+    RunEngineAsTheCommand(winDir, text, [&](const std::string &) { ++hits; });
     return hits;
 }
 
@@ -150,15 +98,15 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
     // shared with other work).
     std::vector<double> engineTimes, windowTimes, ratios, cpuRatios;
     for (int round = 0; round < rounds; ++round) {
-        const double c0 = CpuSeconds();
+        const double c0 = SelfCpuSeconds();
         auto t0 = Clock::now();
         EngineAlone(winDir, text);
         auto t1 = Clock::now();
-        const double c1 = CpuSeconds();
+        const double c1 = SelfCpuSeconds();
         WindowRun(Form1, winDir, text);
         QCoreApplication::processEvents();  // the view catches up with the rows
         auto t2 = Clock::now();
-        const double c2 = CpuSeconds();
+        const double c2 = SelfCpuSeconds();
         engineTimes.push_back(Seconds(t0, t1));
         windowTimes.push_back(Seconds(t1, t2));
         ratios.push_back(windowTimes.back() / engineTimes.back());
@@ -271,12 +219,7 @@ int MakeTree(const std::string &dir, long count, const std::string &text)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const std::string runtime = "/tmp/travilo-bench-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
-    }
+    UseOffscreenQt();
     QApplication app(argc, argv);
     Platform::InitLocale();
     Platform::SetApplicationTitle("Travilo V1.0");
