@@ -1,5 +1,6 @@
 // Start-up state, layout, location box from the drive table, hints, command
 // routing and closing of the main window.
+#include "DrivesInUse.h"
 #include "MainWindowFixture.h"
 #include "TempTree.h"
 
@@ -237,8 +238,7 @@ void tst_MainWindow::locationEntriesFromDriveTable()
     QFETCH(std::string, location);
     QFETCH(std::vector<std::string>, checked);
 
-    const Platform::DriveTable saved = Platform::Drives();
-    Platform::SetDrives(Platform::DriveTable(drives));
+    const DrivesInUse inUse{Platform::DriveTable(drives)};
     m_forms = std::make_unique<TFormSet>();
     TForm1 *f = Form1;
     QCOMPARE(Items(f->ComboBox1), entries);
@@ -263,8 +263,7 @@ void tst_MainWindow::locationEntriesFromDriveTable()
         letters.push_back(std::string(1, d.Letter));
     }
     QCOMPARE(f->Memo1->Lines(), letters);
-    m_forms.reset();
-    Platform::SetDrives(saved);
+    m_forms.reset();   // before its drive table goes
 }
 
 void tst_MainWindow::controlsByName()

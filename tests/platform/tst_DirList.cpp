@@ -3,6 +3,7 @@
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
 
+#include "DrivesInUse.h"
 #include "TempTree.h"
 #include "TestFiles.h"
 
@@ -48,6 +49,18 @@ std::map<std::string, TSearchRec> byName(const std::vector<TSearchRec> &recs)
         out[r.Name] = r;
     }
     return out;
+}
+
+// C: over `cRoot` and D: over `dRoot`.
+DriveTable TwoDrives(const std::string &cRoot, const std::string &dRoot, int dType = DRIVE_FIXED)
+{
+    std::vector<DriveInfo> drives(2);
+    drives[0].Letter = 'C';
+    drives[0].Root = cRoot;
+    drives[1].Letter = 'D';
+    drives[1].Root = dRoot;
+    drives[1].Type = dType;
+    return DriveTable(drives);
 }
 
 } // namespace
@@ -353,13 +366,7 @@ void tst_DirList::unreadableFolder()
 
 void tst_DirList::drivesAreDisjoint()
 {
-    const DriveTable saved = Drives();
-    std::vector<DriveInfo> drives(2);
-    drives[0].Letter = 'C';
-    drives[0].Root = m_tree->Root();
-    drives[1].Letter = 'D';
-    drives[1].Root = m_tree->Native("sub");
-    SetDrives(DriveTable(drives));
+    const DrivesInUse drives(TwoDrives(m_tree->Root(), m_tree->Native("sub")));
 
     // The folder is D:'s root: through C: it lists nothing, through D: it does.
     QVERIFY(list("C:\\sub\\*.*").empty());
@@ -368,7 +375,6 @@ void tst_DirList::drivesAreDisjoint()
     QCOMPARE(int(list("C:\\sub").size()), 1);
     // And ".." cannot climb out of D:.
     QCOMPARE(names(list("D:\\..\\*.*")), std::vector<std::string>{"inner.txt"});
-    SetDrives(saved);
 }
 
 void tst_DirList::networkMountPointsAreNotAsked()
@@ -376,14 +382,7 @@ void tst_DirList::networkMountPointsAreNotAsked()
     // A regular file stands in for the mount point of a share: if anything
     // stat'ed it, it would show as a file.
     QVERIFY(m_tree->File("share", "s"));
-    const DriveTable saved = Drives();
-    std::vector<DriveInfo> drives(2);
-    drives[0].Letter = 'C';
-    drives[0].Root = m_tree->Root();
-    drives[1].Letter = 'D';
-    drives[1].Root = m_tree->Native("share");
-    drives[1].Type = DRIVE_REMOTE;
-    SetDrives(DriveTable(drives));
+    const DrivesInUse drives(TwoDrives(m_tree->Root(), m_tree->Native("share"), DRIVE_REMOTE));
 
     const auto recs = byName(list("C:\\*.*"));
     QCOMPARE(recs.at("share").Attr, int(faDirectory));
@@ -394,14 +393,12 @@ void tst_DirList::networkMountPointsAreNotAsked()
     QVERIFY(!StatRegularFile("C:\\share", size, time));
     QVERIFY(!StatRegularFile("D:\\", size, time));
     QVERIFY(StatRegularFile("C:\\a.txt", size, time));
-    SetDrives(saved);
     QVERIFY(::unlink(m_tree->Native("share").c_str()) == 0);
 }
 
 void tst_DirList::kernelFileSystems()
 {
-    const DriveTable saved = Drives();
-    SetDrives(DriveTable::FromSystem());
+    const DrivesInUse drives(DriveTable::FromSystem());
     QVERIFY(list("C:\\proc\\*.*").empty());
     QVERIFY(list("C:\\proc\\self\\*.*").empty());
     QVERIFY(list("C:\\sys\\*.*").empty());
@@ -409,7 +406,6 @@ void tst_DirList::kernelFileSystems()
     // The mount points themselves are still entries of "/".
     QCOMPARE(int(list("C:\\proc").size()), 1);
     QVERIFY(!list("C:\\*.*").empty());
-    SetDrives(saved);
 }
 
 void tst_DirList::closesEverything()

@@ -1,3 +1,4 @@
+#include "DrivesInUse.h"
 #include "platform/Drives.h"
 
 #include <QtTest>
@@ -174,8 +175,7 @@ void tst_Drives::foreignOrKernel()
 
 void tst_Drives::queries()
 {
-    const DriveTable saved = Drives();
-    SetDrives(DriveTable::FromMountInfo(kSample, labelOf, isRemovable));
+    const DrivesInUse drives(DriveTable::FromMountInfo(kSample, labelOf, isRemovable));
     // C..J
     QCOMPARE(GetLogicalDrives(), uint32_t(0xFF) << 2);
     QCOMPARE(GetDriveKind('c'), int(DRIVE_FIXED));
@@ -186,7 +186,6 @@ void tst_Drives::queries()
     QCOMPARE(GetVolumeLabel('A'), std::string());
     QCOMPARE(GetNetworkName('H'), std::string("server:/export"));
     QCOMPARE(GetNetworkName('C'), std::string());
-    SetDrives(saved);
 }
 
 void tst_Drives::stackedMounts()
