@@ -19,9 +19,7 @@ FormFrame SetUpFormFrame(QDialog *dialog, const QString &name, const QString &ti
     }
 
     FormFrame frame;
-    frame.Layout = new QVBoxLayout(dialog);
-    frame.Layout->setContentsMargins(0, 0, 0, 0);
-    frame.Layout->setSpacing(0);
+    frame.Layout = TightLayout<QVBoxLayout>(dialog);
 
     frame.Caption = new TRxGradientCaption(dialog);
     frame.Caption->setObjectName(QStringLiteral("RxGradientCaption1"));

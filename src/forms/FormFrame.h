@@ -6,7 +6,19 @@
 
 class QDialog;
 class QVBoxLayout;
+class QWidget;
 class TRxGradientCaption;
+
+// A box layout (QVBoxLayout, QHBoxLayout) for `widget` whose items touch
+// each other and the widget's edges, as the designed windows have them.
+template <class Box>
+Box *TightLayout(QWidget *widget)
+{
+    auto *layout = new Box(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
 
 // What the viewer, About and Help windows share: the column they are built
 // in and the gradient caption at its top.

@@ -5,6 +5,7 @@
 #include "controls/AdvStringGrid.h"
 #include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
+#include "forms/FormFrame.h"
 #include "forms/Forms.h"
 #include "forms/Unit1Controls.h"
 #include "forms/Unit3.h"
@@ -108,9 +109,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Title bar and menu bar sit together above the client area.
     auto *menuHost = new QWidget(this);
     menuHost->setObjectName(QStringLiteral("MenuHost"));
-    auto *menuLayout = new QVBoxLayout(menuHost);
-    menuLayout->setContentsMargins(0, 0, 0, 0);
-    menuLayout->setSpacing(0);
+    auto *menuLayout = TightLayout<QVBoxLayout>(menuHost);
     RxGradientCaption1 = new TRxGradientCaption(this);
     RxGradientCaption1->setObjectName(QStringLiteral("RxGradientCaption1"));
     menuLayout->addWidget(RxGradientCaption1);
@@ -120,9 +119,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    auto *clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
+    auto *clientLayout = TightLayout<QVBoxLayout>(client);
     BuildToolbar(client);
     clientLayout->addWidget(Dock971);
     BuildCriteriaPanel(client);

@@ -233,9 +233,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Dock971 = new QWidget(this);
     Dock971->setObjectName(QStringLiteral("Dock971"));
     Dock971->setFixedHeight(26);
-    auto *dockLayout = new QHBoxLayout(Dock971);
-    dockLayout->setContentsMargins(0, 0, 0, 0);
-    dockLayout->setSpacing(0);
+    auto *dockLayout = TightLayout<QHBoxLayout>(Dock971);
     Toolbar971 = new QToolBar(Dock971);
     Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
     Toolbar971->setFixedSize(36, 26);

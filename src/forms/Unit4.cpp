@@ -32,9 +32,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    auto *clientLayout = new QVBoxLayout(ClientArea);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->setSpacing(0);
+    auto *clientLayout = TightLayout<QVBoxLayout>(ClientArea);
     layout->addWidget(ClientArea, 1);
 
     // Aligned to the top over the full width, 457 high.
