@@ -98,6 +98,12 @@ TDateTime QDateToDateTime(const QDate &date)
 TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
     setCalendarPopup(true);
+    // A four-digit year has to fit the narrow box beside the drop-down button.
+    setStyleSheet(QStringLiteral("QDateTimeEdit { padding: 0px; }"
+                                 " QDateTimeEdit::drop-down { width: 11px; }"));
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
     setDisplayFormat(QtDateFormat(Platform::ShortDateFormat()));
     setDate(QDate::currentDate());
 }

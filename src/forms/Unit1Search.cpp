@@ -229,11 +229,11 @@ void TForm1::SetResultCommandsEnabled(bool enabled)
     ToolbarButton975->setEnabled(enabled);
     ToolbarButton977->setEnabled(enabled);
     byname1->setEnabled(enabled);
-    byfullpath1->setEnabled(enabled);
     Sortbydate1->setEnabled(enabled);
-    Exporttotextfile1->setEnabled(enabled);
-    ExporttoHTML1->setEnabled(enabled);
+    byfullpath1->setEnabled(enabled);
     ExporttoCSV1->setEnabled(enabled);
+    ExporttoHTML1->setEnabled(enabled);
+    Exporttotextfile1->setEnabled(enabled);
 }
 
 bool TForm1::CurrentRunStopped() const

@@ -253,6 +253,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     exitIcon.addFile(QStringLiteral(":/icons/exit_disabled.svg"), QSize(), QIcon::Disabled);
     ToolbarButton971->setIcon(exitIcon);
     ToolbarButton971->setToolTip(QStringLiteral("Close "));
+    ToolbarButton971->setStatusTip(QStringLiteral("Close "));
     Toolbar971->addWidget(ToolbarButton971);
     layout->addWidget(Dock971);
 

@@ -72,6 +72,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 192, 75, 25);
     BitBtn1->setToolTip(QStringLiteral("Close"));
+    BitBtn1->setStatusTip(QStringLiteral("Close"));
     BitBtn1->setDefault(true);  // Enter presses it
     BitBtn1->setFocus();
     connect(BitBtn1, &QPushButton::clicked, this, Platform::Handler([this] { BitBtn1Click(); }));

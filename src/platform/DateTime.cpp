@@ -28,6 +28,30 @@ Formats &formats()
     return f;
 }
 
+// A two-digit year cannot name every day it could show (1960 and 2060 look
+// alike), so the date texts would not read back to the day they show: the
+// locale's short date format is used with its year in four digits.
+std::string WithFullYear(const std::string &format)
+{
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        const char conv = format[++i];
+        if (conv == 'y') {
+            out += "%Y";
+        } else if (conv == 'D') {
+            out += "%m/%d/%Y";
+        } else {
+            out += '%';
+            out += conv;
+        }
+    }
+    return out;
+}
+
 void readLocaleFormats()
 {
     Formats &f = formats();
@@ -35,7 +59,7 @@ void readLocaleFormats()
     const char *t = nl_langinfo(T_FMT);
     // An empty format would turn every date into an empty text that cannot be
     // read back; fall back to the C locale's formats.
-    f.localeDate = (d && *d) ? d : "%m/%d/%y";
+    f.localeDate = WithFullYear((d && *d) ? d : "%m/%d/%y");
     f.localeTime = (t && *t) ? t : "%H:%M:%S";
     f.localeRead = true;
 }

@@ -423,6 +423,13 @@ void tst_MainWindow::hintsFollowThePointerAndMenus()
     QCOMPARE(panel0(), std::string("Status Indicators"));
     Hover(f->AdvStatusBar1);
     QCOMPARE(panel0(), std::string("Status bar"));
+    // Buttons of the other windows show their hints there too.
+    Hover(Form2->ToolbarButton971);
+    QCOMPARE(panel0(), std::string("Close "));
+    Hover(Form3->BitBtn1);
+    QCOMPARE(panel0(), std::string("Close"));
+    Hover(f->AdvStatusBar1);
+    QCOMPARE(panel0(), std::string("Status bar"));
 
     // Panel 0 is rewritten only when the hint changes: the folder a search
     // showed stays while the pointer moves within the same hint.

@@ -276,15 +276,21 @@ void tst_DateTime::timeToStr()
 
 void tst_DateTime::localeFormats()
 {
-    // CTest runs under C.UTF-8.
+    // CTest runs under C.UTF-8, whose "%m/%d/%y" is taken with a four-digit
+    // year so that every date text reads back to its own day.
     Platform::InitLocale();
-    QCOMPARE(Platform::ShortDateFormat(), std::string("%m/%d/%y"));
+    QCOMPARE(Platform::ShortDateFormat(), std::string("%m/%d/%Y"));
     QCOMPARE(Platform::LongTimeFormat(), std::string("%H:%M:%S"));
     Platform::SetDateFormats("%d.%m.%Y", "%H.%M");
     QCOMPARE(Platform::ShortDateFormat(), std::string("%d.%m.%Y"));
     QCOMPARE(Platform::LongTimeFormat(), std::string("%H.%M"));
     Platform::SetDateFormats("", "");
-    QCOMPARE(Platform::ShortDateFormat(), std::string("%m/%d/%y"));
+    QCOMPARE(Platform::ShortDateFormat(), std::string("%m/%d/%Y"));
+
+    // Days a two-digit year would move by a century read back to themselves.
+    for (const TDateTime day : {EncodeDate(1960, 6, 15), EncodeDate(2080, 1, 2), EncodeDate(1998, 12, 31)}) {
+        QCOMPARE(StrToDate(DateToStr(day)), day);
+    }
 
     // Today reads back to today.
     const TDateTime today = Date();
