@@ -11,6 +11,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <memory>
+#include <time.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -183,16 +185,96 @@ bool MatchesMask(const std::string &name, const std::string &mask)
     return m == mask.size();
 }
 
+namespace {
+
+// A folder's entries as read (all of them, dots included), sorted.
+struct Listing {
+    // Names, NUL-terminated, one after another: one allocation for the whole
+    // folder instead of one per entry.
+    std::string names;
+    struct Raw {
+        uint64_t key = 0;  // sort key, see sortListing()
+        uint32_t offset = 0;
+        unsigned char type = DT_UNKNOWN;  // d_type
+    };
+    std::vector<Raw> raw;
+};
+
+void sortListing(Listing &l)
+{
+    // Most names differ in their first eight bytes: compare those as one
+    // number and fall back to strcmp only on a tie. "." and ".." get the keys
+    // 0 and 1, below any name (no name begins with a NUL byte), so they come
+    // first as on Windows.
+    const char *base = l.names.data();
+    for (Listing::Raw &e : l.raw) {
+        const char *n = base + e.offset;
+        if (isDotOrDotDot(n)) {
+            e.key = n[1] == '\0' ? 0 : 1;
+            continue;
+        }
+        uint64_t key = 0;
+        int i = 0;
+        for (; i < 8 && n[i]; ++i) {
+            key = (key << 8) | static_cast<unsigned char>(n[i]);
+        }
+        e.key = key << (8 * (8 - i));
+    }
+    std::sort(l.raw.begin(), l.raw.end(), [base](const Listing::Raw &a, const Listing::Raw &b) {
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        return std::strcmp(base + a.offset, base + b.offset) < 0;
+    });
+}
+
+// The walk lists every folder twice in a row (its files, then its
+// subfolders). The last folder read is kept, keyed by the directory's
+// identity and times: adding, removing or renaming an entry changes the
+// directory's mtime and ctime, so an unchanged key means unchanged entries.
+struct ListingCache {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    struct timespec mtim {};
+    struct timespec ctim {};
+    std::shared_ptr<const Listing> listing;
+};
+
+thread_local ListingCache t_lastListing;
+
+bool sameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Local file systems whose directory times are set from the kernel's clock
+// on every change. Elsewhere (network shares, FAT's two-second steps) a
+// change need not show in the times, so nothing is kept.
+bool keepsExactTimes(long type)
+{
+    switch (static_cast<unsigned long>(type)) {
+    case EXT4_SUPER_MAGIC: // also ext2/ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 struct DirListing::Impl {
     int fd = -1;
     int attrMask = faAnyFile;
     Detail detail = Detail::Full;
+    bool listDots = true;
 
-    // Matching names, NUL-terminated, one after another: one allocation for
-    // the whole folder instead of one per entry.
-    std::string names;
+    std::shared_ptr<const Listing> listing;
+    const char *names = nullptr;  // listing->names
     struct Entry {
-        uint64_t key = 0;  // sort key, see sortEntries()
         int64_t size = 0;
         TDateTime time = 0;
         uint32_t offset = 0;
@@ -203,6 +285,7 @@ struct DirListing::Impl {
     };
     std::vector<Entry> entries;
     size_t next = 0;
+    const char *current = nullptr;    // native name of the current entry
     std::vector<std::string> noStat;  // names of network mount points here
 
     TSearchRec rec;
@@ -216,10 +299,8 @@ struct DirListing::Impl {
     }
 
     bool open(const std::string &winPattern);
-    void read(const std::string &mask, bool skipDots);
-    void handleEntry(const char *name, unsigned char type, const std::string &mask, bool all,
-                     bool skipDots, std::string &winName);
-    void sortEntries();
+    std::shared_ptr<const Listing> readFolder(bool &kernelFs);
+    void select(const std::string &mask, bool skipDots);
     void examine(Entry &e);
     bool load(Entry &e);
 };
@@ -263,13 +344,14 @@ bool DirListing::Impl::open(const std::string &winPattern)
     if (fd < 0) {
         return false;
     }
-    // Also catches a kernel file system reached through a symbolic link.
-    struct statfs sfs {};
-    if (::fstatfs(fd, &sfs) == 0 && isKernelMagic(sfs.f_type)) {
+    bool kernelFs = false;
+    listing = readFolder(kernelFs);
+    if (kernelFs) {
         ::close(fd);
         fd = -1;
         return false;
     }
+    names = listing->names.data();
 
     // Network shares mounted in this folder are listed without a stat: a
     // dead server would hang it.
@@ -287,7 +369,7 @@ bool DirListing::Impl::open(const std::string &winPattern)
     // Windows lists no "." and ".." at a drive root.
     const DriveInfo *drive = table.ForNativePath(absolute);
     const bool atRoot = drive && drive->Root == absolute;
-    read(ExtractFileName(winPattern), atRoot);
+    select(ExtractFileName(winPattern), atRoot || !listDots);
 
     // The walk keeps a subfolder listing open for every level it descends;
     // done at once, such a listing holds no descriptor, so no depth of tree
@@ -302,13 +384,29 @@ bool DirListing::Impl::open(const std::string &winPattern)
     return true;
 }
 
-void DirListing::Impl::read(const std::string &mask, bool skipDots)
+std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
 {
-    const bool all = mask == "*" || mask == "*.*";
-    std::string winName;
-    // The whole folder is read here, before any entry is handed out, so one
-    // buffer serves every listing (also nested ones) of the thread; getdents64
-    // directly spares the DIR allocation and fdopendir's fcntl calls.
+    // Taken before the entries are read: a change while they are read then
+    // shows in the next listing's look.
+    struct stat st {};
+    const bool haveStat = ::fstat(fd, &st) == 0;
+    ListingCache &cache = t_lastListing;
+    if (haveStat && cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
+        && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
+        // Only folders of a checked file system are kept.
+        return cache.listing;
+    }
+    // Also catches a kernel file system reached through a symbolic link.
+    struct statfs sfs {};
+    const bool haveFs = ::fstatfs(fd, &sfs) == 0;
+    if (haveFs && isKernelMagic(sfs.f_type)) {
+        kernelFs = true;
+        return nullptr;
+    }
+
+    auto fresh = std::make_shared<Listing>();
+    // getdents64 directly spares the DIR allocation and fdopendir's fcntl
+    // calls; one buffer serves every listing (also nested ones) of the thread.
     thread_local const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kDentsBuffer);
     for (;;) {
         const ssize_t got = ::getdents64(fd, buffer.get(), kDentsBuffer);
@@ -322,69 +420,63 @@ void DirListing::Impl::read(const std::string &mask, bool skipDots)
             if (e->d_ino == 0) {
                 continue;
             }
-            handleEntry(e->d_name, e->d_type, mask, all, skipDots, winName);
+            if (fresh->names.size() > UINT32_MAX - 4096) {
+                continue;
+            }
+            Listing::Raw r;
+            r.offset = uint32_t(fresh->names.size());
+            r.type = e->d_type;
+            fresh->raw.push_back(r);
+            fresh->names.append(e->d_name, std::strlen(e->d_name) + 1);
         }
     }
-    sortEntries();
+    sortListing(*fresh);
+
+    // A change within the clock step of the directory's last one may leave
+    // its times as they are: kept only when they lie in a past second, so any
+    // later change must move them (also on file systems that store seconds).
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    if (haveStat && haveFs && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
+        && st.st_ctim.tv_sec < now.tv_sec) {
+        cache.dev = st.st_dev;
+        cache.ino = st.st_ino;
+        cache.mtim = st.st_mtim;
+        cache.ctim = st.st_ctim;
+        cache.listing = fresh;
+    }
+    return fresh;
 }
 
-void DirListing::Impl::handleEntry(const char *name, unsigned char type, const std::string &mask,
-                                   bool all, bool skipDots, std::string &winName)
+void DirListing::Impl::select(const std::string &mask, bool skipDots)
 {
-    if (skipDots && isDotOrDotDot(name)) {
-        return;
-    }
-    const size_t len = std::strlen(name);
-    if (!all) {
-        winName.assign(name, len);
-        if (std::memchr(name, '\\', len)) {
-            winName = ToWindows(winName);
-        }
-        if (!MatchesMask(winName, mask)) {
-            return;
-        }
-    }
-    if (names.size() > UINT32_MAX - 4096) {
-        return;
-    }
-    Entry e;
-    e.offset = uint32_t(names.size());
-    e.type = type;
-    entries.push_back(e);
-    names.append(name, len + 1);
-}
-
-void DirListing::Impl::sortEntries()
-{
-    // Most names differ in their first eight bytes: compare those as one
-    // number and fall back to strcmp only on a tie. "." and ".." get the keys
-    // 0 and 1, below any name (no name begins with a NUL byte), so they come
-    // first as on Windows.
-    const char *base = names.data();
-    for (Entry &e : entries) {
-        const char *n = base + e.offset;
-        if (isDotOrDotDot(n)) {
-            e.key = n[1] == '\0' ? 0 : 1;
+    const bool all = mask == "*" || mask == "*.*";
+    std::string winName;
+    entries.reserve(listing->raw.size());
+    for (const Listing::Raw &r : listing->raw) {
+        const char *name = names + r.offset;
+        if (skipDots && isDotOrDotDot(name)) {
             continue;
         }
-        uint64_t key = 0;
-        int i = 0;
-        for (; i < 8 && n[i]; ++i) {
-            key = (key << 8) | static_cast<unsigned char>(n[i]);
+        if (!all) {
+            winName.assign(name);
+            if (winName.find('\\') != std::string::npos) {
+                winName = ToWindows(winName);
+            }
+            if (!MatchesMask(winName, mask)) {
+                continue;
+            }
         }
-        e.key = key << (8 * (8 - i));
+        Entry e;
+        e.offset = r.offset;
+        e.type = r.type;
+        entries.push_back(e);
     }
-    std::sort(entries.begin(), entries.end(), [base](const Entry &a, const Entry &b) {
-        if (a.key != b.key) {
-            return a.key < b.key;
-        }
-        return std::strcmp(base + a.offset, base + b.offset) < 0;
-    });
 }
 
 void DirListing::Impl::examine(Entry &e)
 {
-    const char *name = names.data() + e.offset;
+    const char *name = names + e.offset;
     e.examined = true;
     const bool mayBeDir = e.type == DT_DIR || e.type == DT_UNKNOWN;
     if (!noStat.empty() && std::find(noStat.begin(), noStat.end(), name) != noStat.end()) {
@@ -424,7 +516,7 @@ bool DirListing::Impl::load(Entry &e)
     if (e.gone) {
         return false;
     }
-    const char *name = names.data() + e.offset;
+    const char *name = names + e.offset;
     int attr = e.attr;
     if (name[0] == '.' && !isDotOrDotDot(name)) {
         attr |= faHidden;
@@ -450,11 +542,12 @@ DirListing::DirListing(const std::string &winPattern, int attrMask)
 {
 }
 
-DirListing::DirListing(const std::string &winPattern, int attrMask, Detail detail)
+DirListing::DirListing(const std::string &winPattern, int attrMask, Detail detail, Dots dots)
     : d(std::make_unique<Impl>())
 {
     d->attrMask = attrMask;
     d->detail = detail;
+    d->listDots = dots == Dots::Listed;
     if (d->open(winPattern)) {
         Advance();
     }
@@ -476,12 +569,25 @@ void DirListing::Advance()
 {
     d->found = false;
     while (d->next < d->entries.size()) {
-        if (d->load(d->entries[d->next++])) {
+        Impl::Entry &e = d->entries[d->next++];
+        if (d->load(e)) {
             d->found = true;
+            d->current = d->names + e.offset;
             return;
         }
     }
+    d->current = nullptr;
     d->rec = TSearchRec();
+}
+
+int DirListing::FolderFd() const
+{
+    return d->found ? d->fd : -1;
+}
+
+const char *DirListing::NativeName() const
+{
+    return d->current ? d->current : "";
 }
 
 } // namespace Platform

@@ -63,9 +63,12 @@ public:
     //   walk cannot run out of them); a Full listing keeps its folder open
     //   and lstat's each entry when it becomes current.
     enum class Detail { Full, DirsOnly };
+    // Skipped: "." and ".." are left out (a walk has no use for them).
+    enum class Dots { Listed, Skipped };
 
     DirListing(const std::string &winPattern, int attrMask);
-    DirListing(const std::string &winPattern, int attrMask, Detail detail);
+    DirListing(const std::string &winPattern, int attrMask, Detail detail,
+               Dots dots = Dots::Listed);
     ~DirListing();
     DirListing(const DirListing &) = delete;
     DirListing &operator=(const DirListing &) = delete;
@@ -73,6 +76,12 @@ public:
     bool Found() const;             // an entry is current
     const TSearchRec &Rec() const;  // the current entry
     void Advance();                 // to the next entry; Found() false at the end
+
+    // For opening the current entry without walking its path again: the
+    // listed folder (open while a Full listing is walked, else -1) and the
+    // entry's native name in it. Valid until Advance.
+    int FolderFd() const;
+    const char *NativeName() const;
 
 private:
     struct Impl;

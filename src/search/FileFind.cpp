@@ -98,8 +98,10 @@ void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
 {
     ScanFolder(ctx, folder, info);
     // Only the directory bit is needed here: the cheap listing spares a stat
-    // per file.
-    Platform::DirListing list(folder + "*.*", faAnyFile, Platform::DirListing::Detail::DirsOnly);
+    // per file. Right after the folder's first listing, it reuses that read
+    // when the folder did not change.
+    Platform::DirListing list(folder + "*.*", faAnyFile, Platform::DirListing::Detail::DirsOnly,
+                              Platform::DirListing::Dots::Skipped);
     while (list.Found() && !Stop) {
         Platform::ProcessMessages();
         const TSearchRec &rec = list.Rec();
@@ -117,7 +119,9 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
     if (OnChangeFolder) {
         OnChangeFolder(folder, info);
     }
-    Platform::DirListing list(folder + ctx.mask, ctx.attrMask);
+    // "." and ".." are never reported: left out, they cost no stat.
+    Platform::DirListing list(folder + ctx.mask, ctx.attrMask, Platform::DirListing::Detail::Full,
+                              Platform::DirListing::Dots::Skipped);
     while (list.Found() && !Stop) {
         const TSearchRec &rec = list.Rec();
         if (!IsDotEntry(rec.Name) && OnFileFind) {

@@ -9,8 +9,11 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +73,8 @@ private slots:
     void cleanup();
     void walk_data();
     void walk();
+    void folderChangedByHandler_data();
+    void folderChangedByHandler();
     void topFolderRecord_data();
     void topFolderRecord();
     void filesFoundFollowsReports();
@@ -151,6 +156,67 @@ void tst_FileSearch::walk()
     QCOMPARE(log.Joined(), expected);
     QCOMPARE(log.finished, 1);
     QCOMPARE(log.finishSender, &search);
+}
+
+// The subfolder listing may reuse the folder's file listing; a handler that
+// changes the folder in between must be seen. The folder's times are let age
+// into a past second first, as a folder must be for its read to be kept.
+void tst_FileSearch::folderChangedByHandler_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+
+    const QString files = "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\sub";
+    QTest::newRow("unchanged") << "" << files + "|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+    QTest::newRow("subfolder made")
+        << "mkdir" << files + "|C s\\new\\|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+    QTest::newRow("subfolder renamed")
+        << "rename" << files + "|C s\\sub2\\|F s\\sub2\\d.txt|F s\\sub2\\e.doc";
+    QTest::newRow("subfolder replaced by a file") << "replace" << files;
+}
+
+void tst_FileSearch::folderChangedByHandler()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+
+    TempTree &t = *m_tree;
+    struct stat st {};
+    QCOMPARE(::stat(t.Native("s").c_str(), &st), 0);
+    const time_t last = std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec);
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > last) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    TFileSearch search;
+    WalkLog log(search, t.Win(""));
+    const std::string how = change.toStdString();
+    bool changed = false;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        log.File(folder, info);
+        // "sub" is the folder's last entry: its file listing is done.
+        if (changed || info.Name != "sub") {
+            return;
+        }
+        changed = true;
+        if (how == "mkdir") {
+            QVERIFY(t.Dir("s/new"));
+        } else if (how == "rename") {
+            QCOMPARE(std::rename(t.Native("s/sub").c_str(), t.Native("s/sub2").c_str()), 0);
+        } else if (how == "replace") {
+            QCOMPARE(std::rename(t.Native("s/sub").c_str(), t.Native("moved").c_str()), 0);
+            QVERIFY(t.File("s/sub", "now a file"));
+        }
+    };
+    search.SetSearchFile(t.WinDir("s") + "*.*");
+    search.Execute();
+    QVERIFY(changed);
+    QCOMPARE(log.Joined(), expected);
 }
 
 // The first OnChangeFolder of each walk gets the top folder's own record.
