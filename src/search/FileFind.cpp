@@ -129,7 +129,7 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
             {
                 // The probes of this entry share one look at it (ProbeCache.h).
                 ProbeCache::Scope scope;
-                ProbeCache::Seed(full, rec);
+                ProbeCache::Seed(full, rec, list.FolderFd(), list.NativeName());
                 OnFileFind(folder, rec);
             }
             m_filesFound.push_back(std::move(full));

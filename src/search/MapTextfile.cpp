@@ -24,14 +24,14 @@ constexpr std::size_t kChunk = 256 << 10;
 int OpenRegular(const std::string &winPath, bool write, int64_t &size)
 {
     ProbeCache::Info info;
-    std::string native;
-    if (!ProbeCache::Stat(winPath, info, &native)) {
+    thread_local ProbeCache::Location where;  // reused: no allocation per file
+    if (!ProbeCache::Stat(winPath, info, &where)) {
         return -1;
     }
     const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     int fd;
     do {
-        fd = ::open(native.c_str(), flags);
+        fd = ::openat(where.dirFd, where.path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return -1;

@@ -3,6 +3,8 @@
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
 
+#include <fcntl.h>
+
 namespace ProbeCache {
 namespace {
 
@@ -12,7 +14,8 @@ struct State {
     bool ok = false;
     Info info;
     std::string winPath;
-    std::string nativePath;   // empty until asked for (seeded entries)
+    bool located = false;     // where is set
+    Location where;
 };
 
 thread_local State t_state;
@@ -31,7 +34,7 @@ Scope::~Scope()
     t_state.valid = false;
 }
 
-void Seed(const std::string &winPath, const TSearchRec &rec)
+void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName)
 {
     State &s = t_state;
     if (s.depth <= 0 || (rec.Attr & (faArchive | faDirectory)) != faArchive) {
@@ -42,18 +45,24 @@ void Seed(const std::string &winPath, const TSearchRec &rec)
     s.info.size = rec.Size;
     s.info.mtime = rec.Time;
     s.winPath = winPath;
-    s.nativePath.clear();
+    s.located = dirFd >= 0 && nativeName && *nativeName;
+    if (s.located) {
+        s.where.dirFd = dirFd;
+        s.where.path.assign(nativeName);
+    }
 }
 
-bool Stat(const std::string &winPath, Info &info, std::string *nativePath)
+bool Stat(const std::string &winPath, Info &info, Location *where)
 {
     State &s = t_state;
     if (s.depth > 0 && s.valid && s.winPath == winPath) {
-        if (nativePath) {
-            if (s.nativePath.empty()) {
-                s.nativePath = Platform::ToNative(winPath);
+        if (where && s.ok) {
+            if (!s.located) {
+                s.where.dirFd = AT_FDCWD;
+                s.where.path = Platform::ToNative(winPath);
+                s.located = true;
             }
-            *nativePath = s.nativePath;
+            *where = s.where;
         }
         info = s.info;
         return s.ok;
@@ -62,17 +71,18 @@ bool Stat(const std::string &winPath, Info &info, std::string *nativePath)
     // dead server would hang the walk.
     info = Info();
     const bool ok = Platform::StatRegularFile(winPath, info.size, info.mtime);
-    std::string native;   // worked out only when someone will open the file
-    if (ok && nativePath) {
-        native = Platform::ToNative(winPath);
-        *nativePath = native;
+    Location found;   // worked out only when someone will open the file
+    if (ok && where) {
+        found.path = Platform::ToNative(winPath);
+        *where = found;
     }
     if (s.depth > 0) {
         s.valid = true;
         s.ok = ok;
         s.info = info;
         s.winPath = winPath;
-        s.nativePath = std::move(native);
+        s.located = ok && where;
+        s.where = std::move(found);
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "platform/DirList.h"
 
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
 
 // One look at the file per directory entry instead of one per probe.
@@ -38,14 +39,24 @@ struct Info {
     TDateTime mtime = 0;     // local
 };
 
+// Where to open a file: `path` relative to the folder descriptor `dirFd`
+// (AT_FDCWD for a full native path).
+struct Location {
+    int dirFd = AT_FDCWD;
+    std::string path;
+};
+
 // Platform::StatRegularFile of a Windows-form path: true only for a regular
 // file (links followed), then info is set. The mount point of a network share
-// is never asked. With nativePath the native form of a regular file's path is
-// handed back too.
-bool Stat(const std::string &winPath, Info &info, std::string *nativePath = nullptr);
+// is never asked. With where, a regular file's location is handed back too,
+// for openat().
+bool Stat(const std::string &winPath, Info &info, Location *where = nullptr);
 
 // Within an open scope: takes a listing record of a regular file at winPath
-// as the answer for that path.
-void Seed(const std::string &winPath, const TSearchRec &rec);
+// as the answer for that path. dirFd (open for the scope's whole life) and
+// nativeName locate the entry, so it is opened without walking its path
+// again and converting it; dirFd < 0 leaves that to the path.
+void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd = -1,
+          const char *nativeName = nullptr);
 
 } // namespace ProbeCache

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <unistd.h>
 
 class tst_SearchRun : public QObject
@@ -23,6 +24,8 @@ private slots:
     void probes();
     void dateProbe();
     void probesSeeChangesBetweenEntries();
+    void contentTestDuringWalk_data();
+    void contentTestDuringWalk();
     void networkMountPointIsNotAsked_data();
     void networkMountPointIsNotAsked();
 };
@@ -186,6 +189,54 @@ void tst_SearchRun::dateProbe()
 
 // Within one entry the probes may share one look at the file; the next entry
 // (even the same file reported again) and any probe outside a walk look anew.
+// Within the walk the content test opens the entry through the listed
+// folder: names that need converting, an entry swapped for a FIFO after it
+// was listed, and a folder renamed under the walk.
+void tst_SearchRun::contentTestDuringWalk_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("plain") << QByteArray("a.txt") << "" << true;
+    QTest::newRow("backslash in name") << QByteArray("a\\b.txt") << "" << true;
+    QTest::newRow("non-UTF-8 name") << QByteArray("bad\xff\xfe.txt") << "" << true;
+    QTest::newRow("swapped for a FIFO after listing: not read") << QByteArray("a.txt") << "fifo" << false;
+    QTest::newRow("emptied") << QByteArray("a.txt") << "empty" << false;
+    QTest::newRow("folder renamed: the listed entry is read")
+        << QByteArray("a.txt") << "rename" << true;
+}
+
+void tst_SearchRun::contentTestDuringWalk()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, change);
+    QFETCH(bool, expected);
+
+    TempTree tree;
+    const std::string rel = "s/" + name.toStdString();
+    QVERIFY(tree.File(rel, "some text with a needle in it"));
+    TFileSearch search;
+    int files = 0;
+    bool found = !expected;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        ++files;
+        if (change == "fifo") {
+            QCOMPARE(::unlink(tree.Native(rel).c_str()), 0);
+            QVERIFY(tree.Fifo(rel));
+        } else if (change == "empty") {
+            QVERIFY(tree.File(rel, ""));
+        } else if (change == "rename") {
+            QCOMPARE(std::rename(tree.Native("s").c_str(), tree.Native("t").c_str()), 0);
+        }
+        found = FileContainsText(folder + info.Name, "needle");
+    };
+    search.SetSearchFile(tree.WinDir("s") + "*.*");
+    search.Execute();
+    QCOMPARE(files, 1);
+    QCOMPARE(found, expected);
+}
+
 void tst_SearchRun::probesSeeChangesBetweenEntries()
 {
     TempTree tree;
