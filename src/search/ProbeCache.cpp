@@ -37,7 +37,21 @@ Scope::~Scope()
 void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName)
 {
     State &s = t_state;
-    if (s.depth <= 0 || (rec.Attr & (faArchive | faDirectory)) != faArchive) {
+    if (s.depth <= 0) {
+        return;
+    }
+    if (rec.Attr & faDirectory) {
+        // A real folder (the record comes from lstat, so no link to one) is
+        // no regular file: the probes' answer is known without a path walk.
+        s.valid = true;
+        s.ok = false;
+        s.info = Info();
+        s.winPath = winPath;
+        s.located = false;
+        return;
+    }
+    if ((rec.Attr & faArchive) == 0) {
+        // Links and special files: only a stat following links can tell.
         return;
     }
     s.valid = true;

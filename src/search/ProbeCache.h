@@ -53,7 +53,8 @@ struct Location {
 bool Stat(const std::string &winPath, Info &info, Location *where = nullptr);
 
 // Within an open scope: takes a listing record of a regular file at winPath
-// as the answer for that path. dirFd (open for the scope's whole life) and
+// as the answer for that path; a record of a folder answers "no regular
+// file". dirFd (open for the scope's whole life) and
 // nativeName locate the entry, so it is opened without walking its path
 // again and converting it; dirFd < 0 leaves that to the path.
 void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd = -1,

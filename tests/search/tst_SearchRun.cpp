@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 
 class tst_SearchRun : public QObject
@@ -24,6 +25,7 @@ private slots:
     void probes();
     void dateProbe();
     void probesSeeChangesBetweenEntries();
+    void probesOfWalkedEntries();
     void contentTestDuringWalk_data();
     void contentTestDuringWalk();
     void networkMountPointIsNotAsked_data();
@@ -189,6 +191,34 @@ void tst_SearchRun::dateProbe()
 
 // Within one entry the probes may share one look at the file; the next entry
 // (even the same file reported again) and any probe outside a walk look anew.
+// The probes answer from the walk's own records where these tell: a folder
+// is no regular file; a link is followed.
+void tst_SearchRun::probesOfWalkedEntries()
+{
+    TempTree tree;
+    QVERIFY(tree.File("s/file.txt", "12345"));
+    QVERIFY(tree.Dir("s/sub"));
+    QVERIFY(tree.Symlink("s/link", tree.Native("s/file.txt")));
+    QVERIFY(tree.SetTime("s/file.txt", 2012, 3, 4));
+    TFileSearch search;
+    std::map<std::string, std::pair<int64_t, std::string>> seen;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        const std::string p = folder + info.Name;
+        seen[info.Name] = {GetFileSizeBytes(p), GetFileDateText(p)};
+    };
+    search.RecurseSubFolders = false;
+    search.SetSearchFile(tree.WinDir("s") + "*.*");
+    search.Execute();
+    QCOMPARE(seen.size(), std::size_t(3));
+    const std::string fileDate = DateToStr(EncodeDate(2012, 3, 4));
+    QCOMPARE(seen["file.txt"].first, 5);
+    QCOMPARE(seen["file.txt"].second, fileDate);
+    QCOMPARE(seen["link"].first, 5);
+    QCOMPARE(seen["link"].second, fileDate);
+    QCOMPARE(seen["sub"].first, -1);
+    QCOMPARE(seen["sub"].second, DateToStr(Date()));
+}
+
 // Within the walk the content test opens the entry through the listed
 // folder: names that need converting, an entry swapped for a FIFO after it
 // was listed, and a folder renamed under the walk.
