@@ -49,6 +49,10 @@ bool MatchesMask(const std::string &name, const std::string &mask);
 // - A native "\" in a name is given as BackslashStandIn (Paths.h).
 // - A folder that cannot be opened, lies on a kernel file system, or lies on
 //   another drive than the pattern's letter lists nothing; nothing is raised.
+// - The folder's entries are read when the listing is made. A listing of the
+//   folder read last on this thread (same device and inode) reuses that read
+//   while the folder's mtime and ctime are unchanged and lie in a past second,
+//   on local file systems only; attributes are still looked up afresh.
 class DirListing
 {
 public:
