@@ -8,17 +8,7 @@
 // that call, so a nested Execute from a handler cannot disturb an outer walk.
 struct TFileSearch::WalkContext {
     std::string mask;
-    int attrMask = faAnyFile;
 };
-
-namespace {
-
-bool IsDotEntry(const std::string &name)
-{
-    return name == "." || name == "..";
-}
-
-} // namespace
 
 TFileSearch::TFileSearch(QObject *owner) : QObject(owner) {}
 
@@ -47,7 +37,7 @@ void TFileSearch::Execute()
     const std::string searchFile = m_searchFile;
     const std::size_t semi = searchFile.find(';');
     if (semi == std::string::npos) {
-        SearchPath(searchFile, faAnyFile);
+        SearchPath(searchFile);
     } else {
         // Every later mask is taken relative to the folder of the entry
         // before it.
@@ -66,7 +56,7 @@ void TFileSearch::Execute()
             }
         }
         for (const std::string &entry : entries) {
-            SearchPath(entry, faAnyFile);
+            SearchPath(entry);
         }
     }
     if (OnFinish) {
@@ -74,11 +64,10 @@ void TFileSearch::Execute()
     }
 }
 
-void TFileSearch::SearchPath(const std::string &path, int attrMask)
+void TFileSearch::SearchPath(const std::string &path)
 {
     WalkContext ctx;
     ctx.mask = ExtractFileName(path);
-    ctx.attrMask = attrMask;
     const std::string folder = ExtractFilePath(path);
 
     // The top folder's own record, as the first OnChangeFolder reports it.
@@ -105,7 +94,7 @@ void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
     while (list.Found() && !Stop) {
         Platform::ProcessMessages();
         const TSearchRec &rec = list.Rec();
-        if (!IsDotEntry(rec.Name) && (rec.Attr & faDirectory) != 0 && RecurseSubFolders) {
+        if ((rec.Attr & faDirectory) != 0 && RecurseSubFolders) {
             WalkFolders(ctx, folder + rec.Name + "\\", rec);
         }
         list.Advance();
@@ -120,11 +109,11 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
         OnChangeFolder(folder, info);
     }
     // "." and ".." are never reported: left out, they cost no stat.
-    Platform::DirListing list(folder + ctx.mask, ctx.attrMask, Platform::DirListing::Detail::Full,
+    Platform::DirListing list(folder + ctx.mask, faAnyFile, Platform::DirListing::Detail::Full,
                               Platform::DirListing::Dots::Skipped);
     while (list.Found() && !Stop) {
         const TSearchRec &rec = list.Rec();
-        if (!IsDotEntry(rec.Name) && OnFileFind) {
+        if (OnFileFind) {
             std::string full = folder + rec.Name;
             {
                 // The probes of this entry share one look at it (ProbeCache.h).

@@ -52,7 +52,7 @@ public:
 
 private:
     struct WalkContext;
-    void SearchPath(const std::string &path, int attrMask);
+    void SearchPath(const std::string &path);
     void WalkFolders(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
     void ScanFolder(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
 
