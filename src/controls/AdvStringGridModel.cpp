@@ -327,7 +327,7 @@ QVariant TAdvStringGridModel::data(const QModelIndex &index, int role) const
     const int row = GridRowOfView(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return Platform::ToQString(std::string(CellView(index.column(), row)));
+        return Platform::ToQString(CellView(index.column(), row));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
@@ -348,7 +348,7 @@ QVariant TAdvStringGridModel::headerData(int section, Qt::Orientation orientatio
     }
     switch (role) {
     case Qt::DisplayRole:
-        return HeaderShown() ? Platform::ToQString(std::string(CellView(section, 0))) : QString();
+        return HeaderShown() ? Platform::ToQString(CellView(section, 0)) : QString();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case SortMarkRole:

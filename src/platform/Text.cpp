@@ -2,7 +2,7 @@
 
 namespace Platform {
 
-QString ToQString(const std::string &bytes)
+QString ToQString(std::string_view bytes)
 {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
