@@ -46,11 +46,6 @@ auto Slot(F body)
     return [body]() { Platform::RunHandler(body); };
 }
 
-QFont FormFont(int pixelSize)
-{
-    return ClassicSansPixelFont(pixelSize);
-}
-
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)
 {
     auto *label = new QLabel(QString::fromLatin1(text), parent);
@@ -97,7 +92,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    setFont(FormFont(11));
+    setFont(ClassicSansPixelFont(11));
 
     FileSearch1 = new TFileSearch(this);
     FileSearch1->setObjectName(QStringLiteral("FileSearch1"));
@@ -319,7 +314,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     BitBtn1->setStatusTip(QStringLiteral("Change data for size filter"));
     BitBtn1->setToolTip(QStringLiteral("Change data for size filter"));
     Label3 = MakeLabel(Panel1, "Label3", "Include all", 72, 8);
-    Label3->setFont(FormFont(12));
+    Label3->setFont(ClassicSansPixelFont(12));
     Label3->setAutoFillBackground(true);
     {
         QPalette pal = Label3->palette();
