@@ -25,11 +25,6 @@ void TAdvStatusBar::AddPanel(int width)
     update();
 }
 
-int TAdvStatusBar::PanelWidth(int index) const
-{
-    return index >= 0 && index < PanelCount() ? m_panels[size_t(index)].Width : 0;
-}
-
 void TAdvStatusBar::SetPanelText(int index, const std::string &text)
 {
     if (index < 0 || index >= PanelCount() || m_panels[size_t(index)].Text == text) {

@@ -20,7 +20,6 @@ public:
 
     void AddPanel(int width);
     int PanelCount() const { return int(m_panels.size()); }
-    int PanelWidth(int index) const;
     void SetPanelText(int index, const std::string &text);   // ignored out of range
     std::string PanelText(int index) const;                  // "" out of range
     QRect PanelRect(int index) const;                        // where the panel is drawn

@@ -20,7 +20,6 @@ public:
     TGridRow(const TGridRow &) = delete;
     TGridRow &operator=(const TGridRow &) = delete;
 
-    bool IsBlank() const { return !m_data; }
     std::string_view Cell(int col) const;          // "" outside 0..kCols-1
     void SetCell(int col, std::string_view text);  // ignored outside 0..kCols-1
     // The row becomes exactly these texts; columns without one are emptied.
