@@ -4,6 +4,7 @@
 #include "forms/FormFrame.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/FileProbe.h"
 #include "platform/Paths.h"
 #include "platform/RtfReader.h"
 #include "platform/Text.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
@@ -113,22 +113,12 @@ QTextDocument *NewViewDocument(const QTextEdit *view)
 std::string ReadViewedFile(const std::string &winPath)
 {
     const std::string native = Platform::ToNative(winPath);
-    const auto cannotOpen = [&] { return EFOpenError("Cannot open file " + winPath); };
-    // stat before open: a FIFO or device must never be opened (it could block
-    // or have side effects).
     struct stat st {};
-    if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        throw cannotOpen();
-    }
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = native.empty() ? -1 : Platform::OpenRegularFile(native, st);
     if (fd < 0) {
-        throw cannotOpen();
+        throw EFOpenError("Cannot open file " + winPath);
     }
     FdCloser closer(fd);
-    // The name may have been swapped for something else since the stat.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        throw cannotOpen();
-    }
     if (st.st_size > kMaxViewedFileSize) {
         failedToLoad();
     }

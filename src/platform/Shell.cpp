@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include "platform/FileProbe.h"
 #include "platform/Paths.h"
 
 #include <QByteArray>
@@ -132,14 +133,9 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
     if (source.empty() || target.empty()) {
         return false;
     }
-    // Only a regular file is opened: opening a FIFO or a device can block or
-    // have side effects. O_NONBLOCK covers the race between stat and open.
     struct stat st {};
-    if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    Fd in(::open(source.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    Fd in(OpenRegularFile(source, st));
+    if (in.Get() < 0) {
         return false;
     }
 
