@@ -14,9 +14,9 @@
 // for an accepted file). While a scope is open - TFileSearch opens one around
 // each OnFileFind call - the last path's result is kept and reused for that
 // same path. TFileSearch also seeds it from the entry's own listing record
-// when that record is a regular file (the listing's lstat of a regular file
-// says what a stat would: a link would not be a regular file there), which
-// spares a stat per file; that record was read when the listing reached the
+// when that record is a regular file or a real folder (the listing's lstat
+// of either says what a stat would: a link would be neither there), which
+// spares a stat per entry; that record was read when the listing reached the
 // entry, just before the handler was called.
 //
 // Opening or closing any scope forgets everything, so a result never
