@@ -39,13 +39,6 @@ namespace {
 const char *const kCaption = "Travilo V1.0";
 const char *const kBanner = "Travilo V1.0  -  finds files by name, size, date and contents";
 
-// A slot that runs a handler body; its errors go to the application's error box.
-template <class F>
-auto Slot(F body)
-{
-    return [body]() { Platform::RunHandler(body); };
-}
-
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)
 {
     auto *label = new QLabel(QString::fromLatin1(text), parent);
@@ -473,32 +466,44 @@ void TForm1::BuildHiddenControls(QWidget *client)
 
 void TForm1::ConnectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, Slot([this] { Button1Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Slot([this] { Button3Click(); }));
+    connect(Button1, &QPushButton::clicked, this, Platform::Handler([this] { Button1Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Platform::Handler([this] { Button3Click(); }));
 
     // Routing: every other way of giving a command clicks the control that owns it.
-    connect(ToolbarButton971, &QToolButton::clicked, this, Slot([this] { ToolbarButton971Click(); }));
-    connect(Search2, &QAction::triggered, this, Slot([this] { Search2Click(); }));
-    connect(Close1, &QAction::triggered, this, Slot([this] { Close1Click(); }));
-    connect(ToolbarButton979, &QToolButton::clicked, this, Slot([this] { ToolbarButton979Click(); }));
-    connect(byname1, &QAction::triggered, this, Slot([this] { byname1Click(); }));
-    connect(byfullpath1, &QAction::triggered, this, Slot([this] { byfullpath1Click(); }));
-    connect(Sortbydate1, &QAction::triggered, this, Slot([this] { Sortbydate1Click(); }));
-    connect(Help2, &QAction::triggered, this, Slot([this] { Help2Click(); }));
-    connect(ToolbarButton976, &QToolButton::clicked, this, Slot([this] { ToolbarButton976Click(); }));
-    connect(About1, &QAction::triggered, this, Slot([this] { About1Click(); }));
-    connect(ToolbarButton978, &QToolButton::clicked, this, Slot([this] { ToolbarButton978Click(); }));
+    connect(ToolbarButton971, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton971Click(); }));
+    connect(Search2, &QAction::triggered, this, Platform::Handler([this] { Search2Click(); }));
+    connect(Close1, &QAction::triggered, this, Platform::Handler([this] { Close1Click(); }));
+    connect(ToolbarButton979, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton979Click(); }));
+    connect(byname1, &QAction::triggered, this, Platform::Handler([this] { byname1Click(); }));
+    connect(byfullpath1, &QAction::triggered, this,
+            Platform::Handler([this] { byfullpath1Click(); }));
+    connect(Sortbydate1, &QAction::triggered, this,
+            Platform::Handler([this] { Sortbydate1Click(); }));
+    connect(Help2, &QAction::triggered, this, Platform::Handler([this] { Help2Click(); }));
+    connect(ToolbarButton976, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton976Click(); }));
+    connect(About1, &QAction::triggered, this, Platform::Handler([this] { About1Click(); }));
+    connect(ToolbarButton978, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton978Click(); }));
 
     // Results.
-    connect(ToolbarButton974, &QToolButton::clicked, this, Slot([this] { ToolbarButton974Click(); }));
-    connect(ToolbarButton975, &QToolButton::clicked, this, Slot([this] { ToolbarButton975Click(); }));
-    connect(ToolbarButton977, &QToolButton::clicked, this, Slot([this] { ToolbarButton977Click(); }));
-    connect(Exporttotextfile1, &QAction::triggered, this, Slot([this] { Exporttotextfile1Click(); }));
-    connect(ExporttoHTML1, &QAction::triggered, this, Slot([this] { ExporttoHTML1Click(); }));
-    connect(ExporttoCSV1, &QAction::triggered, this, Slot([this] { ExporttoCSV1Click(); }));
-    connect(Open1, &QAction::triggered, this, Slot([this] { Open1Click(); }));
-    connect(Copyfile1, &QAction::triggered, this, Slot([this] { Copyfile1Click(); }));
-    connect(View1, &QAction::triggered, this, Slot([this] { View1Click(); }));
+    connect(ToolbarButton974, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton974Click(); }));
+    connect(ToolbarButton975, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton975Click(); }));
+    connect(ToolbarButton977, &QToolButton::clicked, this,
+            Platform::Handler([this] { ToolbarButton977Click(); }));
+    connect(Exporttotextfile1, &QAction::triggered, this,
+            Platform::Handler([this] { Exporttotextfile1Click(); }));
+    connect(ExporttoHTML1, &QAction::triggered, this,
+            Platform::Handler([this] { ExporttoHTML1Click(); }));
+    connect(ExporttoCSV1, &QAction::triggered, this,
+            Platform::Handler([this] { ExporttoCSV1Click(); }));
+    connect(Open1, &QAction::triggered, this, Platform::Handler([this] { Open1Click(); }));
+    connect(Copyfile1, &QAction::triggered, this, Platform::Handler([this] { Copyfile1Click(); }));
+    connect(View1, &QAction::triggered, this, Platform::Handler([this] { View1Click(); }));
     AdvStringGrid1->OnClickCell = [this](QObject *sender, int row, int col) {
         Platform::RunHandler([&] { AdvStringGrid1ClickCell(sender, row, col); });
     };
@@ -516,10 +521,11 @@ void TForm1::ConnectHandlers()
             ComboBox1Click();
         });
     });
-    connect(SpeedButton1, &QToolButton::clicked, this, Slot([this] { SpeedButton1Click(); }));
-    connect(Button4, &QPushButton::clicked, this, Slot([this] { Button2Click(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, Slot([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Slot([this] { BitBtn2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            Platform::Handler([this] { SpeedButton1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, Platform::Handler([this] { Button2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Platform::Handler([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Platform::Handler([this] { BitBtn2Click(); }));
 
     // Enter in the location, masks or find-text box starts a search, as the
     // Begin-search button does (and only while that button is usable).
@@ -543,7 +549,7 @@ void TForm1::ConnectHandlers()
         FileSearch1ChangeFolder(fullpath, info);
     };
     FileSearch1->OnFinish = [this](QObject *sender) { FileSearch1Finish(sender); };
-    connect(Timer1, &QTimer::timeout, this, Slot([this] { Timer1Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, Platform::Handler([this] { Timer1Timer(); }));
 
     // Menu highlights are hints too.
     for (QMenu *menu : {Search1, Sort1, Export1, Help1}) {
