@@ -515,9 +515,7 @@ void TForm1::ConnectHandlers()
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         Platform::RunHandler([&] {
             // The box shows the chosen entry; take its bytes, not the shown text.
-            const QByteArray bytes = ComboBox1->itemData(index).toByteArray();
-            SetLocationText(bytes.isNull() ? Platform::FromQString(ComboBox1->itemText(index))
-                                           : std::string(bytes.constData(), size_t(bytes.size())));
+            SetLocationText(ItemBytes(ComboBox1, index));
             ComboBox1Click();
         });
     });

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -214,4 +215,13 @@ void TMemo::Show()
         shown << Platform::ToQString(line);
     }
     setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+std::string ItemBytes(const QComboBox *box, int index)
+{
+    const QByteArray bytes = box->itemData(index).toByteArray();
+    if (bytes.isNull()) {
+        return Platform::FromQString(box->itemText(index));
+    }
+    return std::string(bytes.constData(), size_t(bytes.size()));
 }

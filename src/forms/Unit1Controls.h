@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
+
 class QLineEdit;
 class QToolButton;
 
@@ -93,3 +95,7 @@ private:
 // QDate <-> day count.
 QDate DateTimeToQDate(TDateTime value);
 TDateTime QDateToDateTime(const QDate &date);
+
+// The bytes of a combo box entry: kept as its data when it was added (a name
+// need not be valid UTF-8), else its typed text.
+std::string ItemBytes(const QComboBox *box, int index);

@@ -39,15 +39,6 @@ QVariant BytesData(const std::string &bytes)
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-std::string ItemBytes(const QComboBox *box, int index)
-{
-    const QByteArray bytes = box->itemData(index).toByteArray();
-    if (bytes.isNull()) {
-        return Platform::FromQString(box->itemText(index));
-    }
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
 void AddItem(QComboBox *box, const std::string &bytes)
 {
     box->addItem(Platform::ToQString(bytes), BytesData(bytes));
