@@ -347,11 +347,7 @@ void TForm2::FormActivate()
     m_markLength = int(t.size());
 
     if (!m_marks.empty()) {
-        QTextCursor c(RichEdit1->document());
-        c.setPosition(m_marks.front());
-        c.setPosition(m_marks.front() + m_markLength, QTextCursor::KeepAnchor);
-        RichEdit1->setTextCursor(c);
-        RichEdit1->ensureCursorVisible();
+        SelectMark(m_marks.front());
     } else {
         Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
     }
@@ -386,27 +382,25 @@ void TForm2::SelectNextMark()
 {
     const int from = RichEdit1->textCursor().selectionStart();
     const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), from);
-    if (it == m_marks.end()) {
-        return;
+    if (it != m_marks.end()) {
+        SelectMark(*it);
     }
-    QTextCursor c(RichEdit1->document());
-    c.setPosition(*it);
-    c.setPosition(*it + m_markLength, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(c);
-    RichEdit1->ensureCursorVisible();
 }
 
 void TForm2::SelectPreviousMark()
 {
     const int from = RichEdit1->textCursor().selectionStart();
     const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), from);
-    if (it == m_marks.begin()) {
-        return;
+    if (it != m_marks.begin()) {
+        SelectMark(*std::prev(it));
     }
-    const int pos = *std::prev(it);
+}
+
+void TForm2::SelectMark(int position)
+{
     QTextCursor c(RichEdit1->document());
-    c.setPosition(pos);
-    c.setPosition(pos + m_markLength, QTextCursor::KeepAnchor);
+    c.setPosition(position);
+    c.setPosition(position + m_markLength, QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(c);
     RichEdit1->ensureCursorVisible();
 }

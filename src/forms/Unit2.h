@@ -68,6 +68,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Selects the marked occurrence at a document position and scrolls to it.
+    void SelectMark(int position);
+
     std::vector<int> m_marks;
     int m_markLength = 0;
 };
