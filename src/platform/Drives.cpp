@@ -147,6 +147,11 @@ std::optional<MountLine> parseLine(const std::string &line)
     m.mountPoint = unescapeOctal(fields[4]);
     m.fsType = unescapeOctal(*(dash + 1));
     m.source = unescapeOctal(*(dash + 2));
+    // A mount point is an absolute path; anything else is a garbled line
+    // and would give a drive whose root is relative to the current folder.
+    if (m.mountPoint.empty() || m.mountPoint[0] != '/') {
+        return std::nullopt;
+    }
     return m;
 }
 

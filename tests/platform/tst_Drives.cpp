@@ -14,7 +14,8 @@ namespace {
 // A desktop machine: root on sda1, /home on its own partition, a USB stick
 // whose label holds a blank (mounted twice, as happens with bind mounts), a
 // DVD, an NFS and a CIFS share, a RAM disk under /mnt, the usual kernel file
-// systems, and a tmpfs below /sys.
+// systems, a tmpfs below /sys, and garbled lines (one with a relative mount
+// point) that give no drive.
 const char *const kSample =
     "22 28 0:21 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc rw\n"
     "23 28 0:22 / /sys rw,nosuid,nodev,noexec,relatime shared:2 - sysfs sysfs rw\n"
@@ -35,6 +36,7 @@ const char *const kSample =
     "46 28 8:17 / /media/user/USB\\040Stick rw,nosuid,nodev shared:50 - vfat /dev/sdb1 rw\n"
     "47 28 0:53 / /mnt/back\\134slash rw - ext4 /dev/sdc1 rw\n"
     "48 28 0:54 / /srv/remote rw - fuse.sshfs user@host:/data rw\n"
+    "49 28 0:55 / share rw - nfs4 server:/garbled rw\n"
     "garbage line\n"
     "\n";
 

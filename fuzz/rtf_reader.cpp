@@ -1,0 +1,42 @@
+// The RTF reader over any bytes: it must finish (libFuzzer's timeout catches
+// a run that does not) and never fault, whatever the braces, control words,
+// numbers and escapes. Inputs that do not start with "{\rtf" get it put in
+// front, so the fuzzer's effort goes into the reader and not its check.
+#include "FuzzCheck.h"
+
+#include "platform/RtfReader.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Fonts and text layout need a GUI application; no display is used.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 256 * 1024) {
+        return 0;
+    }
+    std::string bytes(reinterpret_cast<const char *>(data), size);
+    if (!Platform::IsRichText(bytes)) {
+        bytes.insert(0, "{\\rtf1 ");
+    }
+    FUZZ_CHECK(Platform::IsRichText(bytes));
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    Platform::ReadRtf(bytes, document);
+    // The text it gave is a document Qt can work with.
+    (void)document.toPlainText();
+    (void)Platform::DecodeCp1252(std::string_view(bytes).substr(0, 64));
+    return 0;
+}
