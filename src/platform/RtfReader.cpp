@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -213,15 +215,26 @@ struct FontEntry {
 class Reader
 {
 public:
-    Reader(std::string_view bytes, QTextDocument &document)
-        : m_p(bytes.data()), m_end(bytes.data() + bytes.size()), m_cursor(&document)
+    Reader(std::string_view bytes, RichText &out)
+        : m_p(bytes.data()), m_end(bytes.data() + bytes.size()), m_out(out)
     {
-        m_cursor.movePosition(QTextCursor::End);
     }
 
-    void run()
+    // False when `keepGoing` asked to stop.
+    bool run(const std::function<bool()> &keepGoing)
     {
+        // Asked after every so many bytes, so a caller can keep its window
+        // alive while a big document is read.
+        constexpr ptrdiff_t kStep = 1 << 20;
+        const char *nextAsk = m_p + kStep;
         while (m_p < m_end) {
+            if (m_p >= nextAsk) {
+                nextAsk = m_p + kStep;
+                if (keepGoing && !keepGoing()) {
+                    flush();
+                    return false;
+                }
+            }
             const char c = *m_p++;
             switch (c) {
             case '{':
@@ -230,7 +243,7 @@ public:
             case '}':
                 if (closeGroup()) {
                     flush();
-                    return;  // the document's outer group ends it
+                    return true;  // the document's outer group ends it
                 }
                 break;
             case '\\':
@@ -245,6 +258,7 @@ public:
             }
         }
         flush();
+        return true;
     }
 
 private:
@@ -405,6 +419,7 @@ private:
             if (m_st.dest != Dest::Skip) {
                 m_st.dest = Dest::ColorTable;
                 m_colors.clear();
+                ++m_tablesVersion;
                 resetColorEntry();
             }
             break;
@@ -577,6 +592,7 @@ private:
             if (b == ';') {
                 if (m_colors.size() < kMaxTableEntries) {
                     m_colors.push_back(m_colorHasValue ? QColor(m_red, m_green, m_blue) : QColor());
+                    ++m_tablesVersion;
                 }
                 resetColorEntry();
             }
@@ -744,10 +760,33 @@ private:
         decodePending();
         closeSurrogate();
         if (!m_run.isEmpty()) {
-            m_cursor.insertText(m_run, formatOf(m_runLook));
+            const int format = formatIndexOf(m_runLook);
+            if (m_out.Runs.empty() || m_out.Runs.back().Format != format) {
+                m_out.Runs.push_back({int(m_out.Text.size()), format});
+            }
+            m_out.Text += m_run;
             m_run.clear();
         }
         m_runOpen = false;
+    }
+
+    // Equal looks share one format, so a document of millions of runs holds
+    // only as many formats as it has different looks.
+    int formatIndexOf(const State &s)
+    {
+        const LookKey key{s.bold, s.italic, s.underline, s.strike, s.vertical, s.fontSize,
+                          s.color, s.background, s.font, m_tablesVersion};
+        if (m_lastFormat >= 0 && key == m_lastKey) {
+            return m_lastFormat;
+        }
+        auto it = m_formatIndex.find(key);
+        if (it == m_formatIndex.end()) {
+            it = m_formatIndex.emplace(key, int(m_out.Formats.size())).first;
+            m_out.Formats.push_back(formatOf(s));
+        }
+        m_lastKey = key;
+        m_lastFormat = it->second;
+        return it->second;
     }
 
     QColor tableColor(int64_t index) const
@@ -798,6 +837,7 @@ private:
         if (m_fontNumber >= 0 && (m_fonts.size() < kMaxTableEntries
                                   || m_fonts.count(m_fontNumber) != 0)) {
             FontEntry &e = m_fonts[m_fontNumber];
+            ++m_tablesVersion;
             if (m_fontCodePage != 0) {
                 e.codePage = m_fontCodePage;
             }
@@ -811,9 +851,16 @@ private:
         m_fontCodePage = 0;
     }
 
+    using LookKey = std::tuple<bool, bool, bool, bool, int8_t, int, int64_t, int64_t, int64_t,
+                               uint64_t>;
+
     const char *m_p;
     const char *m_end;
-    QTextCursor m_cursor;
+    RichText &m_out;
+    std::map<LookKey, int> m_formatIndex;
+    LookKey m_lastKey;
+    int m_lastFormat = -1;
+    uint64_t m_tablesVersion = 0;  // the look of a colour or font number changes with its table
 
     State m_st;
     std::vector<State> m_stack;
@@ -867,14 +914,26 @@ bool IsRichText(std::string_view bytes)
     return bytes.substr(0, 5) == "{\\rtf";
 }
 
+bool ReadRtf(std::string_view bytes, RichText &out, const std::function<bool()> &keepGoing)
+{
+    Reader reader(bytes, out);
+    return reader.run(keepGoing);
+}
+
 void ReadRtf(std::string_view bytes, QTextDocument &document)
 {
+    RichText rich;
+    ReadRtf(bytes, rich);
     // One edit block: the document settles once, not after every run of text.
-    QTextCursor block(&document);
-    block.beginEditBlock();
-    Reader reader(bytes, document);
-    reader.run();
-    block.endEditBlock();
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (size_t i = 0; i < rich.Runs.size(); ++i) {
+        const int start = rich.Runs[i].Start;
+        const int end = i + 1 < rich.Runs.size() ? rich.Runs[i + 1].Start : int(rich.Text.size());
+        cursor.insertText(rich.Text.mid(start, end - start), rich.Formats[size_t(rich.Runs[i].Format)]);
+    }
+    cursor.endEditBlock();
 }
 
 } // namespace Platform

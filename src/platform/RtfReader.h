@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QTextCharFormat>
+
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextDocument;
 
@@ -19,6 +23,24 @@ namespace Platform {
 
 // True when the bytes are rich text, i.e. begin with "{\rtf".
 bool IsRichText(std::string_view bytes);
+
+// Text with its formatting, as runs: run i gives the format of the characters
+// from its Start to the next run's Start (the last one to the end). Paragraph
+// ends are "\n", line breaks U+2028.
+struct RichText {
+    struct Run {
+        int Start;
+        int Format;  // index into Formats
+    };
+    QString Text;
+    std::vector<QTextCharFormat> Formats;
+    std::vector<Run> Runs;
+};
+
+// Appends the rich text to `out`, in time linear in the input. `keepGoing`,
+// when given, is asked after every megabyte of input; when it returns false
+// the reader stops and returns false.
+bool ReadRtf(std::string_view bytes, RichText &out, const std::function<bool()> &keepGoing = {});
 
 // Appends the rich text to the end of the (normally empty) document. The
 // document's undo stack is left as it was; callers that load big files
