@@ -29,3 +29,23 @@ constexpr int HexDigitValue(char c)
 }
 
 } // namespace Platform
+
+#include <vector>
+
+namespace Platform {
+
+// Text of a plain file for the viewer, decoded sequence by sequence so every
+// byte stays visible and keeps its place: valid UTF-8 sequences as UTF-8,
+// every other byte as its own code-page-1252 character (the five bytes 1252
+// leaves undefined as U+FFFD), control bytes as their visible symbols
+// (U+2400 + byte, U+2421 for DEL); tab stays a tab, and CR LF, lone CR and LF
+// each end a line as one "\n". A leading UTF-8 byte-order mark is dropped.
+//
+// When `starts` is given, it holds sorted, non-overlapping matches of
+// `byteLength` bytes as byte offsets; they become character positions in the
+// result, and `ends` (when given) receives where each match ends. A match
+// edge inside a sequence widens the match to the whole sequence.
+QString DecodeShownText(std::string_view bytes, std::vector<int> *starts = nullptr,
+                        int byteLength = 0, std::vector<int> *ends = nullptr);
+
+} // namespace Platform
