@@ -1,5 +1,6 @@
 #include "forms/Unit2.h"
 
+#include "controls/TextView.h"
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
 #include "platform/Application.h"
@@ -8,24 +9,22 @@
 #include "platform/Paths.h"
 #include "platform/RtfReader.h"
 #include "platform/Text.h"
+#include "search/ByteSearch.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringDecoder>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextOption>
+#include <QMetaObject>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,11 +59,15 @@ private:
     throw EStreamError("Failed to Load Stream");
 }
 
-// The rich text control: its context menu is the viewer's popup menu.
-class TRichEdit : public QTextEdit
+// Thrown when the window closed while its file was loading.
+struct LoadStopped {
+};
+
+// The text view: its context menu is the viewer's popup menu.
+class TRichEdit : public TextView
 {
 public:
-    using QTextEdit::QTextEdit;
+    using TextView::TextView;
     QMenu *PopupMenu = nullptr;
 
 protected:
@@ -74,7 +77,7 @@ protected:
             PopupMenu->popup(event->globalPos());
             event->accept();
         } else {
-            QTextEdit::contextMenuEvent(event);
+            TextView::contextMenuEvent(event);
         }
     }
 };
@@ -84,7 +87,9 @@ template <class Request>
 void SendToFocused(QWidget *window, Request request)
 {
     QWidget *w = window->focusWidget();
-    if (auto *te = qobject_cast<QTextEdit *>(w)) {
+    if (auto *tv = qobject_cast<TextView *>(w)) {
+        request(tv);
+    } else if (auto *te = qobject_cast<QTextEdit *>(w)) {
         request(te);
     } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
         request(pe);
@@ -93,25 +98,16 @@ void SendToFocused(QWidget *window, Request request)
     }
 }
 
-// A document set up like the view's own: its font for plain text and tab
-// stops every half inch, as in a rich edit control.
-QTextDocument *NewViewDocument(const QTextEdit *view)
-{
-    auto *doc = new QTextDocument();
-    doc->setUndoRedoEnabled(false);  // a viewer has nothing to undo; saves memory
-    doc->setDefaultFont(view->font());
-    QTextOption option = doc->defaultTextOption();
-    option.setTabStopDistance(view->logicalDpiX() / 2.0);
-    doc->setDefaultTextOption(option);
-    return doc;
-}
-
 } // namespace
 
 // ------------------------------------------------------------ working routines
 
-std::string ReadViewedFile(const std::string &winPath)
+std::string ReadViewedFile(const std::string &winPath, const std::function<bool()> &keepGoing,
+                           bool *stopped)
 {
+    if (stopped) {
+        *stopped = false;
+    }
     const std::string native = Platform::ToNative(winPath);
     struct stat st {};
     const int fd = native.empty() ? -1 : Platform::OpenRegularFile(native, st);
@@ -126,7 +122,16 @@ std::string ReadViewedFile(const std::string &winPath)
     try {
         bytes.resize(size_t(st.st_size));
         size_t have = 0;
+        // Read in steps, so a caller can keep its window alive on big files.
+        constexpr size_t kStep = size_t(16) << 20;
         for (;;) {
+            if (keepGoing && have > 0 && have % kStep == 0 && !keepGoing()) {
+                if (stopped) {
+                    *stopped = true;
+                }
+                bytes.resize(have);
+                return bytes;
+            }
             if (have == bytes.size()) {
                 // The file may have grown since fstat; read on in steps.
                 if (bytes.size() >= size_t(kMaxViewedFileSize)) {
@@ -142,7 +147,8 @@ std::string ReadViewedFile(const std::string &winPath)
                 }
                 bytes.resize(std::min(bytes.size() + 65536, size_t(kMaxViewedFileSize)));
             }
-            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            const size_t want = std::min(bytes.size() - have, kStep - have % kStep);
+            const ssize_t n = ::read(fd, bytes.data() + have, want);
             if (n < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -161,53 +167,51 @@ std::string ReadViewedFile(const std::string &winPath)
     return bytes;
 }
 
-QString DecodeViewedText(std::string_view bytes)
+bool IsUtf16Text(std::string_view bytes)
 {
-    const auto view = [](std::string_view b) { return QByteArrayView(b.data(), qsizetype(b.size())); };
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        return QString::fromUtf8(view(bytes.substr(3)));
-    }
-    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
-        QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return dec.decode(view(bytes.substr(2)));
-    }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(view(bytes));
-    if (!utf8.hasError()) {
-        return text;
-    }
-    // Not UTF-8: most likely the Windows code page such files were written
-    // in, and every byte stays visible as one character.
-    return Platform::DecodeCp1252(bytes);
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
 }
 
-std::vector<int> MarkOccurrences(QTextDocument &document, const QString &text)
+QString DecodeViewedText(std::string_view bytes)
+{
+    if (IsUtf16Text(bytes)) {
+        QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return dec.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+    }
+    return Platform::DecodeShownText(bytes);
+}
+
+std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle)
+{
+    std::vector<int> starts;
+    if (needle.empty()) {
+        return starts;
+    }
+    const ByteSearcher searcher(needle.data(), needle.size());
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (const char *at = begin; at < end;) {
+        const char *hit = searcher.Find(at, size_t(end - at));
+        if (!hit) {
+            break;
+        }
+        starts.push_back(int(hit - begin));
+        at = hit + needle.size();
+    }
+    return starts;
+}
+
+std::vector<int> FindTextOccurrences(const QString &shown, const QString &text)
 {
     std::vector<int> positions;
     if (text.isEmpty()) {
         return positions;
     }
-    // The raw text has one character per document position (block ends
-    // included), so an index into it is exactly a cursor position.
-    const QString shown = document.toRawText();
     const qsizetype len = text.size();
     for (qsizetype at = shown.indexOf(text, 0, Qt::CaseSensitive); at >= 0;
          at = shown.indexOf(text, at + len, Qt::CaseSensitive)) {
         positions.push_back(int(at));
     }
-    if (positions.empty()) {
-        return positions;
-    }
-    QTextCharFormat red;
-    red.setForeground(QColor(255, 0, 0));
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();  // one change for the layout, not one per word
-    for (const int pos : positions) {
-        cursor.setPosition(pos);
-        cursor.setPosition(pos + int(len), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(red);
-    }
-    cursor.endEditBlock();
     return positions;
 }
 
@@ -250,11 +254,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     auto *edit = new TRichEdit(this);
     RichEdit1 = edit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setUndoRedoEnabled(false);
-    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setFont(ClassicSansPixelFont(9));
-    RichEdit1->document()->setDefaultFont(RichEdit1->font());
     // Plain text is black on white, whatever the desktop's colours.
     QPalette pal = RichEdit1->palette();
     pal.setColor(QPalette::Text, Qt::black);
@@ -318,39 +318,87 @@ void TForm2::FormActivate()
     const std::string path = GetSelectedPath ? GetSelectedPath() : std::string();
     setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(path));
 
-    // Load into a new document; the view keeps its content if this fails.
-    const std::string bytes = ReadViewedFile(path);
-    std::unique_ptr<QTextDocument> doc(NewViewDocument(RichEdit1));
-    try {
-        if (Platform::IsRichText(bytes)) {
-            Platform::ReadRtf(bytes, *doc);
-        } else {
-            doc->setPlainText(DecodeViewedText(bytes));
+    // A big file loads in steps between which the window stays alive, so it
+    // can be closed; closing it stops the load and keeps the old content.
+    const bool shown = isVisible();
+    const std::function<bool()> keepGoing = [this, shown] {
+        if (!shown) {
+            return true;
         }
-    } catch (const std::bad_alloc &) {
-        failedToLoad();
-    }
+        QCoreApplication::processEvents();
+        return isVisible();
+    };
+    const auto step = [&keepGoing] {
+        if (!keepGoing()) {
+            throw LoadStopped();
+        }
+    };
 
-    const std::string findText = GetFindText ? GetFindText() : std::string();
-    const QString t = Platform::ToQString(findText);
-    // Marked before the document is shown, so no layout runs per mark.
-    std::vector<int> marks = MarkOccurrences(*doc, t);
+    try {
+        // Built apart from the view; the view keeps its content if this fails.
+        bool stopped = false;
+        std::string bytes = ReadViewedFile(path, keepGoing, &stopped);
+        if (stopped) {
+            return;
+        }
+        const std::string findText = GetFindText ? GetFindText() : std::string();
+        Platform::RichText content;
+        std::vector<int> starts;
+        std::vector<int> ends;
+        int length = 0;
+        try {
+            if (Platform::IsRichText(bytes) || IsUtf16Text(bytes)) {
+                // Shown text that is not the file's bytes: marked on its characters.
+                if (Platform::IsRichText(bytes)) {
+                    if (!Platform::ReadRtf(bytes, content, keepGoing)) {
+                        return;
+                    }
+                } else {
+                    content.Text = DecodeViewedText(bytes);
+                }
+                std::string().swap(bytes);
+                step();
+                const QString t = Platform::ToQString(findText);
+                starts = FindTextOccurrences(content.Text, t);
+                length = int(t.size());
+            } else {
+                // Marked where the content search finds the text: on the bytes.
+                starts = FindByteOccurrences(bytes, findText);
+                step();
+                content.Text = Platform::DecodeShownText(bytes, &starts, int(findText.size()), &ends);
+                std::string().swap(bytes);
+                length = ends.empty() ? 0 : ends.front() - starts.front();
+                for (size_t i = 0; i < starts.size(); ++i) {
+                    if (ends[i] - starts[i] != length) {
+                        length = -1;  // lengths differ: keep each end
+                        break;
+                    }
+                }
+                if (length >= 0) {
+                    std::vector<int>().swap(ends);
+                }
+            }
+            step();
+        } catch (const std::bad_alloc &) {
+            failedToLoad();
+        }
+        RichEdit1->SetContent(std::move(content));
+        RichEdit1->SetMarks(std::move(starts), std::move(ends), std::max(length, 0),
+                            QColor(255, 0, 0));
 
-    // The control deletes its own first document itself; later ones are ours.
-    const QPointer<QTextDocument> old = RichEdit1->document();
-    doc->setParent(RichEdit1);
-    RichEdit1->setDocument(doc.release());
-    if (old && old->parent() == RichEdit1) {
-        delete old.data();
+        if (!RichEdit1->MarkStarts().empty()) {
+            SelectMark(0);
+        } else {
+            Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
+        }
+    } catch (const LoadStopped &) {
+        // Closed while loading: nothing more to show.
     }
-    m_marks = std::move(marks);
-    m_markLength = int(t.size());
+}
 
-    if (!m_marks.empty()) {
-        SelectMark(m_marks.front());
-    } else {
-        Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
-    }
+const std::vector<int> &TForm2::MarkedPositions() const
+{
+    return RichEdit1->MarkStarts();
 }
 
 void TForm2::ToolbarButton971Click()
@@ -380,27 +428,24 @@ void TForm2::Selectall1Click()
 
 void TForm2::SelectNextMark()
 {
-    const int from = RichEdit1->textCursor().selectionStart();
-    const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), from);
-    if (it != m_marks.end()) {
-        SelectMark(*it);
+    const std::vector<int> &marks = MarkedPositions();
+    const auto it = std::upper_bound(marks.begin(), marks.end(), RichEdit1->SelectionStart());
+    if (it != marks.end()) {
+        SelectMark(size_t(it - marks.begin()));
     }
 }
 
 void TForm2::SelectPreviousMark()
 {
-    const int from = RichEdit1->textCursor().selectionStart();
-    const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), from);
-    if (it != m_marks.begin()) {
-        SelectMark(*std::prev(it));
+    const std::vector<int> &marks = MarkedPositions();
+    const auto it = std::lower_bound(marks.begin(), marks.end(), RichEdit1->SelectionStart());
+    if (it != marks.begin()) {
+        SelectMark(size_t(it - marks.begin()) - 1);
     }
 }
 
-void TForm2::SelectMark(int position)
+void TForm2::SelectMark(size_t index)
 {
-    QTextCursor c(RichEdit1->document());
-    c.setPosition(position);
-    c.setPosition(position + m_markLength, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(c);
+    RichEdit1->Select(MarkedPositions()[index], RichEdit1->MarkEnd(index));
     RichEdit1->ensureCursorVisible();
 }

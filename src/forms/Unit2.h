@@ -11,13 +11,12 @@
 class QAction;
 class QMenu;
 class QShowEvent;
-class QTextDocument;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QWidget;
 
 class TRxGradientCaption;
+class TextView;
 
 // The file viewer: shows the selected file with every occurrence of the
 // main window's "Find in file" text in red. Shown modally by the main window;
@@ -39,7 +38,7 @@ public:
     QWidget *Dock971;
     QToolBar *Toolbar971;
     QToolButton *ToolbarButton971;
-    QTextEdit *RichEdit1;
+    TextView *RichEdit1;
     QMenu *PopupMenu1;
     QAction *Cut1;
     QAction *Copy1;
@@ -59,20 +58,15 @@ public:
     void SelectNextMark();
     void SelectPreviousMark();
 
-    // Document positions of the marked occurrences, left to right, and their
-    // length in the view's characters.
-    const std::vector<int> &MarkedPositions() const { return m_marks; }
-    int MarkLength() const { return m_markLength; }
+    // Text positions of the marked occurrences, left to right.
+    const std::vector<int> &MarkedPositions() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Selects the marked occurrence at a document position and scrolls to it.
-    void SelectMark(int position);
-
-    std::vector<int> m_marks;
-    int m_markLength = 0;
+    // Selects the marked occurrence with this index and scrolls to it.
+    void SelectMark(size_t index);
 };
 
 // Working routines of the viewer, apart from the window so they can be
@@ -81,14 +75,24 @@ private:
 // Reads a regular file (Windows-form path) whole. Never opens anything else.
 // Throws EFOpenError "Cannot open file %s" when the file is missing, not a
 // regular file or unreadable, EStreamError "Failed to Load Stream" when
-// reading fails or the file is too big for the view.
-std::string ReadViewedFile(const std::string &winPath);
+// reading fails or the file is too big for the view. `keepGoing`, when
+// given, is asked between big steps; when it returns false the read stops
+// and returns what it has so far with `stopped` set.
+std::string ReadViewedFile(const std::string &winPath,
+                           const std::function<bool()> &keepGoing = {}, bool *stopped = nullptr);
 
-// Text of a file that is not rich text, for display: UTF-8 (or UTF-16 with
-// its byte-order mark) when the bytes are that, else code page 1252, which
-// gives every byte a character of its own.
+// Text of a file that is not rich text, for display: UTF-16 with its
+// byte-order mark, else decoded sequence by sequence (Platform::DecodeShownText).
 QString DecodeViewedText(std::string_view bytes);
 
-// Marks every non-overlapping, case-sensitive occurrence of `text` in red,
-// left to right, in one edit block. Returns their positions.
-std::vector<int> MarkOccurrences(QTextDocument &document, const QString &text);
+// True when the viewer shows the bytes as UTF-16 text (they begin with its
+// byte-order mark); such text is marked on its characters, not its bytes.
+bool IsUtf16Text(std::string_view bytes);
+
+// Start offsets of every non-overlapping occurrence of `needle` in `bytes`,
+// left to right, matched byte for byte as the content search matches.
+std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle);
+
+// Start positions of every non-overlapping, case-sensitive occurrence of
+// `text` in `shown`, left to right.
+std::vector<int> FindTextOccurrences(const QString &shown, const QString &text);

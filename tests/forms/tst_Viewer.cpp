@@ -1,21 +1,22 @@
 #include "TempTree.h"
 
+#include "controls/TextView.h"
 #include "forms/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Text.h"
+#include "search/MapTextfile.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,24 +29,21 @@ struct Message {
 
 const QColor kRed(255, 0, 0);
 
-// Format of the character at a document position (a block end has none).
-QTextCharFormat FormatAt(QTextDocument *doc, int pos)
+// Format a character of the view is drawn with.
+QTextCharFormat FormatAt(TextView *view, int pos)
 {
-    const QTextBlock block = doc->findBlock(pos);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (pos >= fragment.position() && pos < fragment.position() + fragment.length()) {
-            return fragment.charFormat();
-        }
-    }
-    return {};
+    return view->FormatAt(pos);
 }
 
-bool IsRedAt(QTextDocument *doc, int pos)
+bool IsRedAt(TextView *view, int pos)
 {
-    const QTextCharFormat f = FormatAt(doc, pos);
+    const QTextCharFormat f = FormatAt(view, pos);
     return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() == kRed;
 }
+
+// A loaded file that would freeze a view that lays out everything at once
+// must open well within this; it guards against hangs, it does not time.
+constexpr qint64 kHangGuardMs = 60000;
 
 } // namespace
 
@@ -73,6 +71,12 @@ private slots:
     void showingRunsFormActivateOnce();
     void nextAndPreviousMark();
     void popupMenu();
+    void searchAndViewerAgree_data();
+    void searchAndViewerAgree();
+    void controlBytesStayVisible();
+    void hostileShapesOpen_data();
+    void hostileShapesOpen();
+    void closingWhileLoadingStops();
 
 private:
     void View(const std::string &winPath, const std::string &find);
@@ -182,7 +186,7 @@ void tst_Viewer::marksOccurrences()
     const std::vector<int> marks = m_form->MarkedPositions();
     QCOMPARE(QList<int>(marks.begin(), marks.end()), expected);
 
-    QTextDocument *doc = m_form->RichEdit1->document();
+    TextView *doc = m_form->RichEdit1;
     const QString t = QString::fromUtf8(find);
     const QString shown = doc->toPlainText();
     // Red exactly on the marked characters, black everywhere else.
@@ -197,17 +201,14 @@ void tst_Viewer::marksOccurrences()
         QCOMPARE(shown.mid(m, t.size()), t);
     }
     // The first occurrence is selected.
-    const QTextCursor sel = m_form->RichEdit1->textCursor();
-    QCOMPARE(sel.selectionStart(), expected.front());
-    QCOMPARE(sel.selectionEnd(), expected.front() + int(t.size()));
-    QCOMPARE(sel.selectedText(), t);
+    QCOMPARE(doc->SelectionStart(), expected.front());
+    QCOMPARE(doc->SelectionEnd(), expected.front() + int(t.size()));
+    QCOMPARE(doc->SelectedText(), t);
     QCOMPARE(m_form->windowTitle(),
              QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("view.txt")));
-    QVERIFY(!doc->isUndoRedoEnabled());
-    QCOMPARE(doc->availableUndoSteps(), 0);
     QVERIFY(m_form->RichEdit1->isReadOnly());
-    QCOMPARE(doc->defaultFont().pixelSize(), 9);
-    QCOMPARE(doc->defaultTextOption().tabStopDistance(), m_form->RichEdit1->logicalDpiX() / 2.0);
+    QCOMPARE(doc->font().pixelSize(), 9);
+    QCOMPARE(doc->TabStopDistance(), m_form->RichEdit1->logicalDpiX() / 2.0);
 }
 
 void tst_Viewer::notFoundShowsOneErrorBoxAndKeepsFile()
@@ -222,7 +223,7 @@ void tst_Viewer::notFoundShowsOneErrorBoxAndKeepsFile()
     QCOMPARE(m_messages[0].text, std::string("Could not find \"search\" in Memo1."));
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("nothing to see here\n"));
     QVERIFY(m_form->MarkedPositions().empty());
-    QVERIFY(!m_form->RichEdit1->textCursor().hasSelection());
+    QVERIFY(!m_form->RichEdit1->HasSelection());
     QVERIFY(m_form->isVisible());
     QTest::qWait(50);
     QCOMPARE(m_messages.size(), size_t(1));  // the routine did not run again
@@ -248,11 +249,11 @@ void tst_Viewer::secondFileReplacesFirst()
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("two: the word is here"));
     QCOMPARE(m_form->windowTitle(),
              QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("two.txt")));
-    QTextDocument *doc = m_form->RichEdit1->document();
+    TextView *doc = m_form->RichEdit1;
     for (int pos = 0; pos < 21; ++pos) {
         QCOMPARE(IsRedAt(doc, pos), pos >= 9 && pos < 13);
     }
-    QCOMPARE(m_form->RichEdit1->textCursor().selectedText(), QStringLiteral("word"));
+    QCOMPARE(m_form->RichEdit1->SelectedText(), QStringLiteral("word"));
 }
 
 void tst_Viewer::unopenableKeepsPreviousContent_data()
@@ -295,7 +296,7 @@ void tst_Viewer::unopenableKeepsPreviousContent()
              kind == "big" ? std::string("Failed to Load Stream") : "Cannot open file " + path);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(path));
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
-    QVERIFY(IsRedAt(m_form->RichEdit1->document(), 0));
+    QVERIFY(IsRedAt(m_form->RichEdit1, 0));
     QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
 }
 
@@ -328,7 +329,7 @@ void tst_Viewer::richTextKeepsFormattingAndIsMarked()
     QVERIFY(m_tree->File("doc.rtf", rtf));
     View(m_tree->Win("doc.rtf"), "search");
     QVERIFY(m_messages.empty());
-    QTextDocument *doc = m_form->RichEdit1->document();
+    TextView *doc = m_form->RichEdit1;
     QCOMPARE(doc->toPlainText(), QStringLiteral("bold green caf\u00e9 search\nsearch"));
     QCOMPARE(FormatAt(doc, 0).fontWeight(), int(QFont::Bold));
     QCOMPARE(FormatAt(doc, 5).foreground().color(), QColor(0, 128, 0));
@@ -371,12 +372,11 @@ void tst_Viewer::longWrappedLineSelectsExactly()
     QTRY_COMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(m_path));
     QTRY_COMPARE(m_form->MarkedPositions().size(), size_t(2));
     QVERIFY(m_messages.empty());
-    QTextEdit *edit = m_form->RichEdit1;
-    QCOMPARE(edit->textCursor().selectionStart(), first);
-    QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("search"));
+    TextView *edit = m_form->RichEdit1;
+    QCOMPARE(edit->SelectionStart(), first);
+    QCOMPARE(edit->SelectedText(), QStringLiteral("search"));
     // The line wrapped, and the selection was scrolled into view.
-    QTextBlock block = edit->document()->firstBlock();
-    QVERIFY(block.layout()->lineCount() > 10);
+    QVERIFY(edit->RowsOfLine(0) > 10);
     QCoreApplication::processEvents();
     QVERIFY(edit->verticalScrollBar()->value() > 0);
     QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
@@ -411,11 +411,11 @@ void tst_Viewer::nextAndPreviousMark()
     QVERIFY(m_tree->File("a.txt", "x ab ab ab"));
     View(m_tree->Win("a.txt"), "ab");  // shown below: the same file again
     QCOMPARE(m_form->MarkedPositions(), (std::vector<int>{2, 5, 8}));
-    QTextEdit *edit = m_form->RichEdit1;
-    const auto selStart = [edit] { return edit->textCursor().selectionStart(); };
+    TextView *edit = m_form->RichEdit1;
+    const auto selStart = [edit] { return edit->SelectionStart(); };
     m_form->SelectNextMark();
     QCOMPARE(selStart(), 5);
-    QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("ab"));
+    QCOMPARE(edit->SelectedText(), QStringLiteral("ab"));
     m_form->SelectNextMark();
     QCOMPARE(selStart(), 8);
     m_form->SelectNextMark();  // nothing after the last
@@ -469,7 +469,179 @@ void tst_Viewer::popupMenu()
     f.Paste1->trigger();
     QCOMPARE(f.RichEdit1->toPlainText(), QStringLiteral("one search two"));
     f.Selectall1->trigger();
-    QCOMPARE(f.RichEdit1->textCursor().selectedText(), QStringLiteral("one search two"));
+    QCOMPARE(f.RichEdit1->SelectedText(), QStringLiteral("one search two"));
+    QVERIFY(m_messages.empty());
+}
+
+void tst_Viewer::searchAndViewerAgree_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("find");
+    QTest::addColumn<QString>("shownMark");  // what every mark shows
+
+    const QString cafe = QStringLiteral("caf\u00e9");
+    QTest::newRow("pure utf-8")
+        << QByteArray("caf\xC3\xA9 au lait, caf\xC3\xA9") << QByteArray("caf\xC3\xA9") << cafe;
+    QTest::newRow("utf-8 with a stray byte")
+        << QByteArray("caf\xC3\xA9 \xFF caf\xC3\xA9!") << QByteArray("caf\xC3\xA9") << cafe;
+    QTest::newRow("latin-1 text, latin-1 find text")
+        << QByteArray("caf\xE9 or caf\xE9") << QByteArray("caf\xE9") << cafe;
+    QTest::newRow("latin-1 text, utf-8 find text")
+        << QByteArray("caf\xE9 or caf\xE9") << QByteArray("caf\xC3\xA9") << cafe;
+    QTest::newRow("binary with NULs")
+        << QByteArray("\0\0search\0\x01\xFFsearch\0\xC3\xA9\0", 23) << QByteArray("search")
+        << QStringLiteral("search");
+    QTest::newRow("binary, non-ascii find text")
+        << QByteArray("\0\x02\xC3\xA9\0\xFE\xC3\xA9\x80", 9) << QByteArray("\xC3\xA9")
+        << QStringLiteral("\u00e9");
+    QTest::newRow("cr lf")
+        << QByteArray("a\r\nsearch\r\n\r\nsearch\r\n") << QByteArray("search")
+        << QStringLiteral("search");
+    QTest::newRow("lone cr")
+        << QByteArray("a\rsearch\r\rb search") << QByteArray("search") << QStringLiteral("search");
+    QTest::newRow("stray lead byte just before")
+        << QByteArray("\xC3search \xE2\x82search") << QByteArray("search") << QStringLiteral("search");
+    QTest::newRow("runs do not overlap")
+        << QByteArray("aaaaa") << QByteArray("aa") << QStringLiteral("aa");
+    QTest::newRow("a find byte that begins a longer sequence")
+        << QByteArray("\xE9\x80\x80 x \xE9\x80\x80") << QByteArray("\xE9")
+        << QStringLiteral("\u9000");
+    QTest::newRow("not there")
+        << QByteArray("nothing \xFF here") << QByteArray("search") << QString();
+}
+
+// Every occurrence the content search finds is marked, and only those.
+void tst_Viewer::searchAndViewerAgree()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, find);
+    QFETCH(QString, shownMark);
+    const std::string bytes(content.constData(), size_t(content.size()));
+    const std::string needle(find.constData(), size_t(find.size()));
+    QVERIFY(m_tree->File("file.bin", bytes));
+    const std::string path = m_tree->Win("file.bin");
+    View(path, needle);
+
+    size_t found = 0;
+    for (size_t at = bytes.find(needle); at != std::string::npos;
+         at = bytes.find(needle, at + needle.size())) {
+        ++found;
+    }
+    QCOMPARE(FileContainsText(path, needle), found > 0);
+    TextView *view = m_form->RichEdit1;
+    const std::vector<int> &marks = m_form->MarkedPositions();
+    QCOMPARE(marks.size(), found);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const int end = view->MarkEnd(i);
+        QCOMPARE(view->Text().mid(marks[i], end - marks[i]), shownMark);
+        for (int pos = marks[i]; pos < end; ++pos) {
+            QVERIFY(IsRedAt(view, pos));
+        }
+    }
+    if (found == 0) {
+        QCOMPARE(m_messages.size(), size_t(1));
+    } else {
+        QVERIFY(m_messages.empty());
+        QCOMPARE(view->SelectionStart(), marks.front());
+        QCOMPARE(view->SelectedText(), shownMark);
+    }
+}
+
+// Control bytes show as symbols, undecodable bytes as their own character,
+// and the text after them is there.
+void tst_Viewer::controlBytesStayVisible()
+{
+    QVERIFY(m_tree->File("bin.dat", std::string("a\0b\x01\x7F\tc\xFF\x81 search", 16)));
+    View(m_tree->Win("bin.dat"), "search");
+    QVERIFY(m_messages.empty());
+    QCOMPARE(m_form->RichEdit1->toPlainText(),
+             QStringLiteral("a\u2400b\u2401\u2421\tc\u00ff\ufffd search"));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{10});
+}
+
+void tst_Viewer::hostileShapesOpen_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("one line of 4 MB") << "digits" << 3;
+    QTest::newRow("one line of 4 MB of NUL bytes") << "nuls" << 3;
+    QTest::newRow("a million short lines") << "lines" << 3;
+    QTest::newRow("rich text of a million paragraphs") << "paragraphs" << 3;
+    QTest::newRow("rich text nested 200,000 groups deep") << "nested" << 1;
+}
+
+// Shapes that froze a view laying out the whole text open, are marked and
+// show their first mark. The time limit only catches a hang.
+void tst_Viewer::hostileShapesOpen()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, marks);
+    std::string bytes;
+    const auto placeNeedles = [&bytes] {
+        for (const size_t at : {size_t(0), bytes.size() / 2, bytes.size() - 7}) {
+            bytes.replace(at, 6, "search");
+        }
+    };
+    if (shape == "digits" || shape == "nuls") {
+        bytes.assign(size_t(4) << 20, shape == "digits" ? '7' : '\0');
+        placeNeedles();
+    } else if (shape == "lines") {
+        for (int i = 0; i < 1000000; ++i) {
+            bytes += i % 2 ? "ab\n" : "a\n";
+        }
+        placeNeedles();
+    } else if (shape == "paragraphs") {
+        bytes = "{\\rtf1\\ansi ";
+        for (int i = 0; i < 1000000; ++i) {
+            bytes += i == 0 || i == 500000 || i == 999999 ? "search\\par\n" : "x\\par\n";
+        }
+        bytes += "}";
+    } else if (shape == "nested") {
+        bytes = "{\\rtf1 " + std::string(200000, '{') + "search" + std::string(200000, '}') + "}";
+    }
+    QVERIFY(m_tree->File("shape", bytes));
+    m_path = m_tree->Win("shape");
+    m_find = "search";
+    QElapsedTimer timer;
+    timer.start();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->MarkedPositions().size(), size_t(marks), int(kHangGuardMs));
+    m_form->RichEdit1->viewport()->repaint();
+    QVERIFY2(timer.elapsed() < kHangGuardMs, "the viewer hung");
+    QVERIFY(m_messages.empty());
+    TextView *view = m_form->RichEdit1;
+    QCOMPARE(view->SelectionStart(), m_form->MarkedPositions().front());
+    QCOMPARE(view->SelectedText(), QStringLiteral("search"));
+    // The last mark can be reached and shown too.
+    for (int i = 1; i < marks; ++i) {
+        m_form->SelectNextMark();
+    }
+    QCOMPARE(view->SelectionStart(), m_form->MarkedPositions().back());
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+}
+
+// Closing the window while a big file loads stops the load; the view keeps
+// what it showed.
+void tst_Viewer::closingWhileLoadingStops()
+{
+    QVERIFY(m_tree->File("one.txt", "search here"));
+    View(m_tree->Win("one.txt"), "search");
+    std::string rtf = "{\\rtf1\\ansi ";
+    while (rtf.size() < (size_t(3) << 20)) {
+        rtf += "a few words\\par\n";
+    }
+    rtf += "search}";
+    QVERIFY(m_tree->File("big.rtf", rtf));
+    m_path = m_tree->Win("big.rtf");
+    m_form->show();
+    // Queued behind the fill, so it arrives while the file loads.
+    QTimer::singleShot(0, m_form.get(), [this] { m_form->close(); });
+    QTRY_VERIFY(!m_form->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(m_path));
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
     QVERIFY(m_messages.empty());
 }
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/RtfReader.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QString>
+#include <QTextCharFormat>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QTextLayout;
+
+// A read-only view of a text of any size and line structure, with wrapped
+// lines, formatted runs, marked ranges and a selection.
+//
+// The text is kept as one string and cut into pieces: every line, and every
+// stretch of at most kMaxPieceLength characters of a longer line (cut after a
+// blank where there is one near the limit). Only the pieces on screen are laid
+// out, so opening, scrolling and selecting cost the same for one line of
+// 20 MB as for a page. Positions are character indexes into the text, where
+// each line end is one "\n", like the positions of a text document.
+//
+// The vertical scroll bar counts pieces; wheel, keys and selecting scroll by
+// pixels within them.
+class TextView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxPieceLength = 4096;
+
+    explicit TextView(QWidget *parent = nullptr);
+    ~TextView() override;
+
+    // Replaces the text, its formats, the marks and the selection.
+    void SetContent(Platform::RichText content);
+    // Ranges [starts[i], ends[i]) drawn in `color`; sorted and not overlapping.
+    // With `ends` empty every range is `length` characters long.
+    void SetMarks(std::vector<int> starts, std::vector<int> ends, int length, const QColor &color);
+    const std::vector<int> &MarkStarts() const { return m_markStarts; }
+    int MarkEnd(size_t index) const;
+
+    const QString &Text() const { return m_text; }
+    QString toPlainText() const;
+    bool isReadOnly() const { return true; }
+    qreal TabStopDistance() const;
+
+    // Selects [start, end) with the cursor at `end`.
+    void Select(int start, int end);
+    int SelectionStart() const { return std::min(m_anchor, m_cursor); }
+    int SelectionEnd() const { return std::max(m_anchor, m_cursor); }
+    bool HasSelection() const { return m_anchor != m_cursor; }
+    QString SelectedText() const;
+
+    void selectAll();
+    void copy();
+    // The view is read-only: cut and paste change nothing.
+    void cut() {}
+    void paste() {}
+
+    // Scrolls as little as needed to show the cursor's row.
+    void ensureCursorVisible();
+    // The cursor's place in viewport coordinates.
+    QRect cursorRect() const;
+    // The format a character is drawn with: its own, with a mark's colour.
+    QTextCharFormat FormatAt(int position) const;
+    // Display rows of the whole line that holds `position`.
+    int RowsOfLine(int position) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Laid {
+        std::unique_ptr<QTextLayout> Layout;
+        qreal Height = 0;
+    };
+
+    int PieceCount() const { return int(m_pieces.size()); }
+    int PieceStart(int piece) const { return m_pieces[size_t(piece)]; }
+    // End of the piece's shown text (before its "\n", if any).
+    int PieceTextEnd(int piece) const;
+    int PieceOf(int position) const;
+    const Laid &LaidOut(int piece) const;
+    qreal PieceHeight(int piece) const { return LaidOut(piece).Height; }
+    qreal TextWidth() const;
+    void Relayout();
+    bool IsMarked(int position) const;
+
+    void ScrollByPixels(qreal dy);
+    void ClampTop();
+    void SyncScrollBar();
+    int PositionAt(const QPoint &point) const;
+    void MoveCursorTo(int position, bool keepAnchor);
+
+    QString m_text;
+    std::vector<QTextCharFormat> m_formats;
+    std::vector<Platform::RichText::Run> m_runs;
+    std::vector<int> m_pieces;  // start of each piece
+
+    std::vector<int> m_markStarts;
+    std::vector<int> m_markEnds;  // empty: all m_markLength long
+    int m_markLength = 0;
+    QColor m_markColor;
+
+    int m_anchor = 0;
+    int m_cursor = 0;
+    bool m_dragging = false;
+
+    int m_topPiece = 0;
+    qreal m_topY = 0;  // pixels of the top piece scrolled away
+    bool m_syncing = false;
+
+    mutable std::unordered_map<int, Laid> m_laid;
+    mutable qreal m_laidWidth = -1;
+};
