@@ -1,57 +1,61 @@
-// Viewer speed: a 20 MB text file with 10,000 occurrences of the find text,
-// loaded and marked by the viewer. Goal: under 3 s from the View command to a
-// window showing the marked file.
+// Viewer speed and memory over files of different shapes: from the View
+// command to a window that shows the marked file with its first mark
+// selected, and the peak resident memory of doing so. Goal: about 2 s per
+// 20 MB of text (at least 2 s), memory growth under 6 x the file's size.
 //
-// Run by hand: QT_QPA_PLATFORM=offscreen ./bench_viewer_bench [rounds]
+// Each shape is loaded in a child process of its own, so its peak memory is
+// its own and a load that hangs is cut off after the time limit.
+//
+// Run by hand: QT_QPA_PLATFORM=offscreen ./bench_viewer_bench [time limit in s] [shape...]
 
 #include "forms/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Drives.h"
 #include "platform/Paths.h"
-#include "platform/RtfReader.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr size_t kTargetBytes = 20 * 1024 * 1024;
-constexpr int kOccurrences = 10000;
+const std::string kNeedle = "needlework";
 
-// Lines of 60-100 characters of filler words; every so many lines one
-// carries the find text.
-std::string MakeText(const std::string &needle)
+// Lines of 60-100 characters of filler words; `occurrences` lines spread
+// evenly over the text carry the find text.
+std::string MakeText(size_t target, int occurrences)
 {
     static const char *const words[] = {"alpha", "bravo", "charlie", "delta", "echo",
                                         "foxtrot", "golf", "hotel", "india", "juliet",
                                         "kilo", "lima", "mike", "november", "oscar"};
     std::string text;
-    text.reserve(kTargetBytes + 256);
+    text.reserve(target + 256);
     uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0x7FFF;
     };
     int placed = 0;
-    // One line in about 26 carries the needle, spread evenly over the file.
-    const size_t every = kTargetBytes / kOccurrences;
-    while (text.size() < kTargetBytes) {
+    const size_t every = target / size_t(occurrences);
+    while (text.size() < target) {
         std::string line;
         const size_t width = 60 + next() % 40;
-        const bool carries = placed < kOccurrences && text.size() >= size_t(placed) * every + every / 2;
-        size_t at = carries ? next() % width : std::string::npos;  // once per line
+        const bool carries = placed < occurrences && text.size() >= size_t(placed) * every + every / 2;
+        size_t at = carries ? next() % width : std::string::npos;
         while (line.size() < width) {
             if (carries && line.size() >= at) {
-                line += needle;
+                line += kNeedle;
                 line += ' ';
                 ++placed;
                 at = std::string::npos;
@@ -62,13 +66,64 @@ std::string MakeText(const std::string &needle)
         line += '\n';
         text += line;
     }
-    if (placed != kOccurrences) {
-        std::fprintf(stderr, "placed %d occurrences, wanted %d\n", placed, kOccurrences);
+    return text;
+}
+
+// One line of `size` bytes of `fill`, with the find text at three places.
+std::string MakeOneLine(size_t size, char fill)
+{
+    std::string text(size, fill);
+    for (const size_t at : {size / 7, size / 2, size - kNeedle.size() - 1}) {
+        text.replace(at, kNeedle.size(), kNeedle);
     }
     return text;
 }
 
-// The same text as rich text: paragraphs, and every tenth word bold.
+// Minified JSON: one line of records without a line break.
+std::string MakeJsonLine(size_t size)
+{
+    std::string text = "[";
+    text.reserve(size + 128);
+    for (int i = 0; text.size() < size; ++i) {
+        text += "{\"id\":" + std::to_string(i) + ",\"name\":\"item" + std::to_string(i)
+            + (i % 5000 == 2500 ? "\",\"tag\":\"" + kNeedle : std::string()) + "\",\"ok\":true},";
+    }
+    text.back() = ']';
+    return text;
+}
+
+// `lines` lines of one or two letters; the find text on a line in the middle.
+std::string MakeShortLines(size_t lines)
+{
+    std::string text;
+    text.reserve(lines * 3);
+    for (size_t i = 0; i < lines; ++i) {
+        text += i == lines / 2 ? kNeedle : (i % 2 ? "ab" : "a");
+        text += '\n';
+    }
+    return text;
+}
+
+// Rich text of many short paragraphs, every hundredth one bold.
+std::string MakeRtfParagraphs(size_t paragraphs)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    rtf.reserve(paragraphs * 7);
+    for (size_t i = 0; i < paragraphs; ++i) {
+        if (i == paragraphs / 3) {
+            rtf += kNeedle;
+        } else if (i % 100 == 0) {
+            rtf += "{\\b x}";
+        } else {
+            rtf += i % 2 ? "x" : "xy";
+        }
+        rtf += "\\par\n";
+    }
+    rtf += '}';
+    return rtf;
+}
+
+// The many-line text as rich text: paragraphs, every tenth word bold or green.
 std::string MakeRtf(const std::string &text)
 {
     std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -88,10 +143,69 @@ std::string MakeRtf(const std::string &text)
     return rtf;
 }
 
-double Median(std::vector<double> v)
+struct Shape {
+    const char *name;
+    std::string (*make)();
+};
+
+const Shape kShapes[] = {
+    {"lines-20MB", [] { return MakeText(20 << 20, 10000); }},
+    {"rtf-20MB-text", [] { return MakeRtf(MakeText(20 << 20, 10000)); }},
+    {"one-line-100KB", [] { return MakeOneLine(100 << 10, '7'); }},
+    {"one-line-1MB", [] { return MakeOneLine(1 << 20, '7'); }},
+    {"one-line-1MB-NUL", [] { return MakeOneLine(1 << 20, '\0'); }},
+    {"json-line-1MB", [] { return MakeJsonLine(1 << 20); }},
+    {"one-line-20MB", [] { return MakeOneLine(20 << 20, '7'); }},
+    {"short-lines-2M", [] { return MakeShortLines(2000000); }},
+    {"rtf-5M-paragraphs", [] { return MakeRtfParagraphs(5000000); }},
+};
+
+long RssKb(const char *field)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(field);
+    while (std::getline(in, line)) {
+        if (line.compare(0, n, field) == 0) {
+            return std::atol(line.c_str() + n + 1);
+        }
+    }
+    return -1;
+}
+
+// Child: view one file once; prints "ms baseKb peakKb marks".
+int ViewOnce(const std::string &native)
+{
+    Platform::DriveInfo c;
+    c.Letter = 'C';
+    c.Root = "/";
+    Platform::SetDrives(Platform::DriveTable({c}));
+    int messages = 0;
+    Platform::SetMessageHook([&](const std::string &, const std::string &, const std::string &text) {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+        ++messages;
+    });
+    const std::string winPath = Platform::ToWindows(native);
+    {
+        std::ifstream warm(native, std::ios::binary);  // the page cache, not the disk
+        std::vector<char> buf(1 << 20);
+        while (warm.read(buf.data(), std::streamsize(buf.size()))) {
+        }
+    }
+    TForm2 form;
+    form.GetSelectedPath = [&] { return winPath; };
+    form.GetFindText = [&] { return kNeedle; };
+    form.show();
+    QCoreApplication::processEvents();
+    const long base = RssKb("VmRSS:");
+    QElapsedTimer t;
+    t.start();
+    form.FormActivate();
+    form.repaint();
+    QCoreApplication::processEvents();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    std::printf("%.1f %ld %ld %zu\n", ms, base, RssKb("VmHWM:"), form.MarkedPositions().size());
+    return messages == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -99,94 +213,66 @@ double Median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc == 3 && std::strcmp(argv[1], "--view") == 0) {
+        return ViewOnce(argv[2]);
+    }
+    const int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
+    std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    Platform::DriveInfo c;
-    c.Letter = 'C';
-    c.Root = "/";
-    Platform::SetDrives(Platform::DriveTable({c}));
-
-    const std::string needle = "needlework";
-    const std::string text = MakeText(needle);
-    const std::string native = dir.path().toStdString() + "/big.txt";
-    {
-        std::ofstream out(native, std::ios::binary);
-        out.write(text.data(), std::streamsize(text.size()));
-    }
-    const std::string winPath = Platform::ToWindows(native);
-    std::printf("file: %.1f MB, %d occurrences of \"%s\"\n", text.size() / 1048576.0, kOccurrences,
-                needle.c_str());
-
-    int messages = 0;
-    Platform::SetMessageHook([&](const std::string &, const std::string &, const std::string &) {
-        ++messages;
-    });
-
-    const std::string rtf = MakeRtf(text);
-    std::vector<double> readMs, decodeMs, loadMs, markMs, activateMs, shownMs, rtfMs;
-    size_t marked = 0;
-    (void)ReadViewedFile(winPath);  // warm the page cache
-    for (int r = 0; r < rounds; ++r) {
-        // The parts on their own.
-        QElapsedTimer t;
-        t.start();
-        const std::string bytes = ReadViewedFile(winPath);
-        readMs.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
-        const QString decoded = DecodeViewedText(bytes);
-        decodeMs.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
-        QTextDocument doc;
-        doc.setUndoRedoEnabled(false);
-        doc.setPlainText(decoded);
-        loadMs.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
-        marked = MarkOccurrences(doc, QString::fromStdString(needle)).size();
-        markMs.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
+    std::printf("%-20s %9s %10s %9s %10s %7s %6s\n", "shape", "size MB", "ms", "goal ms",
+                "ratio", "RSS MB", "x size");
+    int failed = 0;
+    for (const Shape &shape : kShapes) {
+        if (!only.empty() && std::find(only.begin(), only.end(), shape.name) == only.end()) {
+            continue;
+        }
+        const std::string native = dir.path().toStdString() + "/" + shape.name
+            + (std::strncmp(shape.name, "rtf", 3) == 0 ? ".rtf" : ".txt");
+        size_t size = 0;
         {
-            QTextDocument rich;
-            rich.setUndoRedoEnabled(false);
-            Platform::ReadRtf(rtf, rich);
-            rtfMs.push_back(t.nsecsElapsed() / 1e6);
+            const std::string bytes = shape.make();
+            size = bytes.size();
+            std::ofstream out(native, std::ios::binary);
+            out.write(bytes.data(), std::streamsize(bytes.size()));
         }
+        const double mb = double(size) / 1e6;
+        const double goalMs = std::max(2000.0, 2000.0 * mb / 20.0);
 
-        // The whole routine in a window on screen, as the View command runs it:
-        // until FormActivate returns, and until the window has drawn it.
-        TForm2 form;
-        form.GetSelectedPath = [&] { return winPath; };
-        form.GetFindText = [&] { return needle; };
-        form.show();
-        QCoreApplication::processEvents();
-        t.restart();
-        form.FormActivate();
-        activateMs.push_back(t.nsecsElapsed() / 1e6);
-        form.RichEdit1->viewport()->repaint();
-        QCoreApplication::processEvents();
-        shownMs.push_back(t.nsecsElapsed() / 1e6);
-        if (form.MarkedPositions().size() != size_t(kOccurrences)) {
-            std::fprintf(stderr, "window marked %zu\n", form.MarkedPositions().size());
-            return 1;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--view"), QString::fromStdString(native)});
+        const bool done = child.waitForFinished(limit * 1000);
+        if (!done) {
+            child.kill();
+            child.waitForFinished();
+            std::printf("%-20s %9.1f %10s %9.0f %10s\n", shape.name, mb,
+                        ("> " + std::to_string(limit) + " s").c_str(), goalMs, "-");
+            ++failed;
+            std::fflush(stdout);
+            std::remove(native.c_str());
+            continue;
         }
-        form.hide();
+        double ms = 0;
+        long base = 0, peak = 0;
+        size_t marks = 0;
+        const QByteArray out = child.readAllStandardOutput();
+        if (child.exitCode() != 0
+            || std::sscanf(out.constData(), "%lf %ld %ld %zu", &ms, &base, &peak, &marks) != 4) {
+            std::printf("%-20s failed (exit %d) %s\n", shape.name, child.exitCode(), out.constData());
+            ++failed;
+        } else {
+            std::printf("%-20s %9.1f %10.0f %9.0f %10.2f %7.0f %6.1f   (%zu marks)\n", shape.name,
+                        mb, ms, goalMs, ms / goalMs, peak / 1024.0,
+                        double(peak - base) * 1024.0 / double(size), marks);
+        }
+        std::fflush(stdout);
+        std::remove(native.c_str());
     }
-    if (marked != size_t(kOccurrences) || messages != 0) {
-        std::fprintf(stderr, "marked %zu, %d messages\n", marked, messages);
-        return 1;
-    }
-    std::printf("medians of %d rounds (ms):\n", rounds);
-    std::printf("  read file          %8.1f\n", Median(readMs));
-    std::printf("  decode UTF-8       %8.1f\n", Median(decodeMs));
-    std::printf("  setPlainText       %8.1f\n", Median(loadMs));
-    std::printf("  mark %5d         %8.1f\n", kOccurrences, Median(markMs));
-    std::printf("  read RTF %4.1f MB    %8.1f\n", rtf.size() / 1048576.0, Median(rtfMs));
-    std::printf("  FormActivate       %8.1f\n", Median(activateMs));
-    std::printf("  ... until painted  %8.1f   (goal < 3000; ratio to goal %.2f)\n",
-                Median(shownMs), Median(shownMs) / 3000.0);
-    return 0;
+    return failed == 0 ? 0 : 1;
 }
