@@ -53,6 +53,8 @@ private slots:
     void hostileInputEnds_data();
     void hostileInputEnds();
     void appendsToDocumentEnd();
+    void runsShareFormats();
+    void stopsWhenAsked();
     void fuzz();
 };
 
@@ -280,6 +282,40 @@ void tst_RtfReader::appendsToDocumentEnd()
     doc.setPlainText("x");
     ReadRtf("{\\rtf1 y}", doc);
     QCOMPARE(doc.toPlainText(), QStringLiteral("xy"));
+}
+
+// The plain form: text and runs, one format per look however many runs use it.
+void tst_RtfReader::runsShareFormats()
+{
+    Platform::RichText rich;
+    QVERIFY(ReadRtf("{\\rtf1 a{\\b b}c{\\b d}\\par e}", rich));
+    QCOMPARE(rich.Text, QStringLiteral("abcd\ne"));
+    QCOMPARE(rich.Formats.size(), size_t(2));
+    std::vector<std::pair<int, int>> runs;
+    for (const auto &r : rich.Runs) {
+        runs.emplace_back(r.Start, r.Format);
+    }
+    QCOMPARE(runs, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}}));
+    QCOMPARE(rich.Formats[1].fontWeight(), int(QFont::Bold));
+    QCOMPARE(rich.Formats[0].fontWeight(), int(QFont::Normal));
+}
+
+// The callback is asked every megabyte; false stops the read.
+void tst_RtfReader::stopsWhenAsked()
+{
+    std::string rtf = "{\\rtf1 ";
+    while (rtf.size() < (size_t(5) << 20) / 2) {
+        rtf += "words\\par\n";
+    }
+    rtf += "}";
+    int asked = 0;
+    Platform::RichText all;
+    QVERIFY(ReadRtf(rtf, all, [&asked] { ++asked; return true; }));
+    QCOMPARE(asked, 2);
+    Platform::RichText part;
+    QVERIFY(!ReadRtf(rtf, part, [] { return false; }));
+    QVERIFY(part.Text.size() < all.Text.size() / 2);
+    QVERIFY(all.Text.startsWith(part.Text));
 }
 
 // Mutated documents: the reader must end without a crash and in bounded
