@@ -4,13 +4,19 @@
 #include <string_view>
 
 // Writes a file so that it either appears complete or not at all: the bytes go
-// to a temporary file in the target's folder, which replaces the target only
-// when everything was written. A failure leaves the old target untouched and
-// no temporary file behind.
+// to a temporary file in the target's folder, which is flushed to disk and
+// then replaces the target (the folder is flushed after the rename too). A
+// failure leaves the old target untouched and no temporary file behind.
+//
+// Where a rename cannot stand in for the target - no new file can be made in
+// its folder, the target has other hard links, or the replacement could not
+// keep the target's owner - the existing file is emptied and written in
+// place, once the whole content is known to fit (free space, file size
+// limit). A failure while writing in place leaves what was written.
 //
 // A target that is a symbolic link is written through (the link stays); a
-// target that exists but is no regular file (folder, FIFO, device) is refused
-// without being opened.
+// dangling link creates the file it names. A target that exists but is no
+// regular file (folder, FIFO, device) is refused without being opened.
 class TSafeFileWriter
 {
 public:
@@ -24,7 +30,15 @@ public:
     void Write(std::string_view bytes);
     bool Commit();
 
+    // After Open: true when the file is written in place, not replaced.
+    bool InPlace() const { return m_inPlace; }
+    // The file that is written, links resolved.
+    const std::string &Target() const { return m_target; }
+
 private:
+    bool ResolveLinks();
+    bool OpenInPlace();
+    bool CommitInPlace();
     bool Flush();
     void Discard();
 
@@ -33,4 +47,6 @@ private:
     std::string m_buffer;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_inPlace = false;
+    long long m_oldBytesOnDisk = 0;
 };

@@ -102,6 +102,8 @@ private:
     void (*m_oldHandler)(int);
 };
 
+constexpr uid_t kNobody = 65534;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -127,6 +129,11 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void replacesExistingFileKeepingItsMode();
     void writesThroughASymlink();
+    void writesInPlaceWhereARenameCannot_data();
+    void writesInPlaceWhereARenameCannot();
+    void inPlaceThatCannotFitKeepsTheOldFile();
+    void linksThatLeadNowhere_data();
+    void linksThatLeadNowhere();
 
 private:
     QPalette m_palette;
@@ -349,6 +356,151 @@ void tst_Export::writesThroughASymlink()
     QCOMPARE(::lstat(tree.Native("link.htm").c_str(), &st), 0);
     QVERIFY(S_ISLNK(st.st_mode));
     QCOMPARE(Lines(ReadFile(tree.Native("real.htm"))).size(), size_t(14));
+}
+
+namespace {
+
+// Runs body with the permissions of an unprivileged user: as root, the
+// effective user becomes `nobody` (mode bits bind again); otherwise as is.
+template <class Body>
+void AsUnprivileged(Body body)
+{
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    if (::seteuid(kNobody) != 0) {
+        throw std::runtime_error("seteuid");
+    }
+    try {
+        body();
+    } catch (...) {
+        [[maybe_unused]] const int ignored = ::seteuid(0);
+        throw;
+    }
+    if (::seteuid(0) != 0) {
+        throw std::runtime_error("seteuid back");
+    }
+}
+
+ino_t Inode(const std::string &native)
+{
+    struct stat st {};
+    return ::stat(native.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+void tst_Export::writesInPlaceWhereARenameCannot_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("why");
+    for (const auto &[name, w] : kWriters) {
+        for (const char *why : {"hard link", "read-only folder", "other owner"}) {
+            QTest::addRow("%s, %s", name, why) << w << QString::fromLatin1(why);
+        }
+    }
+}
+
+void tst_Export::writesInPlaceWhereARenameCannot()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, why);
+    const bool root = ::geteuid() == 0;
+    if (why == "other owner" && !root) {
+        QSKIP("only root can make a file of another owner");
+    }
+    TempTree tree;
+    QVERIFY(tree.Dir("dir"));
+    QVERIFY(tree.File("dir/out.txt", std::string(5000, 'o')));
+    const std::string out = tree.Native("dir/out.txt");
+    const ino_t inode = Inode(out);
+    QVERIFY(tree.SetMode("", 0755));
+    uid_t owner = ::geteuid();
+    if (why == "hard link") {
+        QCOMPARE(::link(out.c_str(), tree.Native("other.txt").c_str()), 0);
+    } else if (why == "read-only folder") {
+        if (root) {
+            owner = kNobody;
+            QCOMPARE(::chown(out.c_str(), owner, owner), 0);
+        }
+        QVERIFY(tree.SetMode("dir/out.txt", 0644));
+        QVERIFY(tree.SetMode("dir", 0555));
+    } else {
+        owner = 1234;
+        QCOMPARE(::chown(out.c_str(), owner, owner), 0);
+        QVERIFY(tree.SetMode("dir/out.txt", 0666));
+        QVERIFY(tree.SetMode("dir", 0777));
+    }
+    TAdvStringGrid g;
+    Fill(g, kAwkward);
+    const std::string expected = ExportedGrid(g, writer);
+    if (why == "hard link") {
+        Export(g, writer, tree.Win("dir/out.txt"));
+    } else {
+        AsUnprivileged([&] { Export(g, writer, tree.Win("dir/out.txt")); });
+    }
+    QVERIFY(tree.SetMode("dir", 0755));
+    QCOMPARE(ReadFile(out), expected);
+    QCOMPARE(Inode(out), inode);   // the same file, emptied and written
+    QCOMPARE(FolderEntries(tree.Native("dir")), std::vector<std::string>{"out.txt"});
+    struct stat st {};
+    QCOMPARE(::stat(out.c_str(), &st), 0);
+    QCOMPARE(st.st_uid, owner);
+    if (why == "hard link") {
+        QCOMPARE(ReadFile(tree.Native("other.txt")), expected);
+    }
+}
+
+void tst_Export::inPlaceThatCannotFitKeepsTheOldFile()
+{
+    TempTree tree;
+    QVERIFY(tree.File("out.txt", "old content\r\n"));
+    QCOMPARE(::link(tree.Native("out.txt").c_str(), tree.Native("other.txt").c_str()), 0);
+    TAdvStringGrid g;
+    Fill(g, Rows(2000, {"name.txt", "C:\\some\\folder\\name.txt", "1234", "01/02/2024"}));
+    for (const auto &[name, w] : kWriters) {
+        FileSizeLimit limit(4096);   // known before anything is emptied
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, Export(g, w, tree.Win("out.txt")));
+    }
+    QCOMPARE(ReadFile(tree.Native("out.txt")), std::string("old content\r\n"));
+    QCOMPARE(ReadFile(tree.Native("other.txt")), std::string("old content\r\n"));
+}
+
+void tst_Export::linksThatLeadNowhere_data()
+{
+    QTest::addColumn<QString>("link");      // where link.csv points
+    QTest::addColumn<QString>("created");   // the file the export makes, "" for an error
+    QTest::newRow("dangling, relative") << "made.csv" << "made.csv";
+    QTest::newRow("dangling, into a folder") << "sub/made.csv" << "sub/made.csv";
+    QTest::newRow("dangling, through a second link") << "link2.csv" << "made2.csv";
+    QTest::newRow("into a missing folder") << "nodir/made.csv" << "";
+    QTest::newRow("a loop") << "loop.csv" << "";
+}
+
+void tst_Export::linksThatLeadNowhere()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, created);
+    TempTree tree;
+    QVERIFY(tree.Dir("sub"));
+    QVERIFY(tree.Symlink("link2.csv", "made2.csv"));
+    QVERIFY(tree.Symlink("loop.csv", "link.csv"));
+    QVERIFY(tree.Symlink("link.csv", link.toStdString()));
+    TAdvStringGrid g;
+    Fill(g, {{"a", "b", "c", "d"}});
+    const auto before = FolderEntries(tree.Root());
+    if (created.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, g.ExportAsCsv(tree.Win("link.csv")));
+        QCOMPARE(FolderEntries(tree.Root()), before);
+        return;
+    }
+    g.ExportAsCsv(tree.Win("link.csv"));
+    struct stat st {};
+    QCOMPARE(::lstat(tree.Native("link.csv").c_str(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode));   // the link stays a link
+    QCOMPARE(ReadFile(tree.Native(created.toStdString())),
+             std::string("File,Fullpath,Size,Date\r\na,b,c,d\r\n"));
 }
 
 QTEST_MAIN(tst_Export)
