@@ -5,8 +5,12 @@
 
 #include <QByteArray>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -179,11 +183,30 @@ std::string BrowseForFolder(QWidget *owner)
     if (FolderHook()) {
         return FolderHook()();
     }
-    const QString folder = QFileDialog::getExistingDirectory(owner, QStringLiteral("Folder"));
-    if (folder.isEmpty()) {
+    // Rooted at the desktop: the user's desktop folder, else the home folder.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
+        start = QDir::homePath();
+    }
+    QFileDialog dialog(owner, QStringLiteral("Folder"), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    // The window system adds the application's display name to every window
+    // title ("Folder - Travilo V1.0"); the picker is titled "Folder" alone.
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const bool hideName = displayName != QCoreApplication::applicationName();
+    if (hideName) {
+        QGuiApplication::setApplicationDisplayName(QString());
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (hideName) {
+        QGuiApplication::setApplicationDisplayName(displayName);
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) {
         return {};
     }
-    return ToWindows(QFile::encodeName(folder).toStdString());
+    return ToWindows(QFile::encodeName(chosen.first()).toStdString());
 }
 
 } // namespace Platform

@@ -2,7 +2,11 @@
 #include "TestFiles.h"
 #include "platform/Shell.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QtTest>
+
+#include <fstream>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -27,6 +31,8 @@ private slots:
     void failedCopyLeavesNoPartialFile();
     void nonUtf8Name();
     void hooksAnswerOpenAndFolderPicker();
+    void folderPickerTitleAndStart_data();
+    void folderPickerTitleAndStart();
 };
 
 void tst_Shell::copyIntoAnotherFolder()
@@ -180,6 +186,66 @@ void tst_Shell::hooksAnswerOpenAndFolderPicker()
     Platform::SetBrowseForFolderHook([] { return std::string(); });
     QCOMPARE(Platform::BrowseForFolder(nullptr), std::string());
     Platform::SetBrowseForFolderHook({});
+}
+
+void tst_Shell::folderPickerTitleAndStart_data()
+{
+    QTest::addColumn<QString>("desktopDir");   // as user-dirs.dirs names it, "" for none
+    QTest::addColumn<QString>("made");         // folder made under home, "" for none
+    QTest::addColumn<QString>("expected");     // where the picker opens, under home
+    QTest::newRow("Desktop") << "" << "Desktop" << "Desktop";
+    QTest::newRow("no desktop folder") << "" << "" << "";
+    QTest::newRow("named desktop folder") << "$HOME/Schreibtisch" << "Schreibtisch" << "Schreibtisch";
+    QTest::newRow("named but missing") << "$HOME/Bureau" << "" << "";
+}
+
+void tst_Shell::folderPickerTitleAndStart()
+{
+    QFETCH(QString, desktopDir);
+    QFETCH(QString, made);
+    QFETCH(QString, expected);
+    TempTree tree;
+    QVERIFY(tree.Dir("home/.config"));
+    if (!made.isEmpty()) {
+        QVERIFY(tree.Dir("home/" + made.toStdString()));
+    }
+    if (!desktopDir.isEmpty()) {
+        std::ofstream(tree.Native("home/.config/user-dirs.dirs"))
+            << "XDG_DESKTOP_DIR=\"" << desktopDir.toStdString() << "\"\n";
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QApplication::setApplicationDisplayName(QString());
+    });
+    const QString home = QString::fromStdString(tree.Native("home"));
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    QApplication::setApplicationDisplayName(QStringLiteral("Travilo V1.0"));
+
+    QString title, directory, displayName;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        poll.stop();
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        displayName = QGuiApplication::applicationDisplayName();
+        dialog->reject();
+    });
+    poll.start();
+    QCOMPARE(Platform::BrowseForFolder(nullptr), std::string());
+    QCOMPARE(title, QStringLiteral("Folder"));
+    // Nothing is appended to the title while the picker is up.
+    QVERIFY2(displayName.isEmpty(), qPrintable(displayName));
+    QCOMPARE(directory, expected.isEmpty() ? home : home + "/" + expected);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Travilo V1.0"));
 }
 
 QTEST_MAIN(tst_Shell)
