@@ -6,6 +6,7 @@
 //   bench_window_bench --rows N                       grid work for N rows (default 1000000)
 //   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
 //   bench_window_bench DIR --shot FILE.png            picture of the window after a search
+//   bench_window_bench DIR --name-only [--rounds N]    empty find text vs find -printf
 //
 // DIR is a native path. Warm page cache; rounds alternate window and engine
 // and the ratio is taken round by round.
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -118,6 +120,82 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
     std::printf("median: engine %.3f s, whole Search command %.3f s, ratio %.3f, CPU ratio %.3f (goal <= 1.2)\n",
                 Median(engineTimes), Median(windowTimes), Median(ratios), Median(cpuRatios));
     return engineHits == windowHits ? 0 : 2;
+}
+
+// A name-only search (empty find text, every file listed) through the real
+// window against `find DIR -printf '%s %TD %p\n'` writing to a file; also the
+// longest wait of a 10 ms timer during the window's run, which tells how
+// fluid the window stays while the rows arrive.
+int CompareNameOnlyWithFind(const std::string &dir, int rounds)
+{
+    char real[PATH_MAX];
+    if (!realpath(dir.c_str(), real)) {
+        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
+        return 1;
+    }
+    std::string winDir = Platform::ToWindows(real);
+    if (!winDir.empty() && winDir.back() == '\\') {
+        winDir.pop_back();
+    }
+    char out[] = "/tmp/travilo-find-out-XXXXXX";
+    const int outFd = mkstemp(out);
+    if (outFd < 0) {
+        return 1;
+    }
+    close(outFd);
+    const std::string find = "find '" + std::string(real) + "' -printf '%s %TD %p\\n' > " + out;
+    const std::string count = "find '" + std::string(real) + "' -xtype f | wc -l";
+
+    TFormSet forms;
+    if (!qEnvironmentVariableIsSet("TRAVILO_HIDDEN")) {
+        Form1->show();
+    }
+    QCoreApplication::processEvents();
+
+    long files = -1;
+    if (FILE *p = popen(count.c_str(), "r")) {
+        if (std::fscanf(p, "%ld", &files) != 1) {
+            files = -1;
+        }
+        pclose(p);
+    }
+    // Warm-up of the page cache and of both paths.
+    [[maybe_unused]] const int warm = std::system(find.c_str());
+    const long rows = WindowRun(Form1, winDir, std::string());
+    std::printf("tree %s, name only: window %ld rows, find -xtype f %ld files%s\n", real, rows, files,
+                rows == files ? "" : "  (DIFFERENT)");
+
+    std::vector<double> findTimes, windowTimes, ratios, longestGaps;
+    for (int round = 0; round < rounds; ++round) {
+        auto t0 = Clock::now();
+        [[maybe_unused]] const int rc = std::system(find.c_str());
+        auto t1 = Clock::now();
+        QTimer ticker;
+        ticker.setInterval(10);
+        auto last = Clock::now();
+        double longest = 0;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            longest = std::max(longest, Seconds(last, now));
+            last = now;
+        });
+        ticker.start();
+        WindowRun(Form1, winDir, std::string());
+        QCoreApplication::processEvents();  // the view catches up with the rows
+        auto t2 = Clock::now();
+        ticker.stop();
+        findTimes.push_back(Seconds(t0, t1));
+        windowTimes.push_back(Seconds(t1, t2));
+        ratios.push_back(windowTimes.back() / findTimes.back());
+        longestGaps.push_back(longest);
+        std::printf("  round %d: find %.3f s, window %.3f s, ratio %.3f; longest wait of a 10 ms timer %.0f ms\n",
+                    round + 1, findTimes.back(), windowTimes.back(), ratios.back(), longest * 1000);
+    }
+    std::printf("median: find %.3f s, name-only Search command %.3f s, ratio %.3f (goal <= 1.3); "
+                "longest timer wait %.0f ms\n",
+                Median(findTimes), Median(windowTimes), Median(ratios), Median(longestGaps) * 1000);
+    std::remove(out);
+    return rows == files ? 0 : 2;
 }
 
 // A run of the real Search command over a folder with one file, whose entry
@@ -225,6 +303,7 @@ int main(int argc, char **argv)
     Platform::SetApplicationTitle("Travilo V1.0");
 
     std::string dir, text = "include", makeDir, shot;
+    bool nameOnly = false;
     int rounds = 5;
     long rows = -1, makeCount = 0;
     for (int i = 1; i < argc; ++i) {
@@ -235,6 +314,8 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--rows") {
             rows = (i + 1 < argc && argv[i + 1][0] != '-') ? std::atol(argv[++i]) : 1000000;
+        } else if (a == "--name-only") {
+            nameOnly = true;
         } else if (a == "--shot" && i + 1 < argc) {
             shot = argv[++i];
         } else if (a == "--make-tree" && i + 2 < argc) {
@@ -243,7 +324,7 @@ int main(int argc, char **argv)
         } else if (!a.empty() && a[0] != '-') {
             dir = a;
         } else {
-            std::fprintf(stderr, "usage: %s DIR [--text T] [--rounds N] | --rows [N] | --make-tree DIR N\n",
+            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] | --rows [N] | --make-tree DIR N\n",
                          argv[0]);
             return 1;
         }
@@ -260,6 +341,9 @@ int main(int argc, char **argv)
     if (dir.empty()) {
         std::fprintf(stderr, "no folder given\n");
         return 1;
+    }
+    if (nameOnly) {
+        return CompareNameOnlyWithFind(dir, rounds);
     }
     return CompareWithEngine(dir, text, rounds);
 }

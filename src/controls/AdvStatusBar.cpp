@@ -1,5 +1,6 @@
 #include "controls/AdvStatusBar.h"
 
+#include "controls/FitFont.h"
 #include "platform/Text.h"
 
 #include <QPainter>
@@ -57,6 +58,62 @@ QRect TAdvStatusBar::PanelRect(int index) const
     return QRect(x, 1, w, height() - 2);
 }
 
+QRect TAdvStatusBar::PanelTextRect(int index) const
+{
+    return PanelRect(index).adjusted(kTextIndent, 1, -1, -1);
+}
+
+void TAdvStatusBar::SetPanelElidesPath(int index, bool elide)
+{
+    if (index >= 0 && index < PanelCount()) {
+        m_panels[size_t(index)].ElidesPath = elide;
+        update(PanelRect(index));
+    }
+}
+
+QFont TAdvStatusBar::PanelFont(int index) const
+{
+    return FitFont(font(), {ShownPanelText(index)}, PanelTextRect(index).width());
+}
+
+QString TAdvStatusBar::ShownPanelText(int index) const
+{
+    if (index < 0 || index >= PanelCount()) {
+        return {};
+    }
+    const Panel &panel = m_panels[size_t(index)];
+    const QString text = Platform::ToQString(panel.Text);
+    if (!panel.ElidesPath) {
+        return text;
+    }
+    return ElidePath(text, fontMetrics(), PanelTextRect(index).width());
+}
+
+QString TAdvStatusBar::ElidePath(const QString &path, const QFontMetrics &metrics, int width)
+{
+    const QChar sep(u'\\');
+    const bool drivePath = path.size() >= 3 && path.at(1) == u':' && path.at(2) == sep;
+    if (!drivePath || metrics.horizontalAdvance(path) <= width) {
+        return path;
+    }
+    const QStringList parts = path.split(sep);   // a trailing "\" gives a last empty part
+    const QString head = parts.size() > 2 ? parts[0] + sep + parts[1] + sep : QString();
+    const QString ellipsis(QChar(0x2026));
+    QString best;
+    for (qsizetype k = parts.size() - 1; k > 2; --k) {
+        const QString tail = QStringList(parts.mid(k)).join(sep);
+        if (tail.isEmpty()) {
+            continue;
+        }
+        const QString candidate = head + ellipsis + sep + tail;
+        if (metrics.horizontalAdvance(candidate) > width) {
+            break;
+        }
+        best = candidate;
+    }
+    return best.isEmpty() ? metrics.elidedText(path, Qt::ElideMiddle, width) : best;
+}
+
 void TAdvStatusBar::SetRightWidget(QWidget *widget)
 {
     m_right = widget;
@@ -105,12 +162,12 @@ void TAdvStatusBar::paintEvent(QPaintEvent *)
             continue;
         }
         qDrawShadePanel(&p, r, palette(), true, 1);
-        const QRect textRect = r.adjusted(kTextIndent, 1, -1, -1);
+        const QRect textRect = PanelTextRect(i);
         p.save();
         p.setClipRect(textRect);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   Platform::ToQString(m_panels[size_t(i)].Text));
+        p.setFont(PanelFont(i));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownPanelText(i));
         p.restore();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -23,10 +25,23 @@ public:
     void SetPanelText(int index, const std::string &text);   // ignored out of range
     std::string PanelText(int index) const;                  // "" out of range
     QRect PanelRect(int index) const;                        // where the panel is drawn
+    // A Windows-form path too long for the panel is shortened in its middle
+    // ("C:\home\…\deep\folder\") instead of being cut at the end.
+    void SetPanelElidesPath(int index, bool elide);
+    // The text as the panel draws it, where, and in which font: the bar's,
+    // or a narrower one where the text would not fit in it.
+    QString ShownPanelText(int index) const;
+    QRect PanelTextRect(int index) const;
+    QFont PanelFont(int index) const;
     void SetRightWidget(QWidget *widget);
     QWidget *RightWidget() const { return m_right; }
 
     QSize sizeHint() const override;
+
+    // The drive and first folder, "…", and as many of the last components as
+    // fit; Qt's middle elision when not even that fits. A text that fits, or
+    // is no path with a drive, comes back as it is.
+    static QString ElidePath(const QString &path, const QFontMetrics &metrics, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +51,7 @@ private:
     struct Panel {
         int Width = 0;
         std::string Text;
+        bool ElidesPath = false;
     };
     void PlaceRightWidget();
 

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -387,6 +388,47 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent *event)
 void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     CellPressed(event);
+    if (event->button() != Qt::LeftButton || !OnDblClickCell) {
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        const int row = m_model->GridRowOfView(index.row());
+        Platform::RunHandler([&] { OnDblClickCell(this, row, index.column()); });
+    }
+}
+
+void TAdvStringGrid::KeyboardPopup()
+{
+    if (!isEnabled() || (m_popup && m_popup->isVisible())) {
+        return;
+    }
+    QModelIndex index = currentIndex();
+    if (!index.isValid() && m_model->rowCount() > 0) {
+        index = m_model->index(0, 0);
+    }
+    QPoint at = viewport()->rect().topLeft();
+    if (index.isValid()) {
+        scrollTo(index);
+        setCurrentIndex(index);
+        FireClick(Qt::RightButton, m_model->GridRowOfView(index.row()), index.column());
+        // Beside the cell: below its left part, as far in as a pointer would be.
+        const QRect cell = visualRect(index);
+        at = QPoint(cell.left() + std::min(cell.width(), 20), cell.bottom());
+    }
+    OpenPopup(viewport()->mapToGlobal(at));
+}
+
+void TAdvStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        event->accept();
+        KeyboardPopup();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TAdvStringGrid::mouseMoveEvent(QMouseEvent *event)

@@ -19,7 +19,9 @@ class TAdvStringGridModel;
 // mouse, also over no cell; the release of the left button over a header cell
 // sorts by that column (the header-click sort). A click on no cell raises
 // nothing, keyboard moves raise nothing, and a disabled grid takes no mouse
-// input at all.
+// input at all. A double click on a data cell raises OnDblClickCell too; on
+// the header row each of its clicks is a click. The context-menu key and
+// Shift+F10 right-click the highlighted cell.
 //
 // Rows inserted one at a time reach the view in batches from the event loop
 // (see TAdvStringGridModel); every accessor here sees them at once.
@@ -70,6 +72,12 @@ public:
     QMenu *PopupMenu() const { return m_popup; }
 
     std::function<void(QObject *sender, int ARow, int ACol)> OnClickCell, OnRightClickCell;
+    // A double click on a data cell, after the press has raised OnClickCell.
+    std::function<void(QObject *sender, int ARow, int ACol)> OnDblClickCell;
+
+    // The context-menu key and Shift+F10: a right click on the highlighted
+    // cell (OnRightClickCell), then the popup menu beside that cell.
+    void KeyboardPopup();
 
     TAdvStringGridModel *GridModel() const { return m_model; }
 
@@ -83,6 +91,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CellPressed(QMouseEvent *event);

@@ -3,6 +3,7 @@
 #include "controls/ALed.h"
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
+#include "controls/FitFont.h"
 #include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
@@ -37,6 +38,7 @@
 namespace {
 
 const char *const kCaption = "Travilo V1.0";
+constexpr int kSizeBoundLeft = 147;   // Edit1, right of the size mode label
 const char *const kBanner = "Travilo V1.0  -  finds files by name, size, date and contents";
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)
@@ -91,7 +93,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     FileSearch1->setObjectName(QStringLiteral("FileSearch1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(kTickMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
     SaveDialog1 = std::make_unique<TSaveDialog>(this);
 
     // Title bar and menu bar sit together above the client area.
@@ -295,6 +298,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setGeometry(84, 80, 181, 21);
     Edit3->setStatusTip(QStringLiteral("Find in file"));
+    Edit3->setPlaceholderText(QStringLiteral("empty: any file"));
 
     // Size filter row.
     Panel1 = new QFrame(Panel4);
@@ -307,7 +311,12 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     BitBtn1->setStatusTip(QStringLiteral("Change data for size filter"));
     BitBtn1->setToolTip(QStringLiteral("Change data for size filter"));
     Label3 = MakeLabel(Panel1, "Label3", "Include all", 72, 8);
-    Label3->setFont(ClassicSansPixelFont(12));
+    // 9 pt as designed; the stand-in for the designed face is wider, so a
+    // narrower one is taken where the longest mode would reach the bound box.
+    Label3->setFont(FitFont(ClassicSansPixelFont(12),
+                            {QStringLiteral("Include all"), QStringLiteral("Greather than"),
+                             QStringLiteral("Less than"), QStringLiteral("Between")},
+                            kSizeBoundLeft - 72 - 3));
     Label3->setAutoFillBackground(true);
     {
         QPalette pal = Label3->palette();
@@ -317,7 +326,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Label3->adjustSize();
     Edit1 = new QLineEdit(QStringLiteral("0"), Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(147, 3, 33, 21);
+    Edit1->setGeometry(kSizeBoundLeft, 3, 33, 21);
     UpDown1 = new TUpDown(Panel1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(180, 3, 15, 21);
@@ -398,6 +407,9 @@ void TForm1::BuildStatusBar(QWidget *client)
     for (int width : {350, 200, 60, 50}) {
         AdvStatusBar1->AddPanel(width);
     }
+    // The folder being searched: a long path keeps its drive and its last
+    // folders.
+    AdvStatusBar1->SetPanelElidesPath(0, true);
 
     Panel5 = new QWidget(AdvStatusBar1);
     Panel5->setObjectName(QStringLiteral("Panel5"));
@@ -509,6 +521,9 @@ void TForm1::ConnectHandlers()
     };
     AdvStringGrid1->OnRightClickCell = [this](QObject *sender, int row, int col) {
         Platform::RunHandler([&] { AdvStringGrid1RightClickCell(sender, row, col); });
+    };
+    AdvStringGrid1->OnDblClickCell = [this](QObject *sender, int row, int col) {
+        Platform::RunHandler([&] { AdvStringGrid1DblClickCell(sender, row, col); });
     };
 
     // Criteria panel.

@@ -185,6 +185,8 @@ public:
     // The results grid and its commands.
     void AdvStringGrid1ClickCell(QObject *Sender, int ARow, int ACol);
     void AdvStringGrid1RightClickCell(QObject *Sender, int ARow, int ACol);
+    // A double click on a data row opens its file, as Open does.
+    void AdvStringGrid1DblClickCell(QObject *Sender, int ARow, int ACol);
     void Open1Click();
     void Copyfile1Click();
     void View1Click();
@@ -196,6 +198,25 @@ public:
     void ExporttoCSV1Click();
 
     // ----------------------------------------------------------- helpers
+    // Makes a folder (Windows form) the location, exactly as a choice with
+    // the folder button does: one trailing "\" dropped, Memo1 cleared,
+    // SearchMode "Folder".
+    void SetFolderLocation(std::string folder);
+    // At the start of a search: a typed or pasted location that is none of
+    // the list's entries and names an existing folder below a drive's root
+    // is taken as that folder (a native path in Windows form). Anything else
+    // stays as it is.
+    void TakeTypedFolder();
+    // Shows the elapsed whole seconds of a run in status panel 2.
+    void ShowElapsedTime(int64_t elapsedMs);
+    // Timer1's interval; and the wait from an elapsed time to the tick just
+    // after the next whole second.
+    static constexpr int kTickMs = 1000;
+    static constexpr int kTickSlackMs = 2;
+    static int NextTickMs(int64_t elapsedMs);
+    static int64_t ElapsedMs(std::chrono::steady_clock::time_point since);
+    void SetRunClockStart(std::chrono::steady_clock::time_point start) { m_runClockStart = start; }
+
     // The location box's text as bytes (a picked folder keeps the bytes the
     // file system gave; typed text is converted from what was typed).
     std::string LocationText() const;
@@ -272,6 +293,7 @@ private:
     bool m_hintUpdateQueued = false;
     int m_menusOpen = 0;
 
+    std::chrono::steady_clock::time_point m_runClockStart;
     std::vector<char> m_runStopped;  // one flag per running search, innermost last
     bool m_closePending = false;
     bool m_busyCursor = false;
@@ -284,5 +306,10 @@ private:
 // The entries of the hidden drive list: one per drive present in letter
 // order ("c: [label]", "a:", "x: //server/share"), lower case.
 std::vector<std::string> DriveListEntries();
+// The Windows-form folder a typed location names: a Windows-form path below
+// a drive's root ("c:\docs", "c:/docs/"), or a native one ("/home/me/docs",
+// "~/docs"), of an existing folder, without trailing separators and with
+// "\" throughout. Empty for anything else (a bare drive, a file, nothing).
+std::string TypedFolderPath(const std::string &typed);
 // "A:\", "C:\", ... for every set bit of the logical-drive mask.
 std::vector<std::string> ListLogicalDrives();

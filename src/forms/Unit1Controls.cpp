@@ -1,11 +1,14 @@
 #include "forms/Unit1Controls.h"
 
+#include "controls/FitFont.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,6 +39,7 @@ void TUpDown::SetAssociate(QLineEdit *edit)
     m_associate = edit;
     if (m_associate) {
         m_associate->installEventFilter(this);
+        FitLineEditFont(m_associate, {QString::number(Min), QString::number(Max)});
     }
 }
 
@@ -102,11 +106,38 @@ TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
     // A four-digit year has to fit the narrow box beside the drop-down button.
     setStyleSheet(QStringLiteral("QDateTimeEdit { padding: 0px; }"
                                  " QDateTimeEdit::drop-down { width: 11px; }"));
-    QFont small = font();
-    small.setPixelSize(10);
-    setFont(small);
+    m_baseFont = font();
+    m_baseFont.setPixelSize(10);
+    setFont(m_baseFont);
     setDisplayFormat(QtDateFormat(Platform::ShortDateFormat()));
     setDate(QDate::currentDate());
+}
+
+void TDateTimePicker::resizeEvent(QResizeEvent *event)
+{
+    QDateTimeEdit::resizeEvent(event);
+    // The widest date of the format (two-digit day and month) fits the box.
+    const QString widest = QDate(2000, 12, 28).toString(displayFormat());
+    const QFont fitted = FitFont(m_baseFont, {widest}, LineEditTextWidth(lineEdit()));
+    if (fitted != font()) {
+        setFont(fitted);
+    }
+}
+
+int LineEditTextWidth(const QLineEdit *edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int kEditMargin = 2;   // what QLineEdit keeps free at either side
+    return contents.width() - margins.left() - margins.right() - 2 * kEditMargin;
+}
+
+void FitLineEditFont(QLineEdit *edit, const QStringList &texts)
+{
+    edit->setFont(FitFont(edit->font(), texts, LineEditTextWidth(edit)));
 }
 
 TDateTime TDateTimePicker::Value() const

@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -69,8 +70,12 @@ public:
     // strftime-style date format ("%m/%d/%y") to a QDateTimeEdit display format.
     static QString QtDateFormat(const std::string &strftimeFormat);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     TDateTime m_timeOfDay = 0;
+    QFont m_baseFont;
 };
 
 // A hidden multi-line text used as a list of short byte strings.
@@ -91,6 +96,11 @@ private:
     void Show();
     std::vector<std::string> m_lines;
 };
+
+// The room a line edit's text has, and a font for it in which every one of
+// `texts` fits that room (the edit's own font where they do).
+int LineEditTextWidth(const QLineEdit *edit);
+void FitLineEditFont(QLineEdit *edit, const QStringList &texts);
 
 // QDate <-> day count.
 QDate DateTimeToQDate(TDateTime value);

@@ -5,16 +5,21 @@
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
 #include "platform/Drives.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
+#include <sys/stat.h>
 #include <cmath>
 
 namespace {
@@ -177,17 +182,76 @@ void TForm1::ComboBox1Click()
 
 void TForm1::SpeedButton1Click()
 {
-    std::string path = Platform::BrowseForFolder(this);
+    const std::string path = Platform::BrowseForFolder(this);
     if (path.empty()) {
         Platform::ShowMessage("No Directory Selected.");
         return;
     }
-    if (path.back() == '\\') {
-        path.pop_back();
+    SetFolderLocation(path);
+}
+
+void TForm1::SetFolderLocation(std::string folder)
+{
+    if (!folder.empty() && folder.back() == '\\') {
+        folder.pop_back();  // a drive root then ends with its colon
     }
-    SetLocationText(path);
+    SetLocationText(folder);
     Memo1->Clear();
     SearchMode = "Folder";
+}
+
+void TForm1::TakeTypedFolder()
+{
+    const std::string text = LocationText();
+    for (int i = 0; i < ComboBox1->count(); ++i) {
+        if (ItemBytes(ComboBox1, i) == text) {
+            return;  // a choice from the list keeps its own mode
+        }
+    }
+    const std::string folder = TypedFolderPath(text);
+    if (!folder.empty()) {
+        SetFolderLocation(folder);
+    }
+}
+
+std::string TypedFolderPath(const std::string &typed)
+{
+    std::string win;
+    if (typed.size() >= 3 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':'
+        && (typed[2] == '\\' || typed[2] == '/')) {
+        win = typed;
+        // One separator throughout, so the rows show no mixed ones.
+        std::replace(win.begin(), win.end(), '/', '\\');
+    } else if (!typed.empty() && (typed[0] == '/' || typed[0] == '~')) {
+        // A native path, typed or pasted.
+        std::string native = typed;
+        if (typed[0] == '~') {
+            if (typed.size() > 1 && typed[1] != '/') {
+                return {};  // another user's home is not looked up
+            }
+            const QByteArray home = QFile::encodeName(QDir::homePath());
+            native = home.toStdString() + typed.substr(1);
+        }
+        win = Platform::ToWindows(native);
+        if (win.size() < 2 || win[1] != ':') {
+            return {};  // outside every drive
+        }
+    } else {
+        return {};  // no drive: nothing says where it would be
+    }
+    // Drop trailing separators; a bare drive ("c:", "c:\") keeps its mode.
+    while (win.size() > 3 && win.back() == '\\') {
+        win.pop_back();
+    }
+    if (win.size() <= 3) {
+        return {};
+    }
+    const std::string native = Platform::ToNative(win);
+    struct stat st {};
+    if (native.empty() || stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return {};
+    }
+    return win;
 }
 
 void TForm1::Button2Click()

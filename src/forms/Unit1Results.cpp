@@ -20,6 +20,14 @@ void TForm1::AdvStringGrid1RightClickCell(QObject *, int ARow, int)
     SelectedName = AdvStringGrid1->Cells(0, ARow);
 }
 
+void TForm1::AdvStringGrid1DblClickCell(QObject *, int ARow, int)
+{
+    if (ARow < AdvStringGrid1->FixedRows()) {
+        return;  // the header row sorts on its clicks instead
+    }
+    Open1Click();
+}
+
 void TForm1::Open1Click()
 {
     Platform::ShellOpen(SelectedPath);

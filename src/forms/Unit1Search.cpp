@@ -57,9 +57,15 @@ void TForm1::Button3Click()
         }
     });
 
+    TakeTypedFolder();
+
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);
+    // The elapsed time is measured on a monotonic clock; the ticks only say
+    // when to show it.
+    Timer1->setInterval(kTickMs);
     Timer1->start();
+    m_runClockStart = std::chrono::steady_clock::now();
     SearchStartTime = Now();
     SetResultCommandsEnabled(false);
     ToolbarButton971->setEnabled(false);
@@ -176,7 +182,10 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
                            DateTimePicker2->Value())) {
         return;
     }
-    if (!FileContainsText(path, m_edit3Bytes.Of(Edit3->text()))) {
+    // An empty find text asks for no content at all: every regular file that
+    // passed the name, size and date tests is listed, and none is opened.
+    const std::string &text = m_edit3Bytes.Of(Edit3->text());
+    if (text.empty() ? !IsListableFile(path) : !FileContainsText(path, text)) {
         return;
     }
 
@@ -213,14 +222,46 @@ void TForm1::FileSearch1ChangeFolder(const std::string &fullpath, const TSearchR
 
 void TForm1::FileSearch1Finish(QObject *)
 {
+    if (Timer1->isActive()) {
+        // The last tick may lie up to a second back: show where the run got.
+        const int64_t ms = ElapsedMs(m_runClockStart);
+        if (ms >= kTickMs) {
+            ShowElapsedTime(ms);
+        }
+    }
     Timer1->stop();
 }
 
 void TForm1::Timer1Timer()
 {
-    double span = Now() - SearchStartTime;
-    span -= std::floor(span);  // a day or more shows only the part beyond whole days
-    AdvStatusBar1->SetPanelText(2, TimeToStr(span));
+    const int64_t ms = ElapsedMs(m_runClockStart);
+    // A timer may fire a few milliseconds early; the tick after it comes just
+    // after the next whole second of the run, so every value shown is the
+    // true one and none is skipped.
+    Timer1->setInterval(NextTickMs(ms));
+    if (ms < kTickMs) {
+        return;  // the first second is not over yet
+    }
+    ShowElapsedTime(ms);
+}
+
+void TForm1::ShowElapsedTime(int64_t elapsedMs)
+{
+    // A day or more shows only the part beyond whole days.
+    const int64_t seconds = (elapsedMs / 1000) % 86400;
+    AdvStatusBar1->SetPanelText(2, TimeToStr(EncodeTime(int(seconds / 3600), int(seconds / 60 % 60),
+                                                         int(seconds % 60))));
+}
+
+int TForm1::NextTickMs(int64_t elapsedMs)
+{
+    return int(kTickMs - elapsedMs % kTickMs) + kTickSlackMs;
+}
+
+int64_t TForm1::ElapsedMs(std::chrono::steady_clock::time_point since)
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now() - since).count();
 }
 
 void TForm1::SetResultCommandsEnabled(bool enabled)

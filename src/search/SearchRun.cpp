@@ -55,3 +55,9 @@ std::string GetFileDateText(const std::string &path)
     }
     return DateToStr(info.mtime);
 }
+
+bool IsListableFile(const std::string &path)
+{
+    ProbeCache::Info info;
+    return ProbeCache::Stat(path, info);
+}

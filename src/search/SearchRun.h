@@ -20,3 +20,8 @@ int64_t GetFileSizeBytes(const std::string &path);
 // Modification date of a regular file in the short date format, else today's.
 // Opens nothing.
 std::string GetFileDateText(const std::string &path);
+
+// True for a regular file, or a link to one, at a Windows-form path: what a
+// name-only search (an empty find text) lists in place of a content match.
+// Folders, FIFOs, sockets and devices are not; opens nothing.
+bool IsListableFile(const std::string &path);

@@ -86,6 +86,9 @@ private slots:
     void cellClicks();
     void clicksOnNoCellAndKeysFireNothing();
     void popupOnRightRelease();
+    void keyboardPopup_data();
+    void keyboardPopup();
+    void doubleClicks();
     void disabledGridTakesNoMouse();
     void clickHandlerErrorIsShownNotThrown();
 
@@ -712,6 +715,93 @@ void tst_AdvStringGrid::popupOnRightRelease()
     QTest::mouseClick(m_grid->horizontalHeader()->viewport(), Qt::RightButton, {}, HeaderPos(1));
     QTRY_VERIFY(menu.isVisible());
     menu.hide();
+}
+
+void tst_AdvStringGrid::keyboardPopup_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");   // highlighted cell, grid row; 0 for none
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 2 << 1 << true;
+    QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 3 << 3 << true;
+    QTest::newRow("menu key, nothing highlighted") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 0 << 0 << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << 2 << 1 << false;
+    QTest::newRow("ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << 2 << 1 << false;
+}
+
+void tst_AdvStringGrid::keyboardPopup()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, opens);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Open"));
+    m_grid->SetPopupMenu(&menu);
+    Fill(*m_grid, {{"a", "C:\\a"}, {"b", "C:\\b"}, {"c", "C:\\c"}});
+    Show();
+    m_grid->setFocus();
+    if (row > 0) {
+        m_grid->setCurrentIndex(m_grid->model()->index(row - 1, col));
+    } else {
+        m_grid->setCurrentIndex(QModelIndex());
+    }
+    QTest::keyClick(m_grid.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!opens) {
+        QCoreApplication::processEvents();
+        QVERIFY(!menu.isVisible());
+        QVERIFY(m_rightClicks.empty());
+        return;
+    }
+    // A right click on the highlighted cell (the first one when none is),
+    // and the popup beside that cell.
+    const Click expected = row > 0 ? Click{row, col} : Click{1, 0};
+    QCOMPARE(m_rightClicks.size(), size_t(1));
+    QCOMPARE(m_rightClicks[0], expected);
+    QVERIFY(m_clicks.empty());
+    QTRY_VERIFY(menu.isVisible());
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(expected.row - 1, expected.col));
+    const QPoint cellBottom = m_grid->viewport()->mapToGlobal(cell.bottomLeft());
+    QVERIFY(std::abs(menu.pos().y() - cellBottom.y()) <= 2);
+    QVERIFY(menu.pos().x() >= cellBottom.x() && menu.pos().x() <= cellBottom.x() + cell.width());
+    menu.hide();
+
+    // Not on a disabled grid.
+    m_rightClicks.clear();
+    m_grid->setEnabled(false);
+    m_grid->KeyboardPopup();
+    QCoreApplication::processEvents();
+    QVERIFY(!menu.isVisible());
+    QVERIFY(m_rightClicks.empty());
+}
+
+void tst_AdvStringGrid::doubleClicks()
+{
+    std::vector<Click> doubles;
+    m_grid->OnDblClickCell = [&](QObject *, int row, int col) { doubles.push_back({row, col}); };
+    Fill(*m_grid, {{"b", "C:\\b"}, {"a", "C:\\a"}, {"c", "C:\\c"}});
+    Show();
+    QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, CellPos(2, 1));
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, CellPos(2, 1));
+    QCOMPARE(doubles, (std::vector<Click>{{2, 1}}));
+    QCOMPARE(m_clicks.back(), (Click{2, 1}));   // the press is a click first
+    // The right button's double click is no double click.
+    QTest::mouseDClick(m_grid->viewport(), Qt::RightButton, {}, CellPos(1, 0));
+    QTest::mouseRelease(m_grid->viewport(), Qt::RightButton, {}, CellPos(1, 0));
+    QCOMPARE(doubles.size(), size_t(1));
+    // On the header the double click's press and release are a click that
+    // sorts, and nothing is opened.
+    QTest::mouseClick(m_grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderPos(2));
+    QTest::mouseDClick(m_grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderPos(0));
+    QTest::mouseRelease(m_grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderPos(0));
+    QCOMPARE(doubles.size(), size_t(1));
+    QCOMPARE(m_clicks.back(), (Click{0, 0}));
+    QCOMPARE(m_grid->SortColumn(), 0);
+    QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdAscending);
+    QCOMPARE(Column(*m_grid, 0), std::string("a|b|c"));
 }
 
 void tst_AdvStringGrid::disabledGridTakesNoMouse()

@@ -15,6 +15,9 @@ class tst_CaptionAndStatusBar : public QObject
 private slots:
     void statusBarPanels();
     void statusBarRightWidget();
+    void statusPanelElidesAPathInItsMiddle_data();
+    void statusPanelElidesAPathInItsMiddle();
+    void statusPanelFontFitsItsText();
 
     void captionMakesTheWindowFrameless();
     void captionFollowsTitleAndActivation();
@@ -46,6 +49,73 @@ void tst_CaptionAndStatusBar::statusBarPanels()
     // Bytes that are no UTF-8 are drawn, not dropped or crashed on.
     bar.SetPanelText(0, std::string("C:\\caf\xe9\\"));
     QVERIFY(!bar.grab().isNull());
+}
+
+void tst_CaptionAndStatusBar::statusPanelElidesAPathInItsMiddle_data()
+{
+    // The panel is made exactly as wide as the expected text (or, with a
+    // width of 0, as the whole path).
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("fitting");    // the width is that of this text
+    QTest::addColumn<QString>("expected");
+    const QString deep = QStringLiteral("C:\\home\\me\\projects\\deep\\folder\\");
+    QTest::newRow("fits") << deep << deep << deep;
+    QTest::newRow("last two folders") << deep << QStringLiteral("C:\\home\\\u2026\\deep\\folder\\")
+                                      << QStringLiteral("C:\\home\\\u2026\\deep\\folder\\");
+    QTest::newRow("last folder") << deep << QStringLiteral("C:\\home\\\u2026\\folder\\")
+                                 << QStringLiteral("C:\\home\\\u2026\\folder\\");
+    QTest::newRow("no trailing separator") << QStringLiteral("C:\\home\\me\\projects\\a.txt")
+                                           << QStringLiteral("C:\\home\\\u2026\\a.txt")
+                                           << QStringLiteral("C:\\home\\\u2026\\a.txt");
+    QTest::newRow("no path: as it is") << QStringLiteral("Begin search and a long hint that is cut")
+                                       << QStringLiteral("Begin")
+                                       << QStringLiteral("Begin search and a long hint that is cut");
+}
+
+void tst_CaptionAndStatusBar::statusPanelElidesAPathInItsMiddle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, fitting);
+    QFETCH(QString, expected);
+    TAdvStatusBar bar;
+    bar.AddPanel(10);
+    bar.AddPanel(50);
+    bar.resize(2000, 19);
+    bar.SetPanelElidesPath(0, true);
+    const QFontMetrics fm = bar.fontMetrics();
+    QCOMPARE(TAdvStatusBar::ElidePath(path, fm, fm.horizontalAdvance(fitting)), expected);
+    // Through the panel itself: its text stays whole, only the drawing is short.
+    const int indent = bar.PanelRect(0).width() - bar.PanelTextRect(0).width();
+    TAdvStatusBar sized;
+    sized.AddPanel(fm.horizontalAdvance(fitting) + indent);
+    sized.AddPanel(50);
+    sized.resize(2000, 19);
+    sized.SetPanelElidesPath(0, true);
+    sized.SetPanelText(0, path.toStdString());
+    QCOMPARE(sized.PanelText(0), path.toStdString());
+    QCOMPARE(sized.ShownPanelText(0), expected);
+    // Panels that do not elide show their text as it is.
+    sized.SetPanelText(1, path.toStdString());
+    QCOMPARE(sized.ShownPanelText(1), path);
+}
+
+void tst_CaptionAndStatusBar::statusPanelFontFitsItsText()
+{
+    TAdvStatusBar bar;
+    bar.AddPanel(200);
+    bar.AddPanel(50);
+    bar.resize(700, 19);
+    QFont wide = bar.font();
+    wide.setPixelSize(11);
+    bar.setFont(wide);
+    const std::string shortText = "3 Items found   ( 42 ) bytes";
+    bar.SetPanelText(0, shortText);
+    QCOMPARE(bar.PanelFont(0), bar.font());   // what fits keeps the bar's font
+    const std::string longText = "1234567 Items found   ( 2147483647 ) bytes";
+    bar.SetPanelText(0, longText);
+    const QFont fitted = bar.PanelFont(0);
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(QString::fromStdString(longText)) <= bar.PanelTextRect(0).width());
+    QVERIFY(QFontInfo(fitted).pixelSize() >= 8);
 }
 
 void tst_CaptionAndStatusBar::statusBarRightWidget()

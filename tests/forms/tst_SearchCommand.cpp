@@ -12,6 +12,7 @@
 #include "platform/Shell.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
+#include "search/MapTextfile.h"
 #include "search/SearchRun.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace MainWindowFixture;
@@ -95,6 +97,11 @@ private slots:
     void folderSearchRowsOrderAndStatus();
     void nothingFound();
     void emptyFindText();
+    void emptyFindTextWithFilters_data();
+    void emptyFindTextWithFilters();
+    void typedLocation_data();
+    void typedLocation();
+    void typedEntryKeepsItsMode();
     void sizeModes_data();
     void sizeModes();
     void dateModes_data();
@@ -112,6 +119,8 @@ private slots:
     void escapeStopsEveryRemainingDrive();
     void closingDuringARunWaitsForItsEnd();
     void elapsedTime();
+    void elapsedTimeNextTick_data();
+    void elapsedTimeNextTick();
     void foundFileNamedStarStays();
     void selectionSurvivesARun();
 
@@ -243,13 +252,153 @@ void tst_SearchCommand::nothingFound()
 
 void tst_SearchCommand::emptyFindText()
 {
+    // No content condition: every regular file (or link to one) that passes
+    // the masks is listed; nothing else is, and nothing is opened.
+    QVERIFY(m_tree->Symlink("link.txt", "a.txt"));
+    QVERIFY(m_tree->Symlink("dangling.txt", "gone.txt"));
+    QVERIFY(m_tree->Fifo("fifo.txt"));
+    QVERIFY(m_tree->Socket("socket.txt"));
+    QVERIFY(m_tree->Dir("folder.txt"));
+    QVERIFY(m_tree->SizedFile("sub/big.txt", 5000));
     PickFolder(m_tree->Win(""));
     f->Edit3->clear();
     f->Button3->click();
-    QCOMPARE(f->FoundCount, 0);
-    QVERIFY(f->FileSearch1->FilesFound().size() >= 5);  // every root still walked
-    QCOMPARE(f->AdvStringGrid1->RowCount(), 2);
-    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
+    QVERIFY(m_messages->messages.empty());
+    const Names_t expected{"a.txt", "b.txt", "big.txt", "c.txt", "d.txt", "empty.txt", "link.txt"};
+    QCOMPARE(SortedNames(f->AdvStringGrid1), expected);
+    QCOMPARE(f->FoundCount, 7);
+    QCOMPARE(f->FoundBytes, int64_t(11 + 7 + 5000 + 13 + 9 + 0 + 11));
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("7 Items found   ( 5051 ) bytes"));
+    for (int row = 1; row < f->AdvStringGrid1->RowCount(); ++row) {
+        const std::string path = f->AdvStringGrid1->Cells(1, row);
+        QCOMPARE(f->AdvStringGrid1->Cells(2, row), IntToStr(GetFileSizeBytes(path)));
+        QCOMPARE(f->AdvStringGrid1->Cells(3, row), GetFileDateText(path));
+    }
+    // Newest first, as with a content condition.
+    Names_t accepted;
+    for (const std::string &path : f->FileSearch1->FilesFound()) {
+        const std::string name = path.substr(path.rfind('\\') + 1);
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+            accepted.push_back(name);
+        }
+    }
+    QCOMPARE(FoundOrder(f->AdvStringGrid1), accepted);
+    QVERIFY(Idle(f));
+    QVERIFY(ResultCommandsEnabled(f));
+    // The content test itself still never finds an empty text.
+    QVERIFY(!FileContainsText(m_tree->Win("a.txt"), ""));
+}
+
+void tst_SearchCommand::emptyFindTextWithFilters_data()
+{
+    QTest::addColumn<int>("sizePresses");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("masks");
+    QTest::addColumn<Names_t>("expected");
+    QTest::newRow("include all, *.log") << 0 << "0" << "*.log" << Names_t{"e.log"};
+    QTest::newRow("greater than 10") << 1 << "10" << "*.txt" << Names_t{"a.txt", "c.txt"};
+    QTest::newRow("less than 1") << 2 << "1" << "*.txt" << Names_t{"empty.txt"};
+    QTest::newRow("two masks") << 0 << "0" << "a.txt;e.log" << Names_t{"a.txt", "e.log"};
+}
+
+void tst_SearchCommand::emptyFindTextWithFilters()
+{
+    QFETCH(int, sizePresses);
+    QFETCH(QString, first);
+    QFETCH(QString, masks);
+    QFETCH(Names_t, expected);
+    PickFolder(m_tree->Win(""));
+    for (int i = 0; i < sizePresses; ++i) {
+        f->BitBtn1->click();
+    }
+    f->Edit1->setText(first);
+    f->ComboBox2->setEditText(masks);
+    f->Edit3->clear();
+    f->Button3->click();
+    QVERIFY(m_messages->messages.empty());
+    QCOMPARE(SortedNames(f->AdvStringGrid1), expected);
+}
+
+void tst_SearchCommand::typedLocation_data()
+{
+    // How the typed text is made from the tree: "win:REL" is the tree's
+    // Windows form, "native:REL" its native path, "home:REL" is "~/REL" with
+    // the home folder at the tree's root, "raw:TEXT" is TEXT itself.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mode");        // before the run
+    QTest::addColumn<QString>("expectedMode");
+    QTest::addColumn<QString>("expectedLocation");  // "win:REL", or "typed" for unchanged
+    QTest::newRow("folder in Disk mode") << "win:sub" << "Disk" << "Folder" << "win:sub";
+    QTest::newRow("trailing backslash") << "raw:T:\\sub\\" << "Disk" << "Folder" << "win:sub";
+    QTest::newRow("slashes") << "raw:T:/sub/deep/" << "Disk" << "Folder" << "win:sub/deep";
+    QTest::newRow("lower-case drive") << "raw:t:\\sub" << "Vise" << "Folder" << "raw:t:\\sub";
+    QTest::newRow("native path") << "native:sub/deep" << "Disk" << "Folder" << "win:sub/deep";
+    QTest::newRow("native trailing slash") << "native:sub/" << "Disk" << "Folder" << "win:sub";
+    QTest::newRow("home") << "home:sub" << "Disk" << "Folder" << "win:sub";
+    QTest::newRow("bare drive") << "raw:T:" << "Disk" << "Disk" << "typed";
+    QTest::newRow("drive root") << "raw:T:\\" << "Disk" << "Disk" << "typed";
+    QTest::newRow("names nothing") << "win:nothing" << "Disk" << "Disk" << "typed";
+    QTest::newRow("names a file") << "win:a.txt" << "Disk" << "Disk" << "typed";
+    QTest::newRow("native names nothing") << "native:nothing" << "Disk" << "Disk" << "typed";
+    QTest::newRow("no drive") << "raw:sub" << "Disk" << "Disk" << "typed";
+}
+
+void tst_SearchCommand::typedLocation()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, mode);
+    QFETCH(QString, expectedMode);
+    QFETCH(QString, expectedLocation);
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
+    qputenv("HOME", m_tree->Root().c_str());
+    auto make = [&](const QString &spec) {
+        const std::string rest = spec.section(QLatin1Char(':'), 1).toStdString();
+        if (spec.startsWith(QLatin1String("win:"))) {
+            return m_tree->Win(rest);
+        }
+        if (spec.startsWith(QLatin1String("native:"))) {
+            return m_tree->Native(rest);
+        }
+        if (spec.startsWith(QLatin1String("home:"))) {
+            return "~/" + rest;
+        }
+        return rest;
+    };
+    const std::string text = make(typed);
+    f->SearchMode = mode.toStdString();
+    f->Memo1->SetLines({"Q"});
+    f->ComboBox1->setEditText(Platform::ToQString(text));
+    f->Button3->click();
+    QVERIFY(m_messages->messages.empty());
+    QCOMPARE(QString::fromStdString(f->SearchMode), expectedMode);
+    if (expectedLocation == QLatin1String("typed")) {
+        QCOMPARE(f->LocationText(), text);
+        QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"Q"});
+        return;
+    }
+    const std::string location = make(expectedLocation);
+    QCOMPARE(f->LocationText(), location);
+    QVERIFY(f->Memo1->Lines().empty());
+    // The walk went through that folder only, and every row is in Windows form.
+    QCOMPARE(f->Edit4Text(), location + "\\*.txt");
+    QVERIFY(f->FoundCount > 0);
+    for (int row = 1; row < f->AdvStringGrid1->RowCount(); ++row) {
+        const std::string path = f->AdvStringGrid1->Cells(1, row);
+        QVERIFY2(path.rfind(location + "\\", 0) == 0, path.c_str());
+        QVERIFY2(path.find('/') == std::string::npos, path.c_str());
+    }
+}
+
+void tst_SearchCommand::typedEntryKeepsItsMode()
+{
+    // The text of a list entry is that entry, even when typed.
+    const std::string entry = ItemBytes(f->ComboBox1, 0);
+    f->ComboBox1->setEditText(Platform::ToQString(entry));
+    f->SearchMode = "Disk";
+    f->Button3->click();
+    QCOMPARE(f->SearchMode, std::string("Disk"));
+    QCOMPARE(f->LocationText(), entry);
 }
 
 void tst_SearchCommand::sizeModes_data()
@@ -577,18 +726,49 @@ void tst_SearchCommand::closingDuringARunWaitsForItsEnd()
 
 void tst_SearchCommand::elapsedTime()
 {
+    using namespace std::chrono;
     const std::string before = f->AdvStatusBar1->PanelText(2);
-    f->SearchStartTime = Now() - EncodeTime(0, 0, 5);
+    // A tick before the first whole second (a timer may fire early) shows
+    // nothing; the next one is asked for just after that second.
+    f->SetRunClockStart(steady_clock::now());
+    f->Timer1Timer();
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), before);
+    QVERIFY(f->Timer1->interval() > TForm1::kTickSlackMs);
+    QVERIFY(f->Timer1->interval() <= TForm1::kTickMs + TForm1::kTickSlackMs);
+    f->SetRunClockStart(steady_clock::now() - seconds(5));
     f->Timer1Timer();
     QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("00:00:05"));
-    f->SearchStartTime = Now() - 2 - EncodeTime(1, 2, 3);
+    f->SetRunClockStart(steady_clock::now() - hours(48) - seconds(3600 + 120 + 3));
     f->Timer1Timer();
     QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("01:02:03"));
+    // Whole seconds, never rounded up.
+    f->ShowElapsedTime(1999);
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("00:00:01"));
     // A run shorter than a second leaves the panel as it was.
     f->AdvStatusBar1->SetPanelText(2, before);
     PickFolder(m_tree->Win(""));
     f->Button3->click();
     QCOMPARE(f->AdvStatusBar1->PanelText(2), before);
+}
+
+void tst_SearchCommand::elapsedTimeNextTick_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("wait");
+    QTest::newRow("at the start") << qint64(0) << 1002;
+    QTest::newRow("early first tick") << qint64(996) << 6;
+    QTest::newRow("on time") << qint64(1000) << 1002;
+    QTest::newRow("late tick") << qint64(1350) << 652;
+    QTest::newRow("early later tick") << qint64(2999) << 3;
+}
+
+void tst_SearchCommand::elapsedTimeNextTick()
+{
+    QFETCH(qint64, elapsed);
+    QFETCH(int, wait);
+    QCOMPARE(TForm1::NextTickMs(elapsed), wait);
+    // The tick lands after the next whole second.
+    QVERIFY((elapsed + wait) / 1000 > elapsed / 1000);
 }
 
 void tst_SearchCommand::foundFileNamedStarStays()

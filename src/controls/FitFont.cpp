@@ -1,0 +1,53 @@
+#include "controls/FitFont.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool Fits(const QFont &font, const QStringList &texts, int width)
+{
+    const QFontMetrics metrics(font);
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; });
+}
+
+} // namespace
+
+QFont FitFont(const QFont &base, const QStringList &texts, int width, int minPixelSize)
+{
+    if (Fits(base, texts, width)) {
+        return base;
+    }
+    const int size = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
+    std::vector<QFont> candidates;
+    // A real condensed face where one is installed.
+    QFont condensed = base;
+    condensed.setFamilies(QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("Arial Narrow")}
+                          + base.families());
+    for (int px = size; px >= std::max(minPixelSize, size - 1); --px) {
+        condensed.setPixelSize(px);
+        candidates.push_back(condensed);
+    }
+    // Else the face itself, drawn narrower, then smaller.
+    QFont narrow = base;
+    narrow.setPixelSize(size);
+    for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+        narrow.setStretch(stretch);
+        candidates.push_back(narrow);
+    }
+    for (int px = size - 1; px >= minPixelSize; --px) {
+        narrow.setPixelSize(px);
+        candidates.push_back(narrow);
+    }
+    for (const QFont &font : candidates) {
+        if (Fits(font, texts, width)) {
+            return font;
+        }
+    }
+    return candidates.back();
+}
