@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
     void clicksSelectTheRow();
     void mouseOnTheGrid();
     void popupOpenActsOnTheClickedRow();
+    void doubleClickOpensAndKeysOpenThePopup();
     void sortCommandsShareTheDirection();
     void copyFile();
     void copyFileFailures();
@@ -155,6 +157,39 @@ void tst_ResultCommands::popupOpenActsOnTheClickedRow()
     f->Open1->trigger();
     QCOMPARE(opened, std::vector<std::string>{grid->Cells(1, 3)});
     QCOMPARE(opened[0].substr(0, 9), std::string("T:\\files\\"));
+}
+
+void tst_ResultCommands::doubleClickOpensAndKeysOpenThePopup()
+{
+    std::vector<std::string> opened;
+    Platform::SetShellOpenHook([&](const std::string &path) { opened.push_back(path); });
+    TAdvStringGrid *grid = f->AdvStringGrid1;
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    // A double click on a data row opens its file, as Open does.
+    const QPoint row2 = grid->visualRect(grid->model()->index(1, 2)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row2);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, row2);
+    QCOMPARE(opened, std::vector<std::string>{grid->Cells(1, 2)});
+    QCOMPARE(f->SelectedName, grid->Cells(0, 2));
+    // One on the header sorts instead.
+    QHeaderView *header = grid->horizontalHeader();
+    const QPoint fileHeader(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, fileHeader);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, fileHeader);
+    QCOMPARE(opened.size(), size_t(1));
+    QCOMPARE(f->SelectedName, std::string("File"));
+
+    // The context-menu key: the highlighted row is selected as by a right
+    // click, and the popup opens; Open then acts on that row.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    QTest::keyClick(grid, Qt::Key_Menu);
+    QCOMPARE(f->SelectedPath, grid->Cells(1, 3));
+    QTRY_VERIFY(f->PopupMenu1->isVisible());
+    f->PopupMenu1->hide();
+    f->Open1->trigger();
+    QCOMPARE(opened.back(), grid->Cells(1, 3));
 }
 
 void tst_ResultCommands::sortCommandsShareTheDirection()
