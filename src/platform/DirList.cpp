@@ -1,12 +1,16 @@
 #include "platform/DirList.h"
 
 #include "platform/Drives.h"
+#include "platform/KernelFs.h"
+#include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
 #include <QChar>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -93,34 +97,6 @@ void skipChar(const std::string &s, size_t &i)
 bool isDotOrDotDot(const char *name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-bool isKernelMagic(long type)
-{
-    switch (static_cast<unsigned long>(type)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEVPTS_SUPER_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case PSTOREFS_MAGIC:
-    case BPF_FS_MAGIC:
-    case 0x19800202: // mqueue
-    case HUGETLBFS_MAGIC:
-    case 0x65735543: // fusectl
-    case 0x62656570: // configfs
-    case BINFMTFS_MAGIC:
-    case AUTOFS_SUPER_MAGIC:
-    case EFIVARFS_MAGIC:
-    case 0x67596969: // rpc_pipefs
-    case NSFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
 }
 
 constexpr size_t kDentsBuffer = 64 << 10;
@@ -305,6 +281,65 @@ struct DirListing::Impl {
     bool load(Entry &e);
 };
 
+namespace {
+
+// The first prefixLen bytes of `path` name `path` or one of its folders, by
+// whole components.
+bool isAncestorOrSelf(const char *prefix, size_t prefixLen, const char *path, size_t pathLen)
+{
+    if (prefixLen > pathLen || std::memcmp(prefix, path, prefixLen) != 0) {
+        return false;
+    }
+    return prefixLen == pathLen || path[prefixLen] == '/' || (prefixLen == 1 && prefix[0] == '/');
+}
+
+// What the folders a thread opened last resolve to (links and ".."
+// followed). The walk opens a folder's subfolders by name below it: each is a
+// real folder (opened without following a link in its last step), so it
+// resolves to its parent's resolution and its name, and only the top folder
+// of a walk is ever asked of the system. `base` resolved to `baseResolved`
+// as the system gave it; every folder from `base` down to `deepest` was
+// opened by name since.
+struct ResolvedFolders {
+    bool valid = false;
+    std::string base;
+    std::string baseResolved;
+    std::string deepest;
+};
+
+thread_local ResolvedFolders t_resolved;
+
+// The path an open folder has, as the system resolved it; empty when it
+// cannot say (a path longer than it reports).
+std::string resolvedPathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    std::string out(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link, out.data(), out.size());
+    if (n <= 0 || size_t(n) >= out.size() || out[0] != '/') {
+        return {};
+    }
+    out.resize(size_t(n));
+    return out;
+}
+
+int openFolder(const std::string &native, int extraFlags)
+{
+    const NativeAt at(native);
+    if (!at.Ok()) {
+        return -1;
+    }
+    int fd;
+    do {
+        fd = ::openat(at.Dir(), at.Rest(),
+                      O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | extraFlags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
 bool DirListing::Impl::open(const std::string &winPattern)
 {
     const std::string winFolder = ExtractFilePath(winPattern);
@@ -319,6 +354,11 @@ bool DirListing::Impl::open(const std::string &winPattern)
         }
         if (winFolder.size() >= 2 && winFolder[1] == ':') {
             letter = winFolder[0];
+        }
+        // A trailing "/" would make the system follow a link in the last
+        // step even when told not to.
+        while (native.size() > 1 && native.back() == '/') {
+            native.pop_back();
         }
     }
 
@@ -340,10 +380,55 @@ bool DirListing::Impl::open(const std::string &winPattern)
         return false;
     }
 
-    fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Then on the folder as the system resolves it: a link or a ".." on the
+    // way may lead anywhere, onto another drive or into the kernel's folders.
+    ResolvedFolders &known = t_resolved;
+    const size_t lastSlash = absolute.rfind('/');
+    const char *name = absolute.c_str() + lastSlash + 1;
+    const bool plainName = lastSlash != std::string::npos && *name != '\0'
+                           && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+    const size_t parentLen = lastSlash == 0 ? 1 : lastSlash;
+    std::string resolved;
+    if (known.valid && plainName && absolute.size() > known.base.size()
+        && isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
+        && isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(),
+                            known.deepest.size())) {
+        // Below a folder already resolved: a real folder by this name
+        // resolves to that folder's resolution and the name.
+        fd = openFolder(native, O_NOFOLLOW);
+        if (fd >= 0) {
+            resolved = known.baseResolved;
+            if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
+                resolved += absolute.c_str() + known.base.size();
+            } else {
+                resolved += absolute.c_str() + known.base.size() + 1;
+            }
+        } else if (errno != ELOOP && errno != ENOTDIR) {
+            return false;
+        }
+    }
     if (fd < 0) {
+        fd = openFolder(native, 0);
+        if (fd < 0) {
+            return false;
+        }
+        resolved = resolvedPathOf(fd);
+        if (resolved.empty()) {
+            // Too long for the system to say: the text stands (the walk's
+            // own descent never comes here).
+            resolved = absolute;
+        }
+        known.valid = true;
+        known.base = absolute;
+        known.baseResolved = resolved;
+    }
+    known.deepest = absolute;
+    if (resolved != absolute && table.IsForeignOrKernel(letter, resolved)) {
+        ::close(fd);
+        fd = -1;
         return false;
     }
+
     bool kernelFs = false;
     listing = readFolder(kernelFs);
     if (kernelFs) {
@@ -360,7 +445,7 @@ bool DirListing::Impl::open(const std::string &winPattern)
             const size_t slash = d.Root.rfind('/');
             // The share's parent folder is the one listed here.
             if (slash != std::string::npos && slash + 1 < d.Root.size()
-                && d.Root.compare(0, std::max<size_t>(slash, 1), absolute) == 0) {
+                && d.Root.compare(0, std::max<size_t>(slash, 1), resolved) == 0) {
                 noStat.push_back(d.Root.substr(slash + 1));
             }
         }
@@ -390,6 +475,11 @@ std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
     // shows in the next listing's look.
     struct stat st {};
     const bool haveStat = ::fstat(fd, &st) == 0;
+    // devtmpfs shows tmpfs's magic number; the mount table knows its device.
+    if (!haveStat || IsKernelDevice(st.st_dev)) {
+        kernelFs = true;
+        return nullptr;
+    }
     ListingCache &cache = t_lastListing;
     if (haveStat && cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
         && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
@@ -399,7 +489,7 @@ std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
     // Also catches a kernel file system reached through a symbolic link.
     struct statfs sfs {};
     const bool haveFs = ::fstatfs(fd, &sfs) == 0;
-    if (haveFs && isKernelMagic(sfs.f_type)) {
+    if (haveFs && IsKernelFsType(sfs.f_type)) {
         kernelFs = true;
         return nullptr;
     }

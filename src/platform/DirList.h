@@ -47,8 +47,12 @@ bool MatchesMask(const std::string &name, const std::string &mask);
 //   faVolumeID or faDirectory set is left out unless the mask holds that bit
 //   (faAnyFile lists everything).
 // - A native "\" in a name is given as BackslashStandIn (Paths.h).
-// - A folder that cannot be opened, lies on a kernel file system, or lies on
-//   another drive than the pattern's letter lists nothing; nothing is raised.
+// - A folder that cannot be opened, lies on a kernel file system (by its
+//   statfs type or its device in the mount table), or lies on another drive
+//   than the pattern's letter lists nothing; nothing is raised. Both are
+//   decided on the path's text and again on the folder as the system
+//   resolves it (links and ".." followed).
+// - Paths of any length are listed (NativeAt.h).
 // - The folder's entries are read when the listing is made. A listing of the
 //   folder read last on this thread (same device and inode) reuses that read
 //   while the folder's mtime and ctime are unchanged and lie in a past second,

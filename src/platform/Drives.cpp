@@ -1,9 +1,11 @@
 #include "platform/Drives.h"
 
+#include "platform/KernelFs.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -21,6 +24,7 @@ const char *const kKernelFs[] = {
     "proc",    "sysfs",       "devtmpfs", "devpts",      "cgroup",     "cgroup2",  "debugfs",
     "tracefs", "securityfs",  "pstore",   "bpf",         "mqueue",     "hugetlbfs", "fusectl",
     "configfs", "binfmt_misc", "autofs",  "efivarfs",    "rpc_pipefs", "nsfs",
+    "selinuxfs", "smackfs",
 };
 
 const char *const kNetworkFs[] = {
@@ -155,6 +159,26 @@ std::optional<MountLine> parseLine(const std::string &line)
     return m;
 }
 
+// The folder of device nodes is the kernel's whatever backs it: devtmpfs
+// normally, a plain tmpfs in many containers.
+bool isKernelMount(const MountLine &m)
+{
+    return isKernelFs(m.fsType) || m.mountPoint == "/dev";
+}
+
+// "maj:min" as a device number; false when it is none.
+bool parseDevice(const std::string &majMin, dev_t &dev)
+{
+    unsigned major = 0;
+    unsigned minor = 0;
+    char tail = 0;
+    if (std::sscanf(majMin.c_str(), "%u:%u%c", &major, &minor, &tail) != 2) {
+        return false;
+    }
+    dev = makedev(major, minor);
+    return true;
+}
+
 std::string readSmallFile(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -275,7 +299,7 @@ DriveTable DriveTable::FromMountInfo(const std::string &mountinfo,
     char letter = 'D';
     // std::map iterates in ascending byte order of the mount point.
     for (const auto &[point, m] : byPoint) {
-        if (isKernelFs(m.fsType)) {
+        if (isKernelMount(m)) {
             kernel.push_back(point);
             continue;
         }
@@ -401,6 +425,27 @@ bool DriveTable::IsNetworkRoot(const std::string &nativePath) const
         }
     }
     return false;
+}
+
+MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
+{
+    MountDevices out;
+    std::istringstream in(mountinfo);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto m = parseLine(line);
+        dev_t dev = 0;
+        if (!m || !parseDevice(m->majMin, dev)) {
+            continue;
+        }
+        m->mountPoint = trimRoot(m->mountPoint);
+        out.all.push_back(dev);
+        // The root file system is C: whatever it is.
+        if (isKernelMount(*m) && m->mountPoint != "/") {
+            out.kernel.push_back(dev);
+        }
+    }
+    return out;
 }
 
 namespace {

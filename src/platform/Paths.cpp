@@ -19,6 +19,11 @@ bool isLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
 bool startsWithStandIn(const std::string &s, size_t i)
 {
     return s.compare(i, kStandInLen, BackslashStandIn) == 0;
@@ -58,12 +63,14 @@ std::string ToNative(const std::string &winPath)
     }
 
     // Resolve ".", ".." and repeated separators by text, as Windows does, so
-    // that no path can climb out of its drive's root.
-    const bool trailingSep = winPath.size() > 2 && winPath.back() == '\\';
+    // that no path can climb out of its drive's root. "/" separates as "\"
+    // does on Windows: taken as part of a name, "x/.." would reach the system
+    // as a step up that the text never saw.
+    const bool trailingSep = winPath.size() > 2 && isSeparator(winPath.back());
     std::vector<std::pair<size_t, size_t>> parts;
     size_t i = 2;
     while (i < winPath.size()) {
-        size_t j = winPath.find('\\', i);
+        size_t j = winPath.find_first_of("\\/", i);
         if (j == std::string::npos) {
             j = winPath.size();
         }

@@ -10,8 +10,9 @@ namespace Platform {
 // private-use stand-in for a native "\" becomes "\" again. "X:" and "X:\" are
 // the root. Without a drive the path stays relative (to the current folder).
 // A letter that is not in the table gives an empty string. With a drive,
-// ".", ".." and doubled "\" are resolved by text as Windows does, never above
-// the drive's root; a trailing "\" stays a trailing "/".
+// ".", ".." and doubled separators are resolved by text as Windows does,
+// never above the drive's root, and "/" separates like "\"; a trailing
+// separator stays a trailing "/".
 std::string ToNative(const std::string &winPath);
 
 // Longest whole-component drive root prefix gives the letter; "/" becomes

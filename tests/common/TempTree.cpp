@@ -28,7 +28,11 @@ TempTree::TempTree(char letter) : m_letter(letter), m_saved(Platform::Drives())
     if (::mkdtemp(templ) == nullptr) {
         return;
     }
-    m_root = templ;
+    // As the system resolves it: listings check the folder they reach
+    // against the drive table.
+    char *real = ::realpath(templ, nullptr);
+    m_root = real ? real : templ;
+    std::free(real);
 
     Platform::DriveInfo c;
     c.Letter = 'C';

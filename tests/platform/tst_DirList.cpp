@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <map>
 #include <string>
@@ -91,6 +92,9 @@ private slots:
     void drivesAreDisjoint();
     void networkMountPointsAreNotAsked();
     void kernelFileSystems();
+    void resolvedBeforeDecided_data();
+    void resolvedBeforeDecided();
+    void linksStayOnTheirDrive();
     void closesEverything();
     void deepWalkHoldsNoDescriptors();
     void statRegularFile_data();
@@ -126,6 +130,10 @@ void tst_DirList::initTestCase()
     QVERIFY(t.SizedFile("big.bin", int64_t(5) << 30));
     QVERIFY(t.Dir("Ünïcode"));
     QVERIFY(t.Symlink("proclink", "/proc"));
+    QVERIFY(t.Symlink("devlink", "/dev"));
+    QVERIFY(t.Symlink("devlink2", "devlink"));
+    QVERIFY(t.Symlink("sysblock", "/sys/block"));
+    QVERIFY(t.Symlink("uplink", "../../../../../../../../../../dev"));
 }
 
 void tst_DirList::cleanupTestCase()
@@ -342,6 +350,13 @@ void tst_DirList::listsNothing_data()
     QTest::newRow("dangling as folder") << QByteArray("T:\\dangling\\*.*");
     QTest::newRow("unknown drive") << QByteArray("Q:\\*.*");
     QTest::newRow("through a link to /proc") << QByteArray("T:\\proclink\\*.*");
+    QTest::newRow("through a link to /dev") << QByteArray("T:\\devlink\\*.*");
+    QTest::newRow("link to a link to /dev") << QByteArray("T:\\devlink2\\*.*");
+    QTest::newRow("below a link to /dev") << QByteArray("T:\\devlink\\shm\\*.*");
+    QTest::newRow("through a link into /sys") << QByteArray("T:\\sysblock\\*.*");
+    QTest::newRow("relative link up to /dev") << QByteArray("T:\\uplink\\*.*");
+    QTest::newRow("slash dotdot cannot leave") << QByteArray("T:\\sub/../../../../../../../../etc\\*.*");
+    QTest::newRow("slash dotdot into a link") << QByteArray("T:\\sub/../devlink\\*.*");
 }
 
 void tst_DirList::listsNothing()
@@ -406,6 +421,46 @@ void tst_DirList::kernelFileSystems()
     // The mount points themselves are still entries of "/".
     QCOMPARE(int(list("C:\\proc").size()), 1);
     QVERIFY(!list("C:\\*.*").empty());
+}
+
+void tst_DirList::resolvedBeforeDecided_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("slash dotdot to /dev") << QByteArray("C:\\tmp/../dev\\*.*");
+    QTest::newRow("slash dotdot to /proc") << QByteArray("C:\\usr/../proc\\*.*");
+    QTest::newRow("slashes to /sys") << QByteArray("C:/sys/*.*");
+    QTest::newRow("dev by slash") << QByteArray("C:/dev\\*.*");
+}
+
+void tst_DirList::resolvedBeforeDecided()
+{
+    QFETCH(QByteArray, pattern);
+    const DrivesInUse drives(DriveTable::FromSystem());
+    QVERIFY(list(pattern.toStdString()).empty());
+    // The walk's second listing of a folder (subfolders only) likewise.
+    QVERIFY(list(pattern.toStdString(), faAnyFile, DirListing::Detail::DirsOnly).empty());
+}
+
+void tst_DirList::linksStayOnTheirDrive()
+{
+    // C: is the tree, D: its folder "sub"; links lead from one to the other.
+    QVERIFY(m_tree->Symlink("sub/upC", ".."));
+    QVERIFY(m_tree->Symlink("sub/selfD", "."));
+    const DrivesInUse drives(TwoDrives(m_tree->Root(), m_tree->Native("sub")));
+
+    // Into D:'s root from C:, and from D: back to C:'s folders: nothing.
+    QVERIFY(list("C:\\linkdir\\*.*").empty());
+    QVERIFY(list("D:\\upC\\*.*").empty());
+    QVERIFY(list("C:\\sub\\upC\\*.*").empty());
+    // A link that stays on its drive lists as the folder it leads to.
+    QCOMPARE(names(list("D:\\selfD\\*.txt")), std::vector<std::string>{"inner.txt"});
+    // A folder opened right after one reached through a link is resolved
+    // afresh, not taken as lying below it.
+    QVERIFY(list("D:\\*.txt").size() == 1);
+    QVERIFY(list("D:\\upC\\*.*").empty());
+    QVERIFY(!list("C:\\*.txt").empty());
+    QVERIFY(::unlink(m_tree->Native("sub/upC").c_str()) == 0);
+    QVERIFY(::unlink(m_tree->Native("sub/selfD").c_str()) == 0);
 }
 
 void tst_DirList::closesEverything()

@@ -1,9 +1,14 @@
 #include "DrivesInUse.h"
 #include "platform/Drives.h"
+#include "platform/KernelFs.h"
 
 #include <QtTest>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <string>
 
@@ -69,6 +74,9 @@ private slots:
     void stackedMounts();
     void labelsFromByLabelFolder();
     void liveSystemHasRoot();
+    void kernelDevices_data();
+    void kernelDevices();
+    void liveKernelDevices();
 };
 
 void tst_Drives::fromMountInfo_data()
@@ -263,6 +271,79 @@ void tst_Drives::liveSystemHasRoot()
         QCOMPARE(d.Letter, expect++);
     }
     QVERIFY(t.IsForeignOrKernel('C', "/proc/self"));
+}
+
+void tst_Drives::kernelDevices_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("majMin");
+    QTest::addColumn<bool>("kernel");
+
+    const QByteArray sample(kSample);
+    QTest::newRow("proc") << sample << "0:21" << true;
+    QTest::newRow("sysfs") << sample << "0:22" << true;
+    QTest::newRow("devtmpfs") << sample << "0:6" << true;
+    QTest::newRow("devpts") << sample << "0:23" << true;
+    QTest::newRow("cgroup2") << sample << "0:27" << true;
+    QTest::newRow("autofs") << sample << "0:28" << true;
+    QTest::newRow("root") << sample << "8:1" << false;
+    QTest::newRow("tmpfs in /dev") << sample << "0:24" << false;
+    QTest::newRow("RAM disk") << sample << "0:52" << false;
+    QTest::newRow("share") << sample << "0:50" << false;
+    QTest::newRow("unknown") << sample << "0:99" << false;
+    // Containers often put a plain tmpfs on /dev: it still holds the
+    // device nodes.
+    const QByteArray container("1 0 0:40 / / rw - overlay overlay rw\n"
+                               "2 1 0:41 / /dev rw,nosuid - tmpfs tmpfs rw,size=65536k\n"
+                               "3 2 0:42 / /dev/shm rw - tmpfs shm rw\n");
+    QTest::newRow("tmpfs on /dev") << container << "0:41" << true;
+    QTest::newRow("overlay root") << container << "0:40" << false;
+    QTest::newRow("shm") << container << "0:42" << false;
+    // Whatever "/" is, it is C:.
+    QTest::newRow("root never") << QByteArray("1 0 0:5 / / rw - proc proc rw\n") << "0:5"
+                                << false;
+}
+
+void tst_Drives::kernelDevices()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QString, majMin);
+    QFETCH(bool, kernel);
+    const MountDevices devices = KernelDevicesFromMountInfo(info.toStdString());
+    const QStringList parts = majMin.split(':');
+    const dev_t dev = makedev(parts[0].toUInt(), parts[1].toUInt());
+    const auto has = [dev](const std::vector<dev_t> &v) {
+        return std::find(v.begin(), v.end(), dev) != v.end();
+    };
+    QCOMPARE(has(devices.kernel), kernel);
+    QCOMPARE(has(devices.all), majMin != "0:99");
+}
+
+void tst_Drives::liveKernelDevices()
+{
+    struct stat st {};
+    QVERIFY(::stat("/proc/self", &st) == 0);
+    QVERIFY(IsKernelDevice(st.st_dev));
+    QVERIFY(::stat("/dev", &st) == 0);
+    QVERIFY(IsKernelDevice(st.st_dev));
+    QVERIFY(::stat("/", &st) == 0);
+    QVERIFY(!IsKernelDevice(st.st_dev));
+
+    const int proc = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    QVERIFY(proc >= 0);
+    QVERIFY(IsKernelFileSystem(proc));
+    ::close(proc);
+    const int dev = ::open("/dev", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(dev >= 0);
+    QVERIFY(IsKernelFileSystem(dev));
+    ::close(dev);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QVERIFY(!IsKernelFileSystem(file.handle()));
+    QVERIFY(::fstat(file.handle(), &st) == 0);
+    QVERIFY(!IsKernelFileSystem(file.handle(), st));
+    // Asked again for the same device, still no.
+    QVERIFY(!IsKernelFileSystem(file.handle(), st));
 }
 
 QTEST_GUILESS_MAIN(tst_Drives)

@@ -77,6 +77,19 @@ void tst_Paths::toNative_data()
     QTest::newRow("non-UTF-8 bytes kept") << QByteArray("C:\\x\xff\xfe.txt")
                                           << QByteArray("/x\xff\xfe.txt");
     QTest::newRow("dots in names") << QByteArray("C:\\...\\a..b") << QByteArray("/.../a..b");
+    QTest::newRow("slash separates") << QByteArray("C:\\a/b") << QByteArray("/a/b");
+    QTest::newRow("slashes only") << QByteArray("C:/a/b/") << QByteArray("/a/b/");
+    QTest::newRow("slash after drive") << QByteArray("d:/") << QByteArray("/media/user/USB Stick");
+    QTest::newRow("trailing slash") << QByteArray("C:\\dir/") << QByteArray("/dir/");
+    QTest::newRow("slash dotdot") << QByteArray("C:\\tmp/../dev") << QByteArray("/dev");
+    QTest::newRow("slash dotdot stays in drive")
+        << QByteArray("D:\\x/../../../../..\\etc") << QByteArray("/media/user/USB Stick/etc");
+    QTest::newRow("mixed dotdot") << QByteArray("E:\\a/b\\../../..//..\\c")
+                                  << QByteArray("/mnt/ram/c");
+    QTest::newRow("slash dot") << QByteArray("C:\\a/./b") << QByteArray("/a/b");
+    QTest::newRow("slash dotdot to root") << QByteArray("F:\\x/..") << QByteArray("/media/user/USB Stick/inner");
+    QTest::newRow("dotdot with a slash is a step") << QByteArray("C:\\a\\b/..\\c")
+                                                   << QByteArray("/a/c");
 }
 
 void tst_Paths::toNative()

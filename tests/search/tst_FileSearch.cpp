@@ -87,6 +87,8 @@ private slots:
     void bareMaskUsesCurrentFolder();
     void messagesArriveDuringWalk();
     void hostileEntries();
+    void topFolderOutOfReach_data();
+    void topFolderOutOfReach();
 
 private:
     std::unique_ptr<TempTree> m_tree;
@@ -470,6 +472,35 @@ void tst_FileSearch::hostileEntries()
     for (const char *odd : {"pipe", "sock", "loop", "dangling", "locked", "up"}) {
         QVERIFY2(probed[odd] == P(-1, false), odd);
     }
+}
+
+// A top folder is taken as the system resolves it: a link or a "/.." leading
+// into the kernel's folders or out of the drive is announced and lists
+// nothing.
+void tst_FileSearch::topFolderOutOfReach_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("link to /dev") << QByteArray("devlink\\");
+    QTest::newRow("link to /proc") << QByteArray("proclink\\");
+    QTest::newRow("below a link to /dev") << QByteArray("devlink\\shm\\");
+    QTest::newRow("slash dotdot stays in the drive")
+        << QByteArray("s/../../../../../../../../../../etc\\");
+    QTest::newRow("slash dotdot to a link") << QByteArray("s/../devlink\\");
+}
+
+void tst_FileSearch::topFolderOutOfReach()
+{
+    QFETCH(QByteArray, folder);
+    TempTree &t = *m_tree;
+    QVERIFY(t.Symlink("devlink", "/dev"));
+    QVERIFY(t.Symlink("proclink", "/proc"));
+
+    TFileSearch search;
+    WalkLog log(search, t.Win(""));
+    search.SetSearchFile(t.Win("") + folder.toStdString() + "*.*");
+    search.Execute();
+    QCOMPARE(QByteArray::fromStdString(log.JoinedBytes()), "C " + folder);
+    QVERIFY(search.FilesFound().empty());
 }
 
 QTEST_MAIN(tst_FileSearch)
