@@ -1,8 +1,11 @@
 #include "platform/FileProbe.h"
 
 #include "platform/Drives.h"
+#include "platform/KernelFs.h"
+#include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +22,8 @@ bool StatRegularFile(const std::string &winPath, int64_t &size, TDateTime &mtime
         return false;
     }
     struct stat st {};
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const NativeAt at(native);
+    if (!at.Ok() || ::fstatat(at.Dir(), at.Rest(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
         return false;
     }
     size = int64_t(st.st_size);
@@ -29,16 +33,28 @@ bool StatRegularFile(const std::string &winPath, int64_t &size, TDateTime &mtime
 
 int OpenRegularFile(const std::string &nativePath, struct stat &st)
 {
-    if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const NativeAt at(nativePath);
+    if (!at.Ok()) {
+        return -1;
+    }
+    // A kernel file system's device is known before anything is opened
+    // (/proc/kmsg stats as an empty regular file; reading it takes the
+    // kernel's messages away from their reader).
+    if (::fstatat(at.Dir(), at.Rest(), &st, 0) != 0 || !S_ISREG(st.st_mode)
+        || IsKernelDevice(st.st_dev)) {
         return -1;
     }
     // O_NONBLOCK: should a FIFO take the name between stat and open, the
     // open does not wait for a writer.
-    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int fd;
+    do {
+        fd = ::openat(at.Dir(), at.Rest(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return -1;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // The opened file is what counts: the name may have been swapped.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || IsKernelFileSystem(fd, st)) {
         ::close(fd);
         return -1;
     }

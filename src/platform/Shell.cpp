@@ -1,6 +1,9 @@
 #include "platform/Shell.h"
 
+#include "platform/Application.h"
 #include "platform/FileProbe.h"
+#include "platform/KernelFs.h"
+#include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
 #include <QByteArray>
@@ -35,6 +38,10 @@ std::function<std::string()> &FolderHook()
     static std::function<std::string()> hook;
     return hook;
 }
+
+const char *const kPathTooLongToOpen =
+    "This file's path is longer than 4095 bytes, more than other programs can be given. "
+    "Copy it into a shorter folder and open it there.";
 
 // A fd closed when it goes out of scope.
 class Fd
@@ -117,11 +124,16 @@ void SetShellOpenHook(std::function<void(const std::string &winPath)> hook)
 
 void ShellOpen(const std::string &winPath)
 {
+    const std::string native = ToNative(winPath);
+    if (!NativeAt::IsShort(native)) {
+        // The other program gets a path, and the system takes none this long.
+        ShowMessage(kPathTooLongToOpen);
+        return;
+    }
     if (OpenHook()) {
         OpenHook()(winPath);
         return;
     }
-    const std::string native = ToNative(winPath);
     if (native.empty()) {
         return;
     }
@@ -134,12 +146,23 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
 {
     const std::string source = ToNative(winSource);
     const std::string target = ToNative(winTarget);
-    if (source.empty() || target.empty()) {
+    const size_t slash = target.rfind('/');
+    if (source.empty() || target.empty() || slash == std::string::npos || slash + 1 == target.size()) {
         return false;
     }
     struct stat st {};
     Fd in(OpenRegularFile(source, st));
     if (in.Get() < 0) {
+        return false;
+    }
+
+    // The target folder, opened once (a path of any length): nothing is
+    // ever written into a kernel file system.
+    const std::string folder = slash == 0 ? std::string("/") : target.substr(0, slash);
+    const std::string name = target.substr(slash + 1);
+    const NativeAt at(folder);
+    const Fd dir(at.Ok() ? ::openat(at.Dir(), at.Rest(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1);
+    if (dir.Get() < 0 || IsKernelFileSystem(dir.Get())) {
         return false;
     }
 
@@ -149,8 +172,9 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
     std::string created;
     int outFd = -1;
     for (int n = 1; n <= 10000 && outFd < 0; ++n) {
-        created = n == 1 ? target : NumberedName(target, n);
-        outFd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        created = n == 1 ? name : NumberedName(name, n);
+        outFd = ::openat(dir.Get(), created.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
         if (outFd < 0 && errno != EEXIST) {
             return false;
         }
@@ -168,7 +192,7 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
     }
     ok = out.Close() && ok;
     if (!ok) {
-        ::unlink(created.c_str());
+        ::unlinkat(dir.Get(), created.c_str(), 0);
     }
     return ok;
 }

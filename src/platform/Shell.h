@@ -8,12 +8,14 @@ class QWidget;
 namespace Platform {
 
 // Opens a file (Windows-form path) with the desktop's associated program.
-// Never goes through a shell command line. The result is not reported.
+// Never goes through a shell command line. The result is not reported; a
+// path too long for the system to take is refused with a message box.
 void ShellOpen(const std::string &winPath);
 // Tests record opens instead.
 void SetShellOpenHook(std::function<void(const std::string &winPath)> hook);
 
-// Copies one regular file to the Windows-form target path. If the target
+// Copies one regular file to the Windows-form target path (paths of any
+// length; never into a kernel file system). If the target
 // exists, the copy takes a free new name in that folder ("a (2).txt", ...),
 // created exclusively; nothing is ever replaced. On failure no partial file is
 // left and false is returned.

@@ -1,5 +1,7 @@
 #include "search/MapTextfile.h"
 
+#include "platform/KernelFs.h"
+#include "platform/NativeAt.h"
 #include "search/ByteSearch.h"
 #include "search/ProbeCache.h"
 
@@ -30,14 +32,21 @@ int OpenRegular(const std::string &winPath, bool write, int64_t &size)
     }
     const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     int fd;
-    do {
-        fd = ::openat(where.dirFd, where.path.c_str(), flags);
-    } while (fd < 0 && errno == EINTR);
+    if (where.dirFd == AT_FDCWD && !Platform::NativeAt::IsShort(where.path)) {
+        // Deeper than the system takes a path: opened a stretch at a time.
+        const Platform::NativeAt at(where.path);
+        fd = at.Ok() ? ::openat(at.Dir(), at.Rest(), flags) : -1;
+    } else {
+        do {
+            fd = ::openat(where.dirFd, where.path.c_str(), flags);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) {
         return -1;
     }
+    // Nothing on a kernel file system is read: a link may lead there.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || Platform::IsKernelFileSystem(fd, st)) {
         ::close(fd);
         return -1;
     }

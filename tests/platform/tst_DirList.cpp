@@ -99,6 +99,8 @@ private slots:
     void deepWalkHoldsNoDescriptors();
     void statRegularFile_data();
     void statRegularFile();
+    void openRegularFile_data();
+    void openRegularFile();
 
 private:
     std::unique_ptr<TempTree> m_tree;
@@ -134,6 +136,9 @@ void tst_DirList::initTestCase()
     QVERIFY(t.Symlink("devlink2", "devlink"));
     QVERIFY(t.Symlink("sysblock", "/sys/block"));
     QVERIFY(t.Symlink("uplink", "../../../../../../../../../../dev"));
+    QVERIFY(t.Symlink("procstatus", "/proc/self/status"));
+    QVERIFY(t.Symlink("kmsg", "/proc/kmsg"));
+    QVERIFY(t.Symlink("sysfile", "/sys/kernel/uevent_seqnum"));
 }
 
 void tst_DirList::cleanupTestCase()
@@ -567,6 +572,38 @@ void tst_DirList::statRegularFile()
     }
     if (rel == "a.txt") {
         QCOMPARE(gotTime, EncodeDate(2001, 2, 3) + EncodeTime(4, 5, 6));
+    }
+}
+
+// The one open of a user file for reading whole (viewer, copy): regular
+// files only, and none on a kernel file system.
+void tst_DirList::openRegularFile_data()
+{
+    QTest::addColumn<QByteArray>("rel");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("file") << QByteArray("a.txt") << true;
+    QTest::newRow("link to file") << QByteArray("linkfile") << true;
+    QTest::newRow("invalid UTF-8") << QByteArray::fromStdString(kBadName) << true;
+    QTest::newRow("folder") << QByteArray("sub") << false;
+    QTest::newRow("fifo") << QByteArray("fifo") << false;
+    QTest::newRow("socket") << QByteArray("sock") << false;
+    QTest::newRow("dangling") << QByteArray("dangling") << false;
+    QTest::newRow("link to process status") << QByteArray("procstatus") << false;
+    QTest::newRow("link to kernel messages") << QByteArray("kmsg") << false;
+    QTest::newRow("link to a sysfs file") << QByteArray("sysfile") << false;
+    QTest::newRow("link to /dev, a file in it") << QByteArray("devlink/null") << false;
+}
+
+void tst_DirList::openRegularFile()
+{
+    QFETCH(QByteArray, rel);
+    QFETCH(bool, opens);
+    struct stat st {};
+    const int fd = OpenRegularFile(m_tree->Native(rel.toStdString()), st);
+    QCOMPARE(fd >= 0, opens);
+    if (fd >= 0) {
+        QVERIFY(S_ISREG(st.st_mode));
+        ::close(fd);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TempTree.h"
 #include "TestFiles.h"
+#include "platform/Application.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +35,8 @@ private slots:
     void hooksAnswerOpenAndFolderPicker();
     void folderPickerTitleAndStart_data();
     void folderPickerTitleAndStart();
+    void neverWritesIntoKernelFolders();
+    void openRefusesPathsTooLong();
 };
 
 void tst_Shell::copyIntoAnotherFolder()
@@ -105,6 +109,8 @@ void tst_Shell::refusesWhatIsNoRegularFile_data()
     QTest::newRow("folder") << "folder";
     QTest::newRow("device") << "device";
     QTest::newRow("missing") << "missing";
+    QTest::newRow("link to a kernel file") << "kernel";
+    QTest::newRow("kernel file by its path") << "kernel path";
 }
 
 void tst_Shell::refusesWhatIsNoRegularFile()
@@ -124,6 +130,11 @@ void tst_Shell::refusesWhatIsNoRegularFile()
         source = tree.Win("src");
     } else if (kind == "device") {
         source = "C:\\dev\\null";
+    } else if (kind == "kernel") {
+        QVERIFY(tree.Symlink("src", "/proc/self/status"));
+        source = tree.Win("src");
+    } else if (kind == "kernel path") {
+        source = "C:\\proc\\self\\status";
     } else {
         source = tree.Win("absent");
     }
@@ -246,6 +257,46 @@ void tst_Shell::folderPickerTitleAndStart()
     QVERIFY2(displayName.isEmpty(), qPrintable(displayName));
     QCOMPARE(directory, expected.isEmpty() ? home : home + "/" + expected);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Travilo V1.0"));
+}
+
+void tst_Shell::neverWritesIntoKernelFolders()
+{
+    TempTree tree;
+    const std::string name = "travilo-copy-test-" + std::to_string(::getpid());
+    QVERIFY(tree.File(name, "x"));
+    QVERIFY(tree.Symlink("devlink", "/dev/shm/.."));
+    const bool copied = Platform::CopyFileNoReplace(tree.Win(name), tree.Win("devlink/" + name));
+    const std::string written = "/dev/" + name;
+    struct stat st {};
+    const bool exists = ::stat(written.c_str(), &st) == 0;
+    if (exists) {
+        ::unlink(written.c_str());
+    }
+    QVERIFY(!copied);
+    QVERIFY(!exists);
+    QVERIFY(!Platform::CopyFileNoReplace(tree.Win(name), "C:\\proc\\" + name));
+}
+
+void tst_Shell::openRefusesPathsTooLong()
+{
+    std::vector<std::string> opened;
+    std::vector<std::string> shown;
+    Platform::SetShellOpenHook([&](const std::string &p) { opened.push_back(p); });
+    Platform::SetMessageHook([&](const std::string &, const std::string &, const std::string &text) {
+        shown.push_back(text);
+    });
+    std::string deep = "C:";
+    while (deep.size() < 4200) {
+        deep += "\\" + std::string(100, 'd');
+    }
+    Platform::ShellOpen(deep + "\\a.txt");
+    Platform::ShellOpen("C:\\short.txt");
+    Platform::SetShellOpenHook({});
+    Platform::SetMessageHook({});
+    QCOMPARE(opened, std::vector<std::string>{"C:\\short.txt"});
+    QCOMPARE(int(shown.size()), 1);
+    QVERIFY(QByteArray::fromStdString(shown[0]).contains("too long")
+            || QByteArray::fromStdString(shown[0]).contains("longer than"));
 }
 
 QTEST_MAIN(tst_Shell)

@@ -24,6 +24,8 @@ private slots:
     void containsText();
     void containsTextHostilePaths();
     void searcherMatchesNaiveScan();
+    void kernelFilesAreNeverRead_data();
+    void kernelFilesAreNeverRead();
 };
 
 // Locate over a small file (held in memory) with its start/end rules.
@@ -224,6 +226,35 @@ void tst_MapTextfile::containsTextHostilePaths()
     QVERIFY(!FileContainsText(tree.Win("missing"), "a"));
     QVERIFY(!FileContainsText("C:\\dev\\zero", "\x01"));
     QVERIFY(!FileContainsText("Q:\\nodrive.txt", "a"));
+}
+
+// A link into /proc or /sys leads to files that stat as regular ones; they
+// are refused like files that cannot be opened.
+void tst_MapTextfile::kernelFilesAreNeverRead_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("process status") << QByteArray("/proc/self/status") << QByteArray("Name:");
+    QTest::newRow("kernel messages") << QByteArray("/proc/kmsg") << QByteArray("a");
+    QTest::newRow("sysfs file") << QByteArray("/sys/kernel/uevent_seqnum") << QByteArray("0");
+    QTest::newRow("mount table") << QByteArray("/proc/self/mountinfo") << QByteArray("/");
+}
+
+void tst_MapTextfile::kernelFilesAreNeverRead()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, text);
+    if (::access(target.constData(), F_OK) != 0) {
+        QSKIP("not on this system");
+    }
+    TempTree tree;
+    QVERIFY(tree.Symlink("link", target.toStdString()));
+    QVERIFY(!FileContainsText(tree.Win("link"), text.toStdString()));
+    TMapTextfile map;
+    QCOMPARE(map.MapFile(tree.Win("link"), false), -1);
+    QCOMPARE(map.GetSize(), int64_t(-1));
+    // Through the drive's own path as well.
+    QVERIFY(!FileContainsText("C:" + target.replace('/', '\\').toStdString(), text.toStdString()));
 }
 
 // The SIMD scan must give exactly memmem's answer; a small alphabet makes
