@@ -2,14 +2,20 @@
 #include "TestFiles.h"
 
 #include "platform/Application.h"
+#include "platform/FileProbe.h"
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
 #include "search/SearchRun.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
@@ -17,6 +23,42 @@
 #include <unistd.h>
 
 namespace {
+
+// Folders and files below an open folder, made and removed relative to
+// descriptors: a path to the deep end is longer than the system takes.
+bool MakeFileAt(int dirFd, const std::string &name, const std::string &bytes)
+{
+    const int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+void RemoveAt(int dirFd, const std::string &name)
+{
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        if (DIR *d = ::fdopendir(fd)) {
+            std::vector<std::string> names;
+            while (dirent *e = ::readdir(d)) {
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+                    names.push_back(e->d_name);
+                }
+            }
+            for (const std::string &n : names) {
+                RemoveAt(::dirfd(d), n);
+            }
+            ::closedir(d);
+        } else {
+            ::close(fd);
+        }
+        ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+    } else {
+        ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
 
 // Records the walk's events as "C folder" and "F folder+name", with the
 // given prefix (the tree's drive) cut off, so expected walks read as short
@@ -89,6 +131,7 @@ private slots:
     void hostileEntries();
     void topFolderOutOfReach_data();
     void topFolderOutOfReach();
+    void deeperThanAPathWalkedWhole();
 
 private:
     std::unique_ptr<TempTree> m_tree;
@@ -501,6 +544,91 @@ void tst_FileSearch::topFolderOutOfReach()
     search.Execute();
     QCOMPARE(QByteArray::fromStdString(log.JoinedBytes()), "C " + folder);
     QVERIFY(search.FilesFound().empty());
+}
+
+// A tree whose deep end lies further than PATH_MAX bytes from "/": every file
+// is found, probed and searched, and the viewer's and the copy's open reach
+// it.
+void tst_FileSearch::deeperThanAPathWalkedWhole()
+{
+    TempTree &t = *m_tree;
+    const std::string name(120, 'd');
+    const int depth = 45;  // 45 * 121 bytes: well past 4096
+    const int root = ::open(t.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(root >= 0);
+    int fd = ::dup(root);
+    bool made = true;
+    for (int level = 0; level < depth && made; ++level) {
+        made = ::mkdirat(fd, name.c_str(), 0755) == 0;
+        const int next = made ? ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        ::close(fd);
+        fd = next;
+        made = made && fd >= 0
+               && MakeFileAt(fd, "f.txt", "level " + std::to_string(level + 1) + " text");
+    }
+    made = made && ::symlinkat("f.txt", fd, "link.txt") == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    struct Cleanup {
+        int root;
+        std::string name;
+        ~Cleanup()
+        {
+            RemoveAt(root, name);
+            ::close(root);
+        }
+    } cleanup{root, name};
+    QVERIFY(made);
+
+    TFileSearch search;
+    std::vector<std::string> found;
+    int contains = 0;
+    int64_t bytes = 0;
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        const std::string path = folder + info.Name;
+        found.push_back(path);
+        bytes += GetFileSizeBytes(path);
+        contains += FileContainsText(path, " text") ? 1 : 0;
+    };
+    search.SetSearchFile(t.WinDir(name) + "*.txt");
+    search.Execute();
+
+    // f.txt on every level, and the link beside the deepest.
+    QCOMPARE(int(found.size()), depth + 1);
+    QCOMPARE(contains, depth + 1);
+    int64_t expected = 0;
+    for (int level = 1; level <= depth; ++level) {
+        expected += int64_t(std::string("level " + std::to_string(level) + " text").size());
+    }
+    expected += int64_t(std::string("level 45 text").size());
+    QCOMPARE(bytes, expected);
+    std::string deepest;
+    for (const std::string &path : found) {
+        if (path.size() > deepest.size() && path.compare(path.size() - 5, 5, "f.txt") == 0) {
+            deepest = path;
+        }
+    }
+    QVERIFY(deepest.size() > 4096);
+    QVERIFY(deepest.size() > 5 && deepest.compare(deepest.size() - 5, 5, "f.txt") == 0);
+
+    // The viewer's open.
+    struct stat st {};
+    const int viewed = Platform::OpenRegularFile(Platform::ToNative(deepest), st);
+    QVERIFY(viewed >= 0);
+    char buf[64] = {};
+    const ssize_t got = ::read(viewed, buf, sizeof buf - 1);
+    ::close(viewed);
+    QCOMPARE(std::string(buf, size_t(std::max<ssize_t>(got, 0))), std::string("level 45 text"));
+
+    // Copy file: out of the deep end, and into it.
+    QVERIFY(Platform::CopyFileNoReplace(deepest, t.Win("copied.txt")));
+    QCOMPARE(ReadFile(t.Native("copied.txt")), std::string("level 45 text"));
+    QVERIFY(Platform::CopyFileNoReplace(t.Win("copied.txt"), ExtractFilePath(deepest) + "f.txt"));
+    int64_t size = 0;
+    TDateTime time = 0;
+    QVERIFY(Platform::StatRegularFile(ExtractFilePath(deepest) + "f (2).txt", size, time));
+    QCOMPARE(size, int64_t(13));
 }
 
 QTEST_MAIN(tst_FileSearch)
