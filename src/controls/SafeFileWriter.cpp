@@ -1,5 +1,7 @@
 #include "controls/SafeFileWriter.h"
 
+#include "platform/KernelFs.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -87,8 +89,9 @@ bool TSafeFileWriter::Open()
     bool replacing = false;
     if (stat(m_target.c_str(), &st) == 0) {
         // Never replace a folder, FIFO or device, nor a file that could not
-        // be written in place.
-        if (!S_ISREG(st.st_mode) || access(m_target.c_str(), W_OK) != 0) {
+        // be written in place, nor a kernel file (a setting in /proc/sys).
+        if (!S_ISREG(st.st_mode) || access(m_target.c_str(), W_OK) != 0
+            || Platform::IsKernelDevice(st.st_dev)) {
             return false;
         }
         mode = st.st_mode & 07777;   // the replacement keeps the old file's mode
@@ -100,6 +103,11 @@ bool TSafeFileWriter::Open()
             return OpenInPlace();
         }
     } else {
+        // Nor is a file made in a kernel folder (/dev).
+        struct stat folder {};
+        if (stat(FolderOf(m_target).c_str(), &folder) == 0 && Platform::IsKernelDevice(folder.st_dev)) {
+            return false;
+        }
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
@@ -113,7 +121,7 @@ bool TSafeFileWriter::Open()
         return replacing && OpenInPlace();
     }
     m_tempPath = pattern;
-    if (fchmod(m_fd, mode) != 0) {
+    if (fchmod(m_fd, mode) != 0 || Platform::IsKernelFileSystem(m_fd)) {
         Discard();
         return false;
     }
@@ -130,7 +138,8 @@ bool TSafeFileWriter::OpenInPlace()
     // Not truncated yet: that waits until the whole content is known to fit.
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
-    if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || Platform::IsKernelFileSystem(m_fd, st)) {
         Discard();
         return false;
     }

@@ -16,7 +16,8 @@
 //
 // A target that is a symbolic link is written through (the link stays); a
 // dangling link creates the file it names. A target that exists but is no
-// regular file (folder, FIFO, device) is refused without being opened.
+// regular file (folder, FIFO, device) is refused without being opened, and so
+// is any target on a kernel file system (KernelFs.h).
 class TSafeFileWriter
 {
 public:

@@ -260,7 +260,8 @@ void tst_Export::cannotCreate_data()
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("where");
     for (const auto &[name, w] : kWriters) {
-        for (const char *where : {"missing folder", "a folder", "a fifo", "unknown drive"}) {
+        for (const char *where : {"missing folder", "a folder", "a fifo", "unknown drive",
+                                  "a kernel setting", "a kernel folder"}) {
             QTest::addRow("%s, %s", name, where) << w << QString::fromLatin1(where);
         }
     }
@@ -281,17 +282,33 @@ void tst_Export::cannotCreate()
         path = tree.Win("adir");
     } else if (where == "a fifo") {
         path = tree.Win("pipe");   // never opened: that could block
+    } else if (where == "a kernel setting") {
+        path = "C:\\proc\\self\\comm";   // writable: the thread's name
+    } else if (where == "a kernel folder") {
+        path = "C:\\dev\\travilo-export-" + std::to_string(::getpid()) + ".txt";
     } else {
         path = "Q:\\out.txt";
     }
+    const std::string comm = ReadFile("/proc/self/comm");
+    const auto devBefore = FolderEntries("/dev");
     TAdvStringGrid g;
     Fill(g, kAwkward);
+    bool raised = false;
     try {
         Export(g, writer, path);
-        QFAIL("no error");
     } catch (const EFCreateError &e) {
+        raised = true;
         QCOMPARE(std::string(e.what()), "Cannot create file " + path);
     }
+    const auto devAfter = FolderEntries("/dev");
+    for (const std::string &name : devAfter) {
+        if (name.rfind("travilo-export-", 0) == 0 || name.rfind(".travilo-export-", 0) == 0) {
+            ::unlink(("/dev/" + name).c_str());
+        }
+    }
+    QVERIFY(raised);
+    QCOMPARE(ReadFile("/proc/self/comm"), comm);
+    QCOMPARE(devAfter, devBefore);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(FolderEntries(tree.Root()), before);
     QCOMPARE(FolderEntries(tree.Native("adir")), std::vector<std::string>());
