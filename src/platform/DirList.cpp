@@ -326,15 +326,22 @@ std::string resolvedPathOf(int fd)
 
 int openFolder(const std::string &native, int extraFlags)
 {
-    const NativeAt at(native);
-    if (!at.Ok()) {
-        return -1;
+    int fd = -1;
+    int error = 0;
+    {
+        const NativeAt at(native);
+        if (at.Ok()) {
+            do {
+                fd = ::openat(at.Dir(), at.Rest(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
+                                  | extraFlags);
+            } while (fd < 0 && errno == EINTR);
+        }
+        error = errno;
     }
-    int fd;
-    do {
-        fd = ::openat(at.Dir(), at.Rest(),
-                      O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | extraFlags);
-    } while (fd < 0 && errno == EINTR);
+    // The caller tells a link (ELOOP) from other failures: not lost to the
+    // close of a folder on the way.
+    errno = error;
     return fd;
 }
 
@@ -396,7 +403,10 @@ bool DirListing::Impl::open(const std::string &winPattern)
         // Below a folder already resolved: a real folder by this name
         // resolves to that folder's resolution and the name.
         fd = openFolder(native, O_NOFOLLOW);
-        if (fd >= 0) {
+        if (fd >= 0 && known.base == known.baseResolved) {
+            // The usual case: no link on the way, the text is the folder.
+            resolved = absolute;
+        } else if (fd >= 0) {
             resolved = known.baseResolved;
             if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
                 resolved += absolute.c_str() + known.base.size();
