@@ -1,6 +1,7 @@
 #include "platform/DirList.h"
 #include "platform/Drives.h"
 #include "platform/FileProbe.h"
+#include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
 #include "DrivesInUse.h"
@@ -9,9 +10,11 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,6 +104,7 @@ private slots:
     void statRegularFile();
     void openRegularFile_data();
     void openRegularFile();
+    void nativeAtLongPaths();
 
 private:
     std::unique_ptr<TempTree> m_tree;
@@ -604,6 +608,52 @@ void tst_DirList::openRegularFile()
     if (fd >= 0) {
         QVERIFY(S_ISREG(st.st_mode));
         ::close(fd);
+    }
+}
+
+void tst_DirList::nativeAtLongPaths()
+{
+    QVERIFY(NativeAt::IsShort(std::string(4095, 'x')));
+    QVERIFY(!NativeAt::IsShort(std::string(4096, 'x')));
+    {
+        const std::string path = m_tree->Native("a.txt");
+        const NativeAt at(path);
+        QVERIFY(at.Ok());
+        QCOMPARE(at.Dir(), int(AT_FDCWD));
+        QCOMPARE(std::string(at.Rest()), path);
+    }
+    {
+        // Long only through "." steps: the folders on the way are opened and
+        // the rest is short.
+        std::string path = m_tree->Root();
+        while (path.size() < 5000) {
+            path += "/.";
+        }
+        path += "/a.txt";
+        const NativeAt at(path);
+        QVERIFY(at.Ok());
+        QVERIFY(at.Dir() >= 0);
+        QVERIFY(std::strlen(at.Rest()) < 4096);
+        struct stat st {};
+        QVERIFY(::fstatat(at.Dir(), at.Rest(), &st, 0) == 0);
+        QCOMPARE(int64_t(st.st_size), int64_t(5));
+    }
+    {
+        // One name longer than any file system takes fails, and cleanly.
+        const std::string path = m_tree->Root() + "/" + std::string(5000, 'n');
+        const NativeAt at(path);
+        QVERIFY(!at.Ok());
+        struct stat st {};
+        QVERIFY(::fstatat(at.Dir(), at.Rest(), &st, 0) != 0);
+    }
+    {
+        // A missing folder on the way.
+        std::string path = m_tree->Root() + "/nothere";
+        while (path.size() < 5000) {
+            path += "/sub";
+        }
+        const NativeAt at(path);
+        QVERIFY(!at.Ok());
     }
 }
 
