@@ -133,19 +133,27 @@ std::string ReadViewedFile(const std::string &winPath, const std::function<bool(
                 return bytes;
             }
             if (have == bytes.size()) {
-                // The file may have grown since fstat; read on in steps.
-                if (bytes.size() >= size_t(kMaxViewedFileSize)) {
-                    char probe;
-                    const ssize_t n = ::read(fd, &probe, 1);
-                    if (n == 0) {
-                        break;
-                    }
-                    if (n < 0 && errno == EINTR) {
+                // The file may have grown since fstat: look for more in a
+                // small buffer first, so a file read whole is never copied
+                // into a string of twice its size just to find its end.
+                char more[65536];
+                const size_t room = size_t(kMaxViewedFileSize) - std::min(have, size_t(kMaxViewedFileSize));
+                const ssize_t n = ::read(fd, more, std::min(sizeof more, room + 1));
+                if (n < 0) {
+                    if (errno == EINTR) {
                         continue;
                     }
                     failedToLoad();
                 }
-                bytes.resize(std::min(bytes.size() + 65536, size_t(kMaxViewedFileSize)));
+                if (n == 0) {
+                    break;
+                }
+                if (size_t(n) > room) {
+                    failedToLoad();  // grew past what the view can hold
+                }
+                bytes.append(more, size_t(n));
+                have += size_t(n);
+                continue;
             }
             const size_t want = std::min(bytes.size() - have, kStep - have % kStep);
             const ssize_t n = ::read(fd, bytes.data() + have, want);

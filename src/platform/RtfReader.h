@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Text.h"
+
 #include <QString>
 #include <QTextCharFormat>
 
@@ -47,9 +49,7 @@ bool ReadRtf(std::string_view bytes, RichText &out, const std::function<bool()> 
 // disable it first.
 void ReadRtf(std::string_view bytes, QTextDocument &document);
 
-// Windows code page 1252 (the default RTF code page): every byte is one
-// character, the five bytes that 1252 leaves undefined map to the C1 controls.
-QChar Cp1252ToUnicode(unsigned char byte);
-QString DecodeCp1252(std::string_view bytes);
+// Cp1252ToUnicode and DecodeCp1252 (code page 1252, the default RTF code
+// page) come with platform/Text.h.
 
 } // namespace Platform

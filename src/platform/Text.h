@@ -34,6 +34,11 @@ constexpr int HexDigitValue(char c)
 
 namespace Platform {
 
+// Windows code page 1252 (the default RTF code page): every byte is one
+// character, the five bytes that 1252 leaves undefined map to the C1 controls.
+QChar Cp1252ToUnicode(unsigned char byte);
+QString DecodeCp1252(std::string_view bytes);
+
 // Text of a plain file for the viewer, decoded sequence by sequence so every
 // byte stays visible and keeps its place: valid UTF-8 sequences as UTF-8,
 // every other byte as its own code-page-1252 character (the five bytes 1252
