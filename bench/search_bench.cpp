@@ -5,6 +5,13 @@
 // alternating rounds, and checks that all of them find the same files.
 //
 //   bench_search_bench DIR [--text T]... [--rounds N]
+//   bench_search_bench DIR --cold [--text T]... [--names] [--rounds N]
+//       the engine with and without its read-ahead against `rg -l -F -uuu`
+//       with -j1, its default threads and -j16 (and, for --names, a search
+//       by name alone, against `find DIR -printf '%s %TD %p\n'`), the page
+//       cache dropped before every run (root only; says so otherwise).
+//       Without texts: "Free Software Foundation" and the name-only search.
+//   bench_search_bench DIR --peers ...   the same on a warm page cache
 //   bench_search_bench --make-small DIR    copies /usr/include, /usr/share/doc,
 //                                          /usr/lib/python3* ... (~100k files)
 //   bench_search_bench --make-large DIR    a few text files of 400 MB
@@ -12,7 +19,7 @@
 // Trees are made without symbolic links: the engine never follows a link to
 // a folder but its probes follow links to files, while grep -r and rg follow
 // none, so links would make the hit lists differ for reasons of definition.
-// Warm page cache, one thread; compare the ratios, not absolute times.
+// Warm page cache unless --cold; compare the ratios, not absolute times.
 
 #include "common/BenchUtil.h"
 #include "platform/Paths.h"
@@ -28,6 +35,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <ftw.h>
 #include <glob.h>
 #include <map>
@@ -218,10 +226,11 @@ struct EngineResult {
     long entries = 0;
 };
 
-EngineResult RunEngine(const std::string &winDir, const std::string &text)
+EngineResult RunEngine(const std::string &winDir, const std::string &text, bool readAhead = true)
 {
     EngineResult r;
-    r.entries = RunEngineAsTheCommand(winDir, text, [&](const std::string &path) { r.hits.push_back(path); });
+    r.entries = RunEngineAsTheCommand(
+        winDir, text, [&](const std::string &path) { r.hits.push_back(path); }, readAhead);
     for (std::string &h : r.hits) {
         h = Platform::ToNative(h);
     }
@@ -357,6 +366,177 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
     return allSame ? 0 : 2;
 }
 
+// ---- the read-ahead against the peers, cold or warm --------------------------
+
+bool CanDropCaches()
+{
+    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
+}
+
+// As `sync; echo 3 > /proc/sys/vm/drop_caches`: the next run reads from disk.
+void DropCaches()
+{
+    sync();
+    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (write(fd, "3", 1) != 1) {
+            std::perror("drop_caches");
+        }
+        close(fd);
+    }
+}
+
+struct Runner {
+    std::string name;
+    // Sorted native paths of the hits; cpu set to the run's CPU seconds.
+    std::function<std::vector<std::string>(double &cpu)> run;
+};
+
+std::vector<std::string> RunPeer(const std::vector<std::string> &cmd, const std::string &out, double &cpu)
+{
+    RunCommand(cmd, out);
+    cpu = g_childCpu;
+    return ReadLines(out);
+}
+
+// Every regular file that `find DIR -printf '%s %TD %p\n'` printed (the path
+// is what follows the second blank).
+std::vector<std::string> FindFiles(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> files;
+    for (const std::string &line : lines) {
+        const size_t a = line.find(' ');
+        const size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
+        if (b == std::string::npos) {
+            continue;
+        }
+        const std::string path = line.substr(b + 1);
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            files.push_back(path);
+        }
+    }
+    return files;
+}
+
+int PeerBench(const std::string &dir, std::vector<std::string> texts, int rounds, bool cold)
+{
+    char real[PATH_MAX];
+    if (!realpath(dir.c_str(), real)) {
+        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
+        return 1;
+    }
+    if (cold && !CanDropCaches()) {
+        std::printf("cold mode: cannot drop the page cache here (needs root and a writable\n"
+                    "/proc/sys/vm/drop_caches); nothing measured\n");
+        return 1;
+    }
+    const std::string native = real;
+    const std::string winDir = Platform::ToWindows(native);
+    CountTree(native);
+    std::printf("tree %s: %ld files, %ld folders, %.2f GB; %s page cache%s\n", native.c_str(), g_regularFiles,
+                g_folders, double(g_bytes) / 1e9, cold ? "cold" : "warm",
+                cold ? " (sync; echo 3 > /proc/sys/vm/drop_caches before every run)" : "");
+    if (texts.empty()) {
+        texts = {"Free Software Foundation", ""};
+    }
+    const std::string out = "/tmp/travilo-bench-peer.txt";
+    bool allSame = true;
+    for (const std::string &text : texts) {
+        std::vector<Runner> runners;
+        auto engine = [&](bool readAhead) {
+            return [&, readAhead](double &cpu) {
+                const double c0 = SelfCpuSeconds();
+                EngineResult r = RunEngine(winDir, text, readAhead);
+                cpu = SelfCpuSeconds() - c0;
+                std::sort(r.hits.begin(), r.hits.end());
+                return r.hits;
+            };
+        };
+        runners.push_back({"engine", engine(true)});
+        runners.push_back({"engine, no read-ahead", engine(false)});
+        if (text.empty()) {
+            runners.push_back({"find -printf", [&](double &cpu) {
+                                   std::vector<std::string> v = FindFiles(
+                                       RunPeer({"find", native, "-printf", "%s %TD %p\\n"}, out, cpu));
+                                   std::sort(v.begin(), v.end());
+                                   return v;
+                               }});
+        } else {
+            for (const char *j : {"-j1", "", "-j16"}) {
+                std::vector<std::string> cmd = {"rg", "-l", "-F", "-uuu"};
+                if (*j) {
+                    cmd.push_back(j);
+                }
+                cmd.push_back(text);
+                cmd.push_back(native);
+                runners.push_back({std::string("rg ") + (*j ? j : "(default threads)"), [&, cmd](double &cpu) {
+                                       std::vector<std::string> v = RunPeer(cmd, out, cpu);
+                                       std::sort(v.begin(), v.end());
+                                       return v;
+                                   }});
+            }
+        }
+        const size_t n = runners.size();
+        std::printf("\n%s, %d rounds in shuffled order (median seconds; ratio = engine / other, median of the "
+                    "rounds' ratios)\n",
+                    text.empty() ? std::string("name only (empty text)").c_str()
+                                 : ("text \"" + text + "\"").c_str(),
+                    rounds);
+        std::vector<std::vector<double>> wall(n), cpu(n), ratio(n);
+        std::vector<std::vector<std::string>> lists(n);
+        std::mt19937 rng(11);
+        for (int round = cold ? 0 : -1; round < rounds; ++round) {
+            std::vector<size_t> order(n);
+            for (size_t k = 0; k < n; ++k) {
+                order[k] = k;
+            }
+            std::shuffle(order.begin(), order.end(), rng);
+            std::vector<double> now(n), nowCpu(n);
+            for (size_t k : order) {
+                if (cold) {
+                    DropCaches();
+                }
+                const auto t0 = Clock::now();
+                lists[k] = runners[k].run(nowCpu[k]);
+                now[k] = Seconds(t0, Clock::now());
+            }
+            if (round < 0) {
+                continue;
+            }
+            std::printf("  round %d:", round + 1);
+            for (size_t k = 0; k < n; ++k) {
+                wall[k].push_back(now[k]);
+                cpu[k].push_back(nowCpu[k]);
+                ratio[k].push_back(now[0] / now[k]);
+                std::printf(" %s %.2f", runners[k].name.c_str(), now[k]);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+        for (size_t k = 0; k < n; ++k) {
+            std::printf("  %-24s %7.3f s wall %7.3f s cpu  %zu hits   engine / it %.3f\n", runners[k].name.c_str(),
+                        Median(wall[k]), Median(cpu[k]), lists[k].size(), Median(ratio[k]));
+        }
+        for (size_t k = 1; k < n; ++k) {
+            if (lists[k] != lists[0]) {
+                ShowDiff(runners[k].name.c_str(), lists[0], lists[k]);
+                allSame = false;
+            }
+        }
+        if (allSame) {
+            std::printf("  hit lists identical\n");
+        }
+    }
+    unlink(out.c_str());
+    return allSame ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -367,6 +547,8 @@ int main(int argc, char **argv)
     std::vector<std::string> texts;
     int rounds = 5;
     bool engineOnce = false;
+    bool cold = false;
+    bool peers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--make-small" && i + 1 < argc) {
@@ -377,6 +559,12 @@ int main(int argc, char **argv)
             texts.push_back(argv[++i]);
         } else if (a == "--rounds" && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--cold") {
+            cold = true;
+        } else if (a == "--peers") {
+            peers = true;
+        } else if (a == "--names") {
+            texts.push_back(std::string());
         } else if (a == "--engine-once") {
             // For profilers: the engine alone, once, with the first text.
             engineOnce = true;
@@ -385,7 +573,8 @@ int main(int argc, char **argv)
         } else if (!a.empty() && a[0] != '-') {
             dir = a;
         } else {
-            std::fprintf(stderr, "usage: %s DIR [--text T]... [--rounds N] [--plain-scan] [--engine-once]\n"
+            std::fprintf(stderr, "usage: %s DIR [--text T]... [--names] [--rounds N] [--cold | --peers]\n"
+                                 "       [--plain-scan] [--engine-once]\n"
                                  "       %s --make-small DIR | --make-large DIR\n",
                          argv[0], argv[0]);
             return 1;
@@ -405,6 +594,9 @@ int main(int argc, char **argv)
         std::printf("engine: %ld entries, %zu hits, %.3f s\n", r.entries, r.hits.size(),
                     Seconds(t0, Clock::now()));
         return 0;
+    }
+    if (cold || peers) {
+        return PeerBench(dir, texts, rounds, cold);
     }
     return Bench(argc, argv, dir, texts, rounds);
 }

@@ -3,6 +3,9 @@
 // 1,000,000 rows.
 //
 //   bench_window_bench DIR [--text T] [--rounds N]   whole command vs engine
+//   bench_window_bench DIR --cold [--text T] [--rounds N]
+//       the same with the page cache dropped before every run (root only),
+//       and the command once more with the engine's read-ahead switched off
 //   bench_window_bench --rows N                       grid work for N rows (default 1000000)
 //   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
 //   bench_window_bench DIR --shot FILE.png            picture of the window after a search
@@ -33,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -68,7 +72,63 @@ long WindowRun(TForm1 *f, const std::string &winDir, const std::string &text)
     return f->FoundCount;
 }
 
-int CompareWithEngine(const std::string &dir, const std::string &text, int rounds)
+// As `sync; echo 3 > /proc/sys/vm/drop_caches`; false when not allowed.
+bool DropCaches()
+{
+    sync();
+    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = write(fd, "3", 1) == 1;
+    close(fd);
+    return ok;
+}
+
+int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, int rounds)
+{
+    if (!DropCaches()) {
+        std::printf("cold mode: cannot drop the page cache here (needs root); nothing measured\n");
+        return 1;
+    }
+    std::vector<double> engine, window, windowPlain, ratios, plainRatios;
+    long engineHits = 0, windowHits = 0, plainHits = 0;
+    for (int round = 0; round < rounds; ++round) {
+        double now[3] = {};
+        const int first = round % 3;
+        for (int i = 0; i < 3; ++i) {
+            const int k = (first + i) % 3;
+            DropCaches();
+            const auto t0 = Clock::now();
+            if (k == 0) {
+                engineHits = EngineAlone(winDir, text);
+            } else {
+                f->FileSearch1->UseReadAhead = k == 1;
+                (k == 1 ? windowHits : plainHits) = WindowRun(f, winDir, text);
+                QCoreApplication::processEvents();
+            }
+            now[k] = Seconds(t0, Clock::now());
+        }
+        f->FileSearch1->UseReadAhead = true;
+        engine.push_back(now[0]);
+        window.push_back(now[1]);
+        windowPlain.push_back(now[2]);
+        ratios.push_back(now[1] / now[0]);
+        plainRatios.push_back(now[1] / now[2]);
+        std::printf("  round %d: engine %.2f s, Search command %.2f s, command without read-ahead %.2f s\n",
+                    round + 1, now[0], now[1], now[2]);
+        std::fflush(stdout);
+    }
+    std::printf("cold, median: engine %.3f s, Search command %.3f s, command without read-ahead %.3f s\n"
+                "  command / engine %.3f; command / command without read-ahead %.3f; hits %ld %ld %ld%s\n",
+                Median(engine), Median(window), Median(windowPlain), Median(ratios), Median(plainRatios),
+                engineHits, windowHits, plainHits,
+                engineHits == windowHits && windowHits == plainHits ? "" : "  (DIFFERENT)");
+    return engineHits == windowHits && windowHits == plainHits ? 0 : 2;
+}
+
+
+int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold)
 {
     char real[PATH_MAX];
     if (!realpath(dir.c_str(), real)) {
@@ -84,6 +144,9 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
         Form1->show();
     }
     QCoreApplication::processEvents();
+    if (cold) {
+        return ColdCompare(Form1, winDir, text, rounds);
+    }
 
     if (qEnvironmentVariableIsSet("TRAVILO_WINDOW_ONLY")) {  // for profilers
         for (int round = 0; round < rounds; ++round) {
@@ -305,6 +368,7 @@ int main(int argc, char **argv)
     std::string dir, text = "include", makeDir, shot;
     bool nameOnly = false;
     int rounds = 5;
+    bool cold = false;
     long rows = -1, makeCount = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -316,6 +380,8 @@ int main(int argc, char **argv)
             rows = (i + 1 < argc && argv[i + 1][0] != '-') ? std::atol(argv[++i]) : 1000000;
         } else if (a == "--name-only") {
             nameOnly = true;
+        } else if (a == "--cold") {
+            cold = true;
         } else if (a == "--shot" && i + 1 < argc) {
             shot = argv[++i];
         } else if (a == "--make-tree" && i + 2 < argc) {
@@ -324,7 +390,7 @@ int main(int argc, char **argv)
         } else if (!a.empty() && a[0] != '-') {
             dir = a;
         } else {
-            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] | --rows [N] | --make-tree DIR N\n",
+            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] [--cold] | --rows [N] | --make-tree DIR N\n",
                          argv[0]);
             return 1;
         }
@@ -345,5 +411,5 @@ int main(int argc, char **argv)
     if (nameOnly) {
         return CompareNameOnlyWithFind(dir, rounds);
     }
-    return CompareWithEngine(dir, text, rounds);
+    return CompareWithEngine(dir, text, rounds, cold);
 }

@@ -64,12 +64,17 @@ inline void UseOffscreenQt()
 
 // The engine as the Search command drives it, without the window: walk with
 // mask "*.*", size and date probes and tests ("Include all"), content test,
-// the row texts. onHit(path) for each accepted file (Windows form); returns
-// the number of entries walked.
+// the row texts; an empty text is a search by name alone, which lists every
+// regular file. onHit(path) for each accepted file (Windows form); returns
+// the number of entries walked. readAhead false walks without the
+// background read-ahead.
 template <class OnHit>
-long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, OnHit onHit)
+long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, OnHit onHit,
+                           bool readAhead = true)
 {
     TFileSearch search;
+    search.UseReadAhead = readAhead;
+    search.ReadAheadCriteria.contents = !text.empty();
     long entries = 0;
     int64_t foundBytes = 0;
     std::vector<std::string> row(4);
@@ -88,7 +93,8 @@ long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, O
         if (!DateFilterAccepts("Include all", StrToDate(GetFileDateText(p)), picker1, picker2)) {
             return;
         }
-        if (!FileContainsText(p, text)) {
+        // An empty text lists every regular file that passed (no contents).
+        if (text.empty() ? GetFileSizeBytes(p) < 0 : !FileContainsText(p, text)) {
             return;
         }
         row[0] = info.Name;

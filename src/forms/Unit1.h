@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
+#include "search/ReadAhead.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -257,6 +258,7 @@ private:
     void ResetTable(bool withPlaceholder);
     void WalkRoots();
     void RunRoot(const std::string &searchFile);
+    ReadAhead::Criteria ReadAheadCriteria();
     void FinishRun();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();

@@ -5,6 +5,7 @@
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "forms/Unit1Controls.h"
+#include "platform/Errors.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
@@ -128,7 +129,27 @@ void TForm1::RunRoot(const std::string &searchFile)
         return;
     }
     FileSearch1->SetSearchFile(searchFile);
+    FileSearch1->ReadAheadCriteria = ReadAheadCriteria();
     FileSearch1->Execute();
+}
+
+ReadAhead::Criteria TForm1::ReadAheadCriteria()
+{
+    // The criteria as they stand now; the test chain still reads them afresh
+    // for every entry.
+    ReadAhead::Criteria c;
+    c.contents = !m_edit3Bytes.Of(Edit3->text()).empty();
+    try {
+        c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
+        c.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
+        c.sizeMode = m_label3Bytes.Of(Label3->text());
+    } catch (const EConvertError &) {
+        // The run will end at its first entry; warm everything meanwhile.
+    }
+    c.dateMode = m_label6Bytes.Of(Label6->text());
+    c.dateFirst = DateTimePicker1->Value();
+    c.dateSecond = DateTimePicker2->Value();
+    return c;
 }
 
 void TForm1::FinishRun()

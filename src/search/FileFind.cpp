@@ -8,6 +8,8 @@
 // that call, so a nested Execute from a handler cannot disturb an outer walk.
 struct TFileSearch::WalkContext {
     std::string mask;
+    ReadAhead *ahead = nullptr;   // told of every step; may be null
+    std::size_t entry = 0;        // of the entry list
 };
 
 TFileSearch::TFileSearch(QObject *owner) : QObject(owner) {}
@@ -35,13 +37,13 @@ void TFileSearch::Execute()
     m_filesFound.clear();
     // A copy: a handler may assign SearchFile while this walk goes on.
     const std::string searchFile = m_searchFile;
+    std::vector<std::string> entries;
     const std::size_t semi = searchFile.find(';');
     if (semi == std::string::npos) {
-        SearchPath(searchFile);
+        entries.push_back(searchFile);
     } else {
         // Every later mask is taken relative to the folder of the entry
         // before it.
-        std::vector<std::string> entries;
         entries.push_back(searchFile.substr(0, semi));
         std::string rest = searchFile.substr(semi + 1);
         while (!rest.empty()) {
@@ -55,18 +57,29 @@ void TFileSearch::Execute()
                 rest.erase(0, next + 1);
             }
         }
-        for (const std::string &entry : entries) {
-            SearchPath(entry);
+    }
+    // Also started when switched off here: any walk ends the read-ahead of
+    // a walk it interrupts.
+    std::unique_ptr<ReadAhead> ahead =
+        ReadAhead::Start(UseReadAhead ? entries : std::vector<std::string>(), RecurseSubFolders,
+                         ReadAheadCriteria);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SearchPath(entries[i], i, ahead.get());
+        if (Stop && ahead) {
+            ahead.reset();
         }
     }
+    ahead.reset();
     if (OnFinish) {
         OnFinish(this);
     }
 }
 
-void TFileSearch::SearchPath(const std::string &path)
+void TFileSearch::SearchPath(const std::string &path, std::size_t entry, ReadAhead *ahead)
 {
     WalkContext ctx;
+    ctx.ahead = ahead;
+    ctx.entry = entry;
     ctx.mask = ExtractFileName(path);
     const std::string folder = ExtractFilePath(path);
 
@@ -105,6 +118,10 @@ void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
 void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
                              const TSearchRec &info)
 {
+    if (ctx.ahead) {
+        ctx.ahead->Passed();
+        ctx.ahead->Entered(ctx.entry, folder);
+    }
     if (OnChangeFolder) {
         OnChangeFolder(folder, info);
     }
@@ -122,6 +139,9 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
                 OnFileFind(folder, rec);
             }
             m_filesFound.push_back(std::move(full));
+        }
+        if (ctx.ahead) {
+            ctx.ahead->Passed();
         }
         list.Advance();
         Platform::ProcessMessages();

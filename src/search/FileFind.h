@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
+#include "search/ReadAhead.h"
 
 #include <QObject>
 
@@ -35,6 +36,13 @@ public:
     // Ends every loop of the walk at its next test; cleared by Execute.
     bool Stop = false;
 
+    // Background threads warm the page cache ahead of the walk
+    // (ReadAhead.h); the walk and its results are the same without them.
+    bool UseReadAhead = true;
+    // What the handlers will test, as far as known before the walk: the
+    // read-ahead leaves out contents that no test will read.
+    ReadAhead::Criteria ReadAheadCriteria;
+
     // Full path of every entry reported to OnFileFind during the last Execute.
     const std::vector<std::string> &FilesFound() const;
 
@@ -52,7 +60,7 @@ public:
 
 private:
     struct WalkContext;
-    void SearchPath(const std::string &path);
+    void SearchPath(const std::string &path, std::size_t entry, ReadAhead *ahead);
     void WalkFolders(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
     void ScanFolder(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
 

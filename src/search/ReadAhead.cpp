@@ -1,0 +1,851 @@
+#include "search/ReadAhead.h"
+
+#include "platform/DirList.h"
+#include "platform/Drives.h"
+#include "platform/Paths.h"
+#include "search/SearchRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <mutex>
+#include <queue>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// How far the threads may run ahead of the walk: a step is a folder entered
+// or an entry reported, bytes are contents asked for. Enough to keep the
+// disk's queue full, little to waste when the user stops.
+constexpr uint64_t kStepsAhead = 4096;
+constexpr int64_t kBytesAhead = 64 << 20;
+// Folders listed ahead of the enumeration; each holds its names meanwhile.
+constexpr int kFoldersAhead = 64;
+// Listings go first while fewer than this are ready ahead of the
+// enumeration: they are what it waits on.
+constexpr int kListFirst = 4;
+// Beyond this, a large file's contents are left to the kernel's own
+// read-ahead of the walk's sequential reads.
+constexpr int64_t kFileBytes = 8 << 20;
+constexpr int kDefaultThreads = 8;
+// Threads poll the walk's progress at this pace while the window is full.
+constexpr auto kPoll = std::chrono::milliseconds(2);
+// and at this pace while they rest.
+constexpr auto kRestPoll = std::chrono::milliseconds(10);
+// How long the walk's end waits for the threads before leaving the
+// stragglers (inside a slow system call) to end by themselves.
+constexpr auto kJoinGrace = std::chrono::milliseconds(50);
+
+int ThreadCount()
+{
+    const char *v = std::getenv("TRAVILO_READAHEAD");
+    if (!v || !*v) {
+        return kDefaultThreads;
+    }
+    char *end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    if (*end != '\0' || n < 0) {
+        return kDefaultThreads;
+    }
+    return int(std::min<long>(n, 64));
+}
+
+// File systems whose files belong to another machine: a dead server would
+// hang whoever asks, so the read-ahead never enters them.
+bool IsNetworkFsType(long type)
+{
+    switch (static_cast<unsigned long>(type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case 0xFF534D42:   // cifs
+    case 0xFE534D42:   // smb2
+    case CODA_SUPER_MAGIC:
+    case 0x5346414F:   // afs
+    case AFS_FS_MAGIC:
+    case 0x00C36400:   // ceph
+    case V9FS_MAGIC:
+    case NCP_SUPER_MAGIC:
+    case 0x65735546:   // fuse (sshfs and the like)
+    case 0x013111A8:   // ibrix
+    case 0x47504653:   // gpfs
+    case 0x0BD00BD0:   // lustre
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsKernelFsType(long type)
+{
+    switch (static_cast<unsigned long>(type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case 0x19800202: // mqueue
+    case HUGETLBFS_MAGIC:
+    case 0x65735543: // fusectl
+    case 0x62656570: // configfs
+    case BINFMTFS_MAGIC:
+    case AUTOFS_SUPER_MAGIC:
+    case EFIVARFS_MAGIC:
+    case 0x67596969: // rpc_pipefs
+    case NSFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+} // namespace
+
+// One folder of the walk's trees, from the moment its parent was listed
+// until the enumeration has passed it and everything below it.
+struct Folder {
+    enum class State { Pending, Listing, Listed };
+    std::vector<uint32_t> key;      // walk order: lexicographic
+    std::string native;             // full native path, no trailing "/"
+    State state = State::Pending;
+    bool ahead = false;             // counted in Shared::listedAhead
+    // What the listing gave: names of the entries the mask selects (files
+    // and folders alike, in the walk's order) and of the subfolders.
+    std::string names;              // NUL-terminated, one after another
+    std::vector<uint32_t> files;    // offsets into names
+    std::vector<unsigned char> fileTypes;
+    std::vector<uint32_t> subs;     // offsets into names
+    // Made when listed. After picking up the walk's place, children[0] is
+    // the folder the walk is in and only the subfolders after it follow.
+    std::vector<std::unique_ptr<Folder>> children;
+    std::string resumeAfter;        // that folder's name, else empty
+};
+
+struct FolderLess {
+    bool operator()(const Folder *a, const Folder *b) const
+    {
+        return a->key < b->key;
+    }
+};
+
+struct ReadAhead::Shared {
+    // Set up once on the walk's thread, read-only afterwards.
+    std::vector<std::string> rootPaths; // per root, native
+    std::vector<std::string> masks;     // per root
+    std::vector<char> letters;          // per root
+    bool recurse = true;
+    ReadAhead::Criteria criteria;
+    Platform::DriveTable drives;
+    int threads = 0;
+
+    std::atomic<uint64_t> progress{0};  // steps the walk has passed
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> wantPlace{false}; // asks the walk where it is
+
+    // The walk's place when asked: its entry, native folder and step.
+    std::mutex placeMu;                 // the walk only ever try-locks it
+    bool placeTold = false;
+    size_t placeEntry = 0;
+    std::string placeFolder;
+    uint64_t placeStep = 0;
+
+    // Everything below is the threads' own, under mu. The walk never takes it.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<std::unique_ptr<Folder>> roots;
+    size_t nextRoot = 0;
+    struct Frame {
+        Folder *folder;
+        int phase = 0;      // 0 not entered, 1 its entries, 2 its subfolders
+        size_t index = 0;
+    };
+    std::vector<Frame> stack;           // the enumeration, in the walk's order
+    bool enumerated = false;
+    uint64_t steps = 0;                 // steps enumerated
+    std::set<Folder *, FolderLess> pending;   // folders waiting to be listed
+    int listedAhead = 0;                // listed or being listed, not yet entered
+    int listing = 0;                    // being listed now
+    struct FileTask {
+        uint64_t step;
+        std::string path;
+        unsigned char type;
+    };
+    std::deque<FileTask> files;         // in the walk's order
+    // Contents asked for ahead of the walk: (step, bytes), earliest on top.
+    std::priority_queue<std::pair<uint64_t, int64_t>, std::vector<std::pair<uint64_t, int64_t>>,
+                        std::greater<>> advised;
+    int64_t bytesAhead = 0;
+
+    // Resting over a warm cache: tasks done in a row that read nothing from
+    // the disk, and the walk's step at which to look again.
+    int quietTasks = 0;
+    bool resting = false;
+    uint64_t restUntil = 0;
+    uint64_t restSpan = 0;
+
+    // What the threads did, told on stderr with TRAVILO_READAHEAD_STATS set
+    // (for the benchmarks).
+    bool printStats = false;
+    struct Stats {
+        long listed = 0, advised = 0, behind = 0, late = 0, byteWaits = 0, idle = 0, rests = 0, pickups = 0;
+    } stats;
+
+    // Threads that have ended, for the join at the walk's end.
+    std::vector<char> done;
+    int running = 0;
+
+    void Work(int index);
+    void Enumerate();
+    void Release();
+    void List(Folder *f);
+    bool Warm(const FileTask &task);   // false when there was nothing to do
+    bool Wanted(const struct stat &st) const;
+    void AddChildren(Folder *f);
+    void Seen(Folder *f);
+    void Counted(bool readDisk);
+    bool PickUpPlace();
+    std::unique_ptr<Folder> NewRoot(size_t i);
+};
+
+namespace {
+
+thread_local ReadAhead *t_active = nullptr;
+
+// Blocks this thread has read from the disk so far.
+long BlocksRead()
+{
+    struct rusage u {};
+    ::getrusage(RUSAGE_THREAD, &u);
+    return u.ru_inblock;
+}
+
+std::string Join(const std::string &folder, const char *name)
+{
+    return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- threads
+
+void ReadAhead::Shared::Release()
+{
+    const uint64_t passed = progress.load(std::memory_order_relaxed);
+    while (!advised.empty() && advised.top().first <= passed) {
+        bytesAhead -= advised.top().second;
+        advised.pop();
+    }
+}
+
+std::unique_ptr<Folder> ReadAhead::Shared::NewRoot(size_t i)
+{
+    auto root = std::make_unique<Folder>();
+    root->key = {uint32_t(i)};
+    root->native = rootPaths[i];
+    if (root->native.empty()) {
+        // Lists nothing, as the walk's listing of it.
+        root->state = Folder::State::Listed;
+    } else {
+        pending.insert(root.get());
+    }
+    return root;
+}
+
+void ReadAhead::Shared::AddChildren(Folder *f)
+{
+    size_t first = 0;
+    if (!f->resumeAfter.empty()) {
+        // Only the subfolders after the one the walk is in.
+        while (first < f->subs.size()
+               && std::strcmp(f->names.data() + f->subs[first], f->resumeAfter.c_str()) <= 0) {
+            ++first;
+        }
+    }
+    for (size_t j = first; j < f->subs.size(); ++j) {
+        auto child = std::make_unique<Folder>();
+        child->key = f->key;
+        child->key.push_back(uint32_t(f->children.size()));
+        child->native = Join(f->native, f->names.data() + f->subs[j]);
+        pending.insert(child.get());
+        f->children.push_back(std::move(child));
+    }
+}
+
+void ReadAhead::Shared::Seen(Folder *f)
+{
+    if (f->ahead) {
+        f->ahead = false;
+        --listedAhead;
+    }
+}
+
+// A task is done; readDisk when it made the disk read. Under mu.
+void ReadAhead::Shared::Counted(bool readDisk)
+{
+    if (readDisk) {
+        quietTasks = 0;
+        restSpan = 0;
+        return;
+    }
+    // Long enough that the inode tables' own read-ahead on a cold disk
+    // (hundreds of entries per read) does not pass for a warm cache.
+    constexpr int kQuietTasks = 2048;
+    constexpr uint64_t kFirstRest = 16384;
+    constexpr uint64_t kLongestRest = 1 << 20;
+    if (++quietTasks < kQuietTasks || resting) {
+        return;
+    }
+    // Over a cold disk the walk falls behind; keeping pace with the threads
+    // is the other sign that nothing waits for the disk.
+    const uint64_t passed = progress.load(std::memory_order_relaxed);
+    if (steps > passed + kStepsAhead / 2) {
+        quietTasks = 0;
+        return;
+    }
+    // All of it came from the cache: rest, longer each time in a row.
+    quietTasks = 0;
+    resting = true;
+    restSpan = restSpan == 0 ? kFirstRest : std::min(restSpan * 2, kLongestRest);
+    restUntil = progress.load(std::memory_order_relaxed) + restSpan;
+    ++stats.rests;
+    files.clear();
+}
+
+// After a rest: starts the enumeration afresh from the folder the walk is
+// in, when it has said where that is and no listing is under way. Under mu.
+bool ReadAhead::Shared::PickUpPlace()
+{
+    size_t entry;
+    std::string folder;
+    uint64_t step;
+    {
+        std::lock_guard<std::mutex> lock(placeMu);
+        if (!placeTold) {
+            return false;
+        }
+        if (listing > 0) {
+            return false;
+        }
+        placeTold = false;
+        entry = placeEntry;
+        folder = std::move(placeFolder);
+        step = placeStep;
+    }
+    stack.clear();
+    pending.clear();
+    files.clear();
+    roots.clear();
+    listedAhead = 0;
+    resting = false;
+    quietTasks = 0;
+    const std::string &rootPath = rootPaths[entry];
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    const bool inside = !rootPath.empty() && folder.size() > rootPath.size()
+                        && folder.compare(0, rootPath.size(), rootPath) == 0
+                        && (rootPath == "/" || folder[rootPath.size()] == '/');
+    if (entry >= rootPaths.size() || (folder != rootPath && !inside)) {
+        // Cannot tell where that is: the rest lasts.
+        resting = true;
+        restUntil = UINT64_MAX;
+        return true;
+    }
+    for (size_t i = 0; i < rootPaths.size(); ++i) {
+        roots.push_back(i > entry ? NewRoot(i) : nullptr);
+    }
+    // The chain from the root down to the walk's folder: each folder above
+    // goes on with the subfolders after the one on the chain.
+    auto top = NewRoot(entry);
+    Folder *at = top.get();
+    roots[entry] = std::move(top);
+    nextRoot = entry + 1;
+    size_t pos = rootPath == "/" ? 1 : rootPath.size() + 1;
+    while (folder != rootPath && pos <= folder.size()) {
+        const size_t slash = std::min(folder.find('/', pos), folder.size());
+        const std::string name = folder.substr(pos, slash - pos);
+        pos = slash + 1;
+        at->resumeAfter = name;
+        auto child = std::make_unique<Folder>();
+        child->key = at->key;
+        child->key.push_back(0);
+        child->native = Join(at->native, name.c_str());
+        pending.insert(child.get());
+        Folder *next = child.get();
+        at->children.push_back(std::move(child));
+        stack.push_back(Frame{at, 2, 1});
+        at = next;
+        if (slash == folder.size()) {
+            break;
+        }
+    }
+    stack.push_back(Frame{at, 0, 0});
+    steps = step > 0 ? step - 1 : 0;
+    enumerated = false;
+    return true;
+}
+
+// Moves the enumeration on as far as the listings and the window allow,
+// turning every entry it passes into a task. Under mu.
+void ReadAhead::Shared::Enumerate()
+{
+    const uint64_t limit = progress.load(std::memory_order_relaxed) + kStepsAhead;
+    while (!enumerated) {
+        if (stack.empty()) {
+            if (nextRoot >= roots.size()) {
+                enumerated = true;
+                cv.notify_all();
+                return;
+            }
+            stack.push_back(Frame{roots[nextRoot++].get()});
+            continue;
+        }
+        Frame &fr = stack.back();
+        Folder *f = fr.folder;
+        if (f->state != Folder::State::Listed) {
+            return;
+        }
+        Seen(f);
+        if (fr.phase == 0) {
+            if (steps + 1 > limit) {
+                return;
+            }
+            ++steps;   // the folder is entered
+            fr.phase = 1;
+            fr.index = 0;
+        }
+        if (fr.phase == 1) {
+            const uint64_t passed = progress.load(std::memory_order_relaxed);
+            while (fr.index < f->files.size()) {
+                if (steps + 1 > limit) {
+                    return;
+                }
+                ++steps;
+                const size_t i = fr.index++;
+                // Behind the walk already: nothing left to warm there.
+                if (steps <= passed) {
+                    ++stats.behind;
+                    continue;
+                }
+                files.push_back(FileTask{steps, Join(f->native, f->names.data() + f->files[i]),
+                                         f->fileTypes[i]});
+            }
+            fr.phase = 2;
+            fr.index = 0;
+            cv.notify_all();
+        }
+        if (fr.phase == 2) {
+            if (fr.index > 0) {
+                // The subfolder before is done with.
+                f->children[fr.index - 1].reset();
+            }
+            if (fr.index < f->children.size()) {
+                Folder *child = f->children[fr.index++].get();
+                stack.push_back(Frame{child});
+                continue;
+            }
+            f->children.clear();
+            stack.pop_back();
+            if (stack.empty() && f->key.size() == 1) {
+                roots[f->key[0]].reset();
+            }
+        }
+    }
+}
+
+bool ReadAhead::Shared::Wanted(const struct stat &st) const
+{
+    if (!criteria.contents || st.st_size <= 0) {
+        return false;
+    }
+    // The walk's size probe of a regular file is its byte size.
+    if (!SizeFilterAccepts(criteria.sizeMode, int64_t(st.st_size), criteria.sizeFirst,
+                           criteria.sizeSecond)) {
+        return false;
+    }
+    if (criteria.dateMode != "Include all") {
+        // Midnight of the file's local day, as the date test sees it; dates
+        // the probe shows as today are left to the walk.
+        const TDateTime day = std::floor(UnixToDateTime(st.st_mtim.tv_sec));
+        int year = 0, month = 0, mday = 0;
+        DecodeDate(day, year, month, mday);
+        if (year > 1980 && year < 2107
+            && !DateFilterAccepts(criteria.dateMode, day, criteria.dateFirst, criteria.dateSecond)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReadAhead::Shared::List(Folder *f)
+{
+    std::vector<uint32_t> dirsSeen;
+    auto finish = [&] {
+        std::lock_guard<std::mutex> lock(mu);
+        f->state = Folder::State::Listed;
+        --listing;
+        if (!cancel.load(std::memory_order_relaxed)) {
+            AddChildren(f);
+        }
+        cv.notify_all();
+    };
+
+    const std::string &path = f->native;
+    const size_t root = f->key[0];
+    const char letter = letters[root];
+    // As the walk's listing: another drive's folder or a kernel file
+    // system's lists nothing; a network share is not even opened.
+    if (path.size() >= PATH_MAX || drives.IsNetworkRoot(path)
+        || drives.IsForeignOrKernel(letter, path)) {
+        finish();
+        return;
+    }
+    if (cancel.load(std::memory_order_relaxed)) {
+        finish();
+        return;
+    }
+    const int fd = ::open(path.c_str(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        finish();
+        return;
+    }
+    struct statfs sfs {};
+    if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
+        || IsKernelFsType(sfs.f_type) || IsNetworkFsType(sfs.f_type)) {
+        ::close(fd);
+        finish();
+        return;
+    }
+
+    // Every entry, sorted by name bytes as the walk's listings are.
+    std::string names;
+    struct Raw {
+        uint32_t offset;
+        unsigned char type;
+    };
+    std::vector<Raw> raw;
+    constexpr size_t kBuffer = 32 << 10;
+    thread_local std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBuffer);
+    while (!cancel.load(std::memory_order_relaxed)) {
+        const ssize_t got = ::getdents64(fd, buffer.get(), kBuffer);
+        if (got <= 0) {
+            break;
+        }
+        for (ssize_t pos = 0; pos < got;) {
+            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
+            pos += e->d_reclen;
+            if (e->d_ino == 0 || IsDotOrDotDot(e->d_name) || names.size() > UINT32_MAX - 4096) {
+                continue;
+            }
+            raw.push_back(Raw{uint32_t(names.size()), e->d_type});
+            names.append(e->d_name, std::strlen(e->d_name) + 1);
+        }
+    }
+    const char *base = names.data();
+    std::sort(raw.begin(), raw.end(), [base](const Raw &a, const Raw &b) {
+        return std::strcmp(base + a.offset, base + b.offset) < 0;
+    });
+
+    const std::string &mask = masks[root];
+    const bool all = mask == "*" || mask == "*.*";
+    std::vector<uint32_t> files, subs;
+    std::vector<unsigned char> types;
+    std::string winName;
+    for (Raw &r : raw) {
+        const char *name = base + r.offset;
+        if (r.type == DT_UNKNOWN && !cancel.load(std::memory_order_relaxed)) {
+            // The file system does not say: ask (this warms the entry too).
+            struct stat st {};
+            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                r.type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+            }
+        }
+        bool match = all;
+        if (!match) {
+            winName.assign(name);
+            // The walk matches a native "\" in a name as its stand-in (Paths.h).
+            for (size_t k = winName.find('\\'); k != std::string::npos; k = winName.find('\\', k)) {
+                winName.replace(k, 1, Platform::BackslashStandIn);
+                k += std::strlen(Platform::BackslashStandIn);
+            }
+            match = Platform::MatchesMask(winName, mask);
+        }
+        if (match) {
+            files.push_back(r.offset);
+            types.push_back(r.type);
+        }
+        if (r.type == DT_DIR && recurse) {
+            subs.push_back(r.offset);
+        }
+    }
+    ::close(fd);
+
+    f->names = std::move(names);
+    f->files = std::move(files);
+    f->fileTypes = std::move(types);
+    f->subs = std::move(subs);
+    finish();
+}
+
+bool ReadAhead::Shared::Warm(const FileTask &task)
+{
+    if (task.type == DT_DIR) {
+        // Its own listing looks at it.
+        return false;
+    }
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, task.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(st.st_mode) || !Wanted(st)) {
+        return true;
+    }
+    const int64_t len = std::min<int64_t>(int64_t(st.st_size), kFileBytes);
+    {
+        std::unique_lock<std::mutex> lock(mu);
+        for (;;) {
+            if (cancel.load(std::memory_order_relaxed)) {
+                return true;
+            }
+            Release();
+            const uint64_t passed = progress.load(std::memory_order_relaxed);
+            if (task.step <= passed) {
+                ++stats.late;
+                return true;   // the walk got there first
+            }
+            if (bytesAhead == 0 || bytesAhead + len <= kBytesAhead) {
+                break;
+            }
+            ++stats.byteWaits;
+            cv.wait_for(lock, kPoll);
+        }
+        ++stats.advised;
+        bytesAhead += len;
+        advised.emplace(task.step, len);
+    }
+    if (cancel.load(std::memory_order_relaxed)) {
+        return true;
+    }
+    // Never anything but the regular file just seen: no link is followed,
+    // and a FIFO swapped in meanwhile neither blocks the open nor passes
+    // the check after it.
+    const int fd = ::open(task.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return true;
+    }
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino
+        && now.st_dev == st.st_dev && !cancel.load(std::memory_order_relaxed)) {
+        ::posix_fadvise(fd, 0, len, POSIX_FADV_WILLNEED);
+    }
+    ::close(fd);
+    return true;
+}
+
+void ReadAhead::Shared::Work(int index)
+{
+    std::unique_lock<std::mutex> lock(mu);
+    for (;;) {
+        if (cancel.load(std::memory_order_relaxed)) {
+            break;
+        }
+        Release();
+        if (resting) {
+            if (progress.load(std::memory_order_relaxed) >= restUntil) {
+                wantPlace.store(true, std::memory_order_relaxed);
+                if (PickUpPlace()) {
+                    ++stats.pickups;
+                    wantPlace.store(false, std::memory_order_relaxed);
+                    continue;
+                }
+            }
+            cv.wait_for(lock, kRestPoll);
+            continue;
+        }
+        Enumerate();
+        const bool listFirst = !pending.empty() && listedAhead < kListFirst;
+        if (!files.empty() && !listFirst) {
+            FileTask task = std::move(files.front());
+            files.pop_front();
+            lock.unlock();
+            const long before = BlocksRead();
+            const bool worked = Warm(task);
+            const bool readDisk = BlocksRead() != before;
+            lock.lock();
+            if (worked) {
+                Counted(readDisk);
+            }
+            continue;
+        }
+        if (!pending.empty() && listedAhead < kFoldersAhead) {
+            Folder *f = *pending.begin();
+            pending.erase(pending.begin());
+            f->state = Folder::State::Listing;
+            f->ahead = true;
+            ++listedAhead;
+            ++listing;
+            lock.unlock();
+            const long before = BlocksRead();
+            List(f);
+            const bool readDisk = BlocksRead() != before;
+            lock.lock();
+            Counted(readDisk);
+            ++stats.listed;
+            continue;
+        }
+        if (enumerated && files.empty()) {
+            break;
+        }
+        ++stats.idle;
+        cv.wait_for(lock, kPoll);
+    }
+    done[size_t(index)] = 1;
+    --running;
+    cv.notify_all();
+}
+
+// ---------------------------------------------------------------- the walk's side
+
+bool ReadAhead::Enabled()
+{
+    return ThreadCount() > 0;
+}
+
+ReadAhead::ReadAhead() = default;
+
+std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entries, bool recurse,
+                                            const Criteria &criteria)
+{
+    // Any walk that starts ends the read-ahead of the walk it interrupts.
+    if (t_active) {
+        t_active->Cancel();
+    }
+    const int threads = ThreadCount();
+    if (threads <= 0 || entries.empty()) {
+        return nullptr;
+    }
+    auto shared = std::make_shared<Shared>();
+    shared->recurse = recurse;
+    shared->criteria = criteria;
+    shared->drives = Platform::Drives();
+    shared->threads = threads;
+    shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string winFolder = ExtractFilePath(entries[i]);
+        std::string native;
+        char letter = 0;
+        if (winFolder.empty()) {
+            char cwd[PATH_MAX];
+            native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
+        } else {
+            native = Platform::ToNative(winFolder);
+            if (winFolder.size() >= 2 && winFolder[1] == ':') {
+                letter = winFolder[0];
+            }
+            if (!native.empty() && native[0] != '/') {
+                char cwd[PATH_MAX];
+                native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + native : std::string();
+            }
+        }
+        while (native.size() > 1 && native.back() == '/') {
+            native.pop_back();
+        }
+        if (native.find('\0') != std::string::npos) {
+            native.clear();
+        }
+        shared->rootPaths.push_back(native);
+        shared->masks.push_back(ExtractFileName(entries[i]));
+        shared->letters.push_back(letter);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        shared->roots.push_back(shared->NewRoot(i));
+    }
+
+    std::unique_ptr<ReadAhead> ahead(new ReadAhead());
+    ahead->m_shared = shared;
+    ahead->m_progress = &shared->progress;
+    ahead->m_wantPlace = &shared->wantPlace;
+    shared->done.assign(size_t(threads), 0);
+    shared->running = threads;
+    for (int i = 0; i < threads; ++i) {
+        // Each thread keeps the shared state alive: one left behind in a slow
+        // system call still finds it.
+        std::thread([shared, i] { shared->Work(i); }).detach();
+    }
+    ahead->m_outer = t_active;
+    t_active = ahead.get();
+    return ahead;
+}
+
+void ReadAhead::TellPlace(size_t entry, const std::string &folder)
+{
+    Shared &s = *m_shared;
+    // Never waits: when a thread holds the lock, the next folder tells.
+    std::unique_lock<std::mutex> lock(s.placeMu, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return;
+    }
+    s.placeEntry = entry;
+    s.placeFolder = Platform::ToNative(folder);
+    if (!s.placeFolder.empty() && s.placeFolder[0] != '/') {
+        char cwd[PATH_MAX];
+        s.placeFolder = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + s.placeFolder : std::string();
+    }
+    s.placeStep = m_steps;
+    s.placeTold = true;
+    s.wantPlace.store(false, std::memory_order_relaxed);
+}
+
+void ReadAhead::Cancel()
+{
+    if (!m_shared) {
+        return;
+    }
+    m_shared->cancel.store(true, std::memory_order_relaxed);
+    m_shared->cv.notify_all();
+}
+
+ReadAhead::~ReadAhead()
+{
+    Cancel();
+    if (t_active == this) {
+        t_active = m_outer;
+    }
+    // Give the threads a moment to see the flag between two system calls;
+    // none of them holds anything of the walk.
+    std::unique_lock<std::mutex> lock(m_shared->mu);
+    if (m_shared->printStats) {
+        const Shared::Stats &st = m_shared->stats;
+        std::fprintf(stderr,
+                     "read-ahead: %ld folders listed, %ld files advised, %ld passed by the walk before "
+                     "their turn, %ld just after it, %ld waits for the byte window, %ld idle polls, "
+                     "%ld rests, %ld times picked up the walk's place; %llu of the walk's %llu steps "
+                     "enumerated\n",
+                     st.listed, st.advised, st.behind, st.late, st.byteWaits, st.idle, st.rests, st.pickups,
+                     static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps));
+    }
+    m_shared->cv.wait_for(lock, kJoinGrace, [this] { return m_shared->running == 0; });
+}

@@ -1,0 +1,318 @@
+#include "TempTree.h"
+
+#include "platform/Paths.h"
+#include "search/FileFind.h"
+#include "search/MapTextfile.h"
+#include "search/ReadAhead.h"
+#include "search/SearchRun.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Everything a walk shows its handlers, in order: folders announced, entries
+// reported with what the probes and the content test say of each at that
+// moment, and the walk's end.
+struct Trace {
+    std::vector<std::string> lines;
+    std::string Joined() const
+    {
+        std::string all;
+        for (const std::string &l : lines) {
+            all += l + "\n";
+        }
+        return all;
+    }
+};
+
+struct Options {
+    bool readAhead = false;
+    ReadAhead::Criteria criteria;
+    std::string text = "needle";
+    bool recurse = true;
+    // Called before each entry is probed, with the number of entries so far.
+    std::function<void(TFileSearch &, int)> beforeEntry;
+};
+
+Trace Walk(const std::string &searchFile, const std::string &cut, const Options &o)
+{
+    Trace t;
+    TFileSearch search;
+    search.UseReadAhead = o.readAhead;
+    search.ReadAheadCriteria = o.criteria;
+    search.RecurseSubFolders = o.recurse;
+    auto shortPath = [&](const std::string &p) {
+        return p.compare(0, cut.size(), cut) == 0 ? p.substr(cut.size()) : p;
+    };
+    int entries = 0;
+    search.OnChangeFolder = [&](const std::string &folder, TSearchRec info) {
+        t.lines.push_back("C " + shortPath(folder) + " " + info.Name);
+    };
+    search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        if (o.beforeEntry) {
+            o.beforeEntry(search, entries);
+        }
+        ++entries;
+        const std::string p = folder + info.Name;
+        const int64_t size = GetFileSizeBytes(p);
+        // The 5 GiB file is only probed: reading it takes long and proves
+        // nothing more.
+        const bool hit = !o.text.empty() && size < (int64_t(1) << 30) && FileContainsText(p, o.text);
+        t.lines.push_back("F " + shortPath(p) + " attr " + std::to_string(info.Attr) + " size "
+                          + std::to_string(size) + " date " + GetFileDateText(p) + (hit ? " HIT" : ""));
+    };
+    search.OnFinish = [&](QObject *) { t.lines.push_back("end"); };
+    search.SetSearchFile(searchFile);
+    search.Execute();
+    for (const std::string &f : search.FilesFound()) {
+        t.lines.push_back("found " + shortPath(f));
+    }
+    return t;
+}
+
+} // namespace
+
+class tst_ReadAhead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sameWalk_data();
+    void sameWalk();
+    void treeChangesDuringWalk_data();
+    void treeChangesDuringWalk();
+    void stopAndNestedRun_data();
+    void stopAndNestedRun();
+    void neverOpensFifos();
+    void switchedOff();
+
+private:
+    void MakeTree(TempTree &t);
+    std::unique_ptr<TempTree> m_tree;
+};
+
+void tst_ReadAhead::MakeTree(TempTree &t)
+{
+    // Enough folders and files that the threads run ahead of the walk, and
+    // everything a drive may hold that is not a plain file.
+    for (int d = 0; d < 12; ++d) {
+        const std::string dir = "r/d" + std::to_string(d) + "/";
+        for (int f = 0; f < 25; ++f) {
+            const std::string name = dir + "f" + std::to_string(f) + (f % 3 ? ".txt" : ".dat");
+            QVERIFY(t.File(name, f % 4 == 0 ? "hay needle hay" : "hay hay"));
+        }
+        QVERIFY(t.File(dir + "deep/er/est/n.txt", "needle"));
+        QVERIFY(t.SetTime(dir + "f1.txt", 2001, 5, 6));
+    }
+    QVERIFY(t.File("r/empty.txt", ""));
+    QVERIFY(t.SizedFile("r/huge.bin", int64_t(5) << 30));   // sparse, 5 GiB
+    QVERIFY(t.File("r/odd/bad\xff\xfe.txt", "needle"));
+    QVERIFY(t.File("r/odd/back\\slash.txt", "needle"));
+    QVERIFY(t.File("r/odd/.hidden.txt", "needle"));
+    QVERIFY(t.Fifo("r/odd/pipe.txt"));
+    QVERIFY(t.Socket("r/odd/sock.txt"));
+    QVERIFY(t.Symlink("r/odd/loop", "loop"));
+    QVERIFY(t.Symlink("r/odd/up", ".."));
+    QVERIFY(t.Symlink("r/odd/link.txt", "bad\xff\xfe.txt"));
+    QVERIFY(t.Symlink("r/odd/dangling.txt", "nothing"));
+    QVERIFY(t.Symlink("r/odd/tonull", "/dev/null"));
+    QVERIFY(t.File("r/locked/inner.txt", "needle"));
+    QVERIFY(t.SetMode("r/locked", 0));
+}
+
+void tst_ReadAhead::init()
+{
+    m_tree = std::make_unique<TempTree>();
+    MakeTree(*m_tree);
+}
+
+void tst_ReadAhead::cleanup()
+{
+    m_tree.reset();
+}
+
+// The handlers see the same entries in the same order with the same answers,
+// whatever the read-ahead is told to warm.
+void tst_ReadAhead::sameWalk_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<bool>("recurse");
+    QTest::addColumn<bool>("contents");
+    QTest::addColumn<QString>("sizeMode");
+    QTest::addColumn<QString>("dateMode");
+
+    QTest::newRow("everything") << "r\\*.*" << true << true << "Include all" << "Include all";
+    QTest::newRow("name only") << "r\\*.*" << true << false << "Include all" << "Include all";
+    QTest::newRow("one mask") << "r\\*.txt" << true << true << "Include all" << "Include all";
+    QTest::newRow("several masks, one in a subfolder")
+        << "r\\*.dat;d3\\*.txt;*.t?t;" << true << true << "Include all" << "Include all";
+    QTest::newRow("recursion off") << "r\\*" << false << true << "Include all" << "Include all";
+    QTest::newRow("size test refuses most") << "r\\*.*" << true << true << "Greather than" << "Include all";
+    QTest::newRow("date test refuses most") << "r\\*.*" << true << true << "Include all" << "Before";
+    QTest::newRow("missing root") << "gone\\*.*" << true << true << "Include all" << "Include all";
+    QTest::newRow("folder of odd entries") << "r\\odd\\*" << true << true << "Include all" << "Include all";
+}
+
+void tst_ReadAhead::sameWalk()
+{
+    QFETCH(QString, spec);
+    QFETCH(bool, recurse);
+    QFETCH(bool, contents);
+    QFETCH(QString, sizeMode);
+    QFETCH(QString, dateMode);
+    TempTree &t = *m_tree;
+    const std::string cut = t.Win("");
+
+    Options plain;
+    plain.recurse = recurse;
+    plain.text = contents ? "needle" : "";
+    const Trace expected = Walk(cut + spec.toStdString(), cut, plain);
+
+    Options ahead = plain;
+    ahead.readAhead = true;
+    ahead.criteria.contents = contents;
+    ahead.criteria.sizeMode = sizeMode.toStdString();
+    ahead.criteria.sizeFirst = 10;
+    ahead.criteria.dateMode = dateMode.toStdString();
+    ahead.criteria.dateFirst = EncodeDate(2002, 1, 1) + EncodeTime(14, 26, 0);
+    for (int round = 0; round < 3; ++round) {
+        const Trace got = Walk(cut + spec.toStdString(), cut, ahead);
+        QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+    }
+    QVERIFY(expected.lines.size() > 2 || spec.startsWith("gone"));
+}
+
+// Files that vanish, shrink or turn into FIFOs, and folders that go, while
+// the walk (and the read-ahead ahead of it) is on its way.
+void tst_ReadAhead::treeChangesDuringWalk_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("without") << false;
+    QTest::newRow("with") << true;
+}
+
+void tst_ReadAhead::treeChangesDuringWalk()
+{
+    QFETCH(bool, readAhead);
+    auto run = [&](bool withReadAhead) {
+        TempTree t('U');
+        MakeTree(t);
+        Options o;
+        o.readAhead = withReadAhead;
+        o.criteria.contents = true;
+        o.beforeEntry = [&](TFileSearch &, int n) {
+            if (n != 5) {
+                return;
+            }
+            for (int f = 0; f < 25; f += 2) {
+                ::unlink(t.Native("r/d0/f" + std::to_string(f) + (f % 3 ? ".txt" : ".dat")).c_str());
+            }
+            for (int f = 0; f < 25; ++f) {
+                ::truncate(t.Native("r/d1/f" + std::to_string(f) + (f % 3 ? ".txt" : ".dat")).c_str(), 3);
+            }
+            ::unlink(t.Native("r/d2/deep/er/est/n.txt").c_str());
+            ::rmdir(t.Native("r/d2/deep/er/est").c_str());
+            ::unlink(t.Native("r/d3/f4.txt").c_str());
+            QVERIFY(t.Fifo("r/d3/f4.txt"));
+            ::truncate(t.Native("r/huge.bin").c_str(), 1);
+        };
+        return Walk(t.Win("") + "r\\*.*", t.Win(""), o);
+    };
+    const Trace expected = run(false);
+    const Trace got = run(readAhead);
+    QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+}
+
+// A stop from a handler and a nested run inside a handler end or interrupt
+// the read-ahead; the walks show the same as without it.
+void tst_ReadAhead::stopAndNestedRun_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("stop") << false;
+    QTest::newRow("nested run") << true;
+}
+
+void tst_ReadAhead::stopAndNestedRun()
+{
+    QFETCH(bool, nested);
+    TempTree &t = *m_tree;
+    const std::string cut = t.Win("");
+    auto run = [&](bool readAhead) {
+        Trace inner;
+        Options o;
+        o.readAhead = readAhead;
+        o.criteria.contents = true;
+        o.beforeEntry = [&](TFileSearch &search, int n) {
+            if (n != 40) {
+                return;
+            }
+            if (nested) {
+                Options io = o;
+                io.beforeEntry = nullptr;
+                inner = Walk(cut + "r\\d5\\*.txt", cut, io);
+            } else {
+                search.Stop = true;
+            }
+        };
+        Trace outer = Walk(cut + "r\\*.*;d7\\*.txt", cut, o);
+        return outer.Joined() + "inner:\n" + inner.Joined();
+    };
+    const std::string expected = run(false);
+    QCOMPARE(QByteArray::fromStdString(run(true)), QByteArray::fromStdString(expected));
+}
+
+// A FIFO in the walked folders is never opened: a writer that asks for a
+// reader without waiting never finds one while the walk runs.
+void tst_ReadAhead::neverOpensFifos()
+{
+    TempTree &t = *m_tree;
+    for (int d = 0; d < 12; ++d) {
+        QVERIFY(t.Fifo("r/d" + std::to_string(d) + "/zz.txt"));
+    }
+    const std::string fifo = t.Native("r/d11/zz.txt");
+    Options o;
+    o.readAhead = true;
+    o.criteria.contents = true;
+    int readers = 0;
+    o.beforeEntry = [&](TFileSearch &, int) {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ++readers;
+            ::close(fd);
+        } else {
+            QCOMPARE(errno, ENXIO);
+        }
+    };
+    const Trace got = Walk(t.Win("") + "r\\*.*", t.Win(""), o);
+    QCOMPARE(readers, 0);
+    QVERIFY(got.lines.size() > 300);
+}
+
+void tst_ReadAhead::switchedOff()
+{
+    const QByteArray saved = qgetenv("TRAVILO_READAHEAD");
+    qputenv("TRAVILO_READAHEAD", "0");
+    QVERIFY(!ReadAhead::Enabled());
+    QVERIFY(!ReadAhead::Start({m_tree->Win("") + "r\\*.*"}, true, ReadAhead::Criteria()));
+    qputenv("TRAVILO_READAHEAD", "3");
+    QVERIFY(ReadAhead::Enabled());
+    QVERIFY(ReadAhead::Start({m_tree->Win("") + "r\\*.*"}, true, ReadAhead::Criteria()) != nullptr);
+    if (saved.isNull()) {
+        qunsetenv("TRAVILO_READAHEAD");
+    } else {
+        qputenv("TRAVILO_READAHEAD", saved);
+    }
+    QVERIFY(!ReadAhead::Start({}, true, ReadAhead::Criteria()));
+}
+
+QTEST_MAIN(tst_ReadAhead)
+#include "tst_ReadAhead.moc"
