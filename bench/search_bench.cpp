@@ -589,10 +589,16 @@ int main(int argc, char **argv)
         if (!realpath(dir.c_str(), real)) {
             return 1;
         }
+        struct rusage u0 {}, u1 {};
+        getrusage(RUSAGE_THREAD, &u0);
         const auto t0 = Clock::now();
         const EngineResult r = RunEngine(Platform::ToWindows(real), texts.empty() ? "zqxj" : texts[0]);
-        std::printf("engine: %ld entries, %zu hits, %.3f s\n", r.entries, r.hits.size(),
-                    Seconds(t0, Clock::now()));
+        const double wall = Seconds(t0, Clock::now());
+        getrusage(RUSAGE_THREAD, &u1);
+        // The walk's own thread: what it did not spend on the CPU, it waited.
+        std::printf("engine: %ld entries, %zu hits, %.3f s; the walk's thread %.3f s cpu, %ld blocks read\n",
+                    r.entries, r.hits.size(), wall, CpuSeconds(u1) - CpuSeconds(u0),
+                    u1.ru_inblock - u0.ru_inblock);
         return 0;
     }
     if (cold || peers) {
