@@ -2,6 +2,7 @@
 
 #include "platform/DirList.h"
 #include "platform/Drives.h"
+#include "platform/KernelFs.h"
 #include "platform/Paths.h"
 #include "search/SearchRun.h"
 
@@ -84,34 +85,6 @@ bool IsNetworkFsType(long type)
     case 0x013111A8:   // ibrix
     case 0x47504653:   // gpfs
     case 0x0BD00BD0:   // lustre
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsKernelFsType(long type)
-{
-    switch (static_cast<unsigned long>(type)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEVPTS_SUPER_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case PSTOREFS_MAGIC:
-    case BPF_FS_MAGIC:
-    case 0x19800202: // mqueue
-    case HUGETLBFS_MAGIC:
-    case 0x65735543: // fusectl
-    case 0x62656570: // configfs
-    case BINFMTFS_MAGIC:
-    case AUTOFS_SUPER_MAGIC:
-    case EFIVARFS_MAGIC:
-    case 0x67596969: // rpc_pipefs
-    case NSFS_MAGIC:
         return true;
     default:
         return false;
@@ -536,7 +509,7 @@ void ReadAhead::Shared::List(Folder *f)
     }
     struct statfs sfs {};
     if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
-        || IsKernelFsType(sfs.f_type) || IsNetworkFsType(sfs.f_type)) {
+        || IsNetworkFsType(sfs.f_type) || Platform::IsKernelFileSystem(fd)) {
         ::close(fd);
         finish();
         return;
