@@ -173,7 +173,8 @@ long RssKb(const char *field)
     return -1;
 }
 
-// Child: view one file once; prints "ms baseKb peakKb marks".
+// Child: view one file once, from showing the window to the painted first
+// mark; prints "ms baseKb peakKb marks".
 int ViewOnce(const std::string &native)
 {
     Platform::DriveInfo c;
@@ -195,12 +196,14 @@ int ViewOnce(const std::string &native)
     TForm2 form;
     form.GetSelectedPath = [&] { return winPath; };
     form.GetFindText = [&] { return kNeedle; };
-    form.show();
-    QCoreApplication::processEvents();
     const long base = RssKb("VmRSS:");
+    // As the View command shows it: showing the window queues the fill.
     QElapsedTimer t;
     t.start();
-    form.FormActivate();
+    form.show();
+    for (int i = 0; i < 1000 && form.MarkedPositions().empty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     form.repaint();
     QCoreApplication::processEvents();
     const double ms = double(t.nsecsElapsed()) / 1e6;

@@ -59,10 +59,15 @@ void TextView::SetContent(Platform::RichText content)
     m_topY = 0;
 
     // Pieces: every line, long lines cut into stretches of bounded length.
-    m_pieces.clear();
-    m_pieces.push_back(0);
     const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
     const int n = int(m_text.size());
+    // Room for them all at once: millions of short lines must not make the
+    // index grow by doubling and copying. A cut piece is at least
+    // kMaxPieceLength - kBlankSearch long.
+    const size_t lineEnds = size_t(std::count(d, d + n, u'\n'));
+    std::vector<int>().swap(m_pieces);
+    m_pieces.reserve(lineEnds + 2 + size_t(n) / size_t(kMaxPieceLength - kBlankSearch));
+    m_pieces.push_back(0);
     int start = 0;
     for (int i = 0; i < n; ++i) {
         if (d[i] == u'\n') {
@@ -83,7 +88,6 @@ void TextView::SetContent(Platform::RichText content)
             m_pieces.push_back(start);
         }
     }
-    m_pieces.shrink_to_fit();
     Relayout();
 }
 
