@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -418,6 +419,15 @@ bool DirListing::Impl::open(const std::string &winPattern)
         }
     }
     if (fd < 0) {
+        // Resolved by name first, so that a link to an automount point is
+        // refused without triggering it; the open below may still race.
+        if (NativeAt::IsShort(native)) {
+            std::unique_ptr<char, decltype(&std::free)> named(::realpath(native.c_str(), nullptr),
+                                                              &std::free);
+            if (named && absolute != named.get() && table.IsForeignOrKernel(letter, named.get())) {
+                return false;
+            }
+        }
         fd = openFolder(native, 0);
         if (fd < 0) {
             return false;

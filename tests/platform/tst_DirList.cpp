@@ -98,6 +98,7 @@ private slots:
     void resolvedBeforeDecided_data();
     void resolvedBeforeDecided();
     void linksStayOnTheirDrive();
+    void linkToAnAutomountPoint();
     void closesEverything();
     void deepWalkHoldsNoDescriptors();
     void statRegularFile_data();
@@ -470,6 +471,22 @@ void tst_DirList::linksStayOnTheirDrive()
     QVERIFY(!list("C:\\*.txt").empty());
     QVERIFY(::unlink(m_tree->Native("sub/upC").c_str()) == 0);
     QVERIFY(::unlink(m_tree->Native("sub/selfD").c_str()) == 0);
+}
+
+void tst_DirList::linkToAnAutomountPoint()
+{
+    // The table says an automount point sits at "auto" (a plain folder here):
+    // a link to it lists nothing, like the point itself.
+    QVERIFY(m_tree->Dir("auto"));
+    QVERIFY(m_tree->File("auto/x.txt", "x"));
+    QVERIFY(m_tree->Symlink("autolink", "auto"));
+    const std::string info = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "2 1 0:40 / " + m_tree->Native("auto") + " rw - autofs systemd-1 rw\n";
+    const DrivesInUse drives(DriveTable::FromMountInfo(info));
+    const std::string viaC = ToWindows(m_tree->Native("autolink"));
+    QVERIFY(list(viaC + "\\*.*").empty());
+    QVERIFY(list(ToWindows(m_tree->Native("auto")) + "\\*.*").empty());
+    QVERIFY(!list(ToWindows(m_tree->Root()) + "\\*.txt").empty());
 }
 
 void tst_DirList::closesEverything()
