@@ -1,20 +1,58 @@
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
 #include "platform/DateTime.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The command line is read before any window system is touched, so
+    // --help and --version need no display.
+    const std::vector<std::string> args(argv, argv + argc);
+    const Platform::CommandLine commandLine = Platform::ParseCommandLine(args);
+    if (commandLine.action != Platform::CommandLine::Action::Run) {
+        std::FILE *out = commandLine.action == Platform::CommandLine::Action::Error ? stderr : stdout;
+        std::fputs(commandLine.output.c_str(), out);
+        return commandLine.exitCode;
+    }
+
+    // Qt sees no arguments: FOLDER is ours, whatever it looks like.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // The window's class (WM_CLASS) and the desktop entry's name follow these.
+    QApplication::setApplicationName(QStringLiteral("travilo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("travilo"));
     Platform::InitLocale();
     Platform::SetApplicationTitle("Travilo V1.0");
     QApplication::setApplicationDisplayName(QStringLiteral("Travilo V1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/travilo.svg")));
 
     TFormSet forms;
+    std::string problem;
+    if (!commandLine.folder.empty()) {
+        const Platform::StartFolder start =
+            Platform::ResolveStartFolder(commandLine.folder, Platform::CurrentFolder());
+        if (start.ok) {
+            Form1->SetFolderLocation(start.path);
+        } else {
+            problem = start.error;
+            std::fprintf(stderr, "travilo: %s\n", problem.c_str());
+        }
+    }
     Form1->show();
+    if (!problem.empty()) {
+        // Over the window, once it is on the screen.
+        QTimer::singleShot(0, Form1, [problem] {
+            Platform::ShowErrorBox(Platform::ApplicationTitle(), problem);
+        });
+    }
     return app.exec();
 }

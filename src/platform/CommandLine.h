@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The program's command line: `travilo [OPTION]... [FOLDER]`. Parsed before
+// any window exists, so --help and --version work without a display.
+namespace Platform {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::string folder;    // the FOLDER argument as given (bytes), empty if none
+    std::string output;    // help or version text (stdout), or the error (stderr)
+    int exitCode = 0;      // for Help, Version and Error: 0, 0, 2
+};
+
+// args[0] is the program's name. Arguments are bytes as the system gave them,
+// so a FOLDER whose name is not valid UTF-8 survives.
+CommandLine ParseCommandLine(const std::vector<std::string> &args);
+
+struct StartFolder {
+    bool ok = false;
+    std::string path;      // Windows form, no trailing "\" (the root is "C:")
+    std::string error;     // why FOLDER cannot be the location
+};
+
+// FOLDER to a location: a Windows-form path ("D:\docs", "c:") through the
+// drive table, or a native one, absolute or relative to `cwd`. "." and ".."
+// are resolved by text, links are kept as named. Only an existing folder (a
+// link to one counts) is taken; nothing is opened.
+StartFolder ResolveStartFolder(const std::string &folder, const std::string &cwd);
+
+// The current folder's native path ("" when it cannot be had).
+std::string CurrentFolder();
+
+} // namespace Platform
