@@ -1,0 +1,53 @@
+# Desktop files and the Debian package (`cpack -G DEB` in the build folder,
+# or scripts/package.sh).
+
+# The manual page goes in compressed, as Debian installs them.
+find_program(TRAVILO_GZIP gzip)
+set(_man_src ${CMAKE_SOURCE_DIR}/resources/travilo.1)
+set(_man_gz ${CMAKE_BINARY_DIR}/travilo.1.gz)
+if(TRAVILO_GZIP)
+    add_custom_command(OUTPUT ${_man_gz}
+        COMMAND ${TRAVILO_GZIP} -9nc ${_man_src} > ${_man_gz}
+        DEPENDS ${_man_src}
+        COMMENT "Compressing the manual page")
+    add_custom_target(travilo_manpage ALL DEPENDS ${_man_gz})
+    install(FILES ${_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+    install(FILES ${_man_src} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/resources/io.github.travilo.Travilo.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# cpack installs through the "preinstall" target; without this it would build
+# every test and benchmark first, though the package holds only the program.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME travilo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Travilo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop file finder: name, size, date and content")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Travilo finds files on a drive, a set of drives or in a folder tree by\n"
+    "wildcard masks, size and date limits and a text inside the file, and lists\n"
+    "them in a grid to sort, open, copy, view, drag out and export.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/travilo/travilo")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(TRAVILO_PACKAGE_MAINTAINER "The Travilo developers <travilo@localhost>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRAVILO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Libraries come from the binary (dpkg-shlibdeps); Qt loads its window-system
+# plugins at run time, which no linker record shows.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+
+include(CPack)
