@@ -4,6 +4,7 @@
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "controls/FitFont.h"
+#include "controls/GridDrag.h"
 #include "controls/RxGradientCaption.h"
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
@@ -396,6 +397,8 @@ void TForm1::BuildGrid(QWidget *client)
     View1 = PopupMenu1->addAction(QStringLiteral("View"));
     View1->setObjectName(QStringLiteral("View1"));
     AdvStringGrid1->SetPopupMenu(PopupMenu1);
+    // Rows can be dragged out to other programs (owned by the grid).
+    new GridDrag(AdvStringGrid1);
 }
 
 void TForm1::BuildStatusBar(QWidget *client)

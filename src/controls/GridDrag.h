@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMimeData;
+class TAdvStringGrid;
+
+// Lets the user drag a data row of the results grid out to another program
+// (file manager, terminal, mail composer). The file goes as a file:// URL
+// and, as plain text, as its Windows-form path. Only copy and link are
+// offered: a drop can never move or delete the file. The header row never
+// starts a drag.
+//
+// Watches the grid's viewport, so the grid's own mouse handling stays as it
+// is; a press still selects the row as before.
+class GridDrag : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GridDrag(TAdvStringGrid *grid);
+
+    // file:// URL of a native path: every byte but the unreserved ones and
+    // "/" is percent-encoded, so any name (not UTF-8, holding "%", "#", "?")
+    // comes back byte for byte.
+    static std::string FileUrl(const std::string &nativePath);
+    // What a drag of the file at this Windows-form path carries: text/uri-list
+    // (one URL, CRLF-terminated) and text/plain. Null when the path maps to no
+    // native path.
+    static std::unique_ptr<QMimeData> MimeForFile(const std::string &winPath);
+
+    // The grid row under a viewport position that a drag may start from, or
+    // -1 (no cell, a fixed row, a row without a path).
+    int DraggableRowAt(const QPoint &viewportPos) const;
+
+    // Tests take the drag instead of the window system: while a hook is set
+    // it gets the data and the offered actions, and no drag runs.
+    using DragHook = std::function<void(const QMimeData &data, Qt::DropActions actions)>;
+    static void SetDragHook(DragHook hook);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void StartDrag(int row);
+
+    QPointer<TAdvStringGrid> m_grid;
+    QPoint m_pressPos;
+    int m_pressRow = -1;
+};
