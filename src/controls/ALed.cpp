@@ -164,6 +164,9 @@ void ThhALed::paintEvent(QPaintEvent * /*event*/)
         return;
     }
     QPainter painter(this);
+    // On a scaled screen each bitmap pixel becomes a block of device pixels:
+    // nearest neighbour keeps the 16-colour picture sharp instead of blurred.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(rect(), picture);
 }
 

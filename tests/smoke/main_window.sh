@@ -1,42 +1,74 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, waits for its window
-# "Travilo V1.0", takes a screenshot and checks that it is not blank.
+# "Travilo V1.0", takes a screenshot and checks that it is not blank and that
+# the window's class is the desktop entry's StartupWMClass. Then does the same
+# at a scale of 2 (QT_SCALE_FACTOR=2): the window must be twice the size and
+# the green light drawn in blocks of 2 x 2 device pixels (four times as many
+# pixels of exactly its colour: scaled without blur).
 # Usage: main_window.sh <path-to-travilo>
 set -euo pipefail
 program="${1:?usage: main_window.sh <path-to-travilo>}"
-for tool in xvfb-run xwininfo import convert; do
+for tool in xvfb-run xwininfo xprop import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     program=$1; work=$2
-    "$program" >"$work/out.txt" 2>&1 & pid=$!
-    found=no
-    for _ in $(seq 1 100); do
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\""; then
-            found=yes; break
+    shoot() {
+        local scale=$1 name=$2
+        QT_SCALE_FACTOR=$scale "$program" >"$work/out-$name.txt" 2>&1 & local pid=$!
+        local found=no
+        for _ in $(seq 1 100); do
+            if xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\""; then
+                found=yes; break
+            fi
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.2
+        done
+        if [ $found != yes ]; then
+            echo "window \"Travilo V1.0\" did not appear at scale $scale"; cat "$work/out-$name.txt"
+            kill $pid 2>/dev/null || true
+            return 1
         fi
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.2
-    done
-    if [ $found != yes ]; then
-        echo "window \"Travilo V1.0\" did not appear"; cat "$work/out.txt"
-        kill $pid 2>/dev/null || true
-        exit 1
-    fi
-    sleep 1
-    import -window root "$work/shot.png"
-    kill $pid; wait $pid 2>/dev/null || true
+        sleep 1
+        xwininfo -name "Travilo V1.0" >"$work/info-$name.txt"
+        xprop -name "Travilo V1.0" WM_CLASS >"$work/class-$name.txt"
+        import -window root "$work/shot-$name.png"
+        kill $pid; wait $pid 2>/dev/null || true
+    }
+    shoot 1 one && shoot 2 two
 ' _ "$program" "$work"
 
-deviation="$(convert "$work/shot.png" -format '%[fx:standard_deviation]' info:)"
+fail() { echo "FAIL: $*"; exit 1; }
+
+deviation="$(convert "$work/shot-one.png" -format '%[fx:standard_deviation]' info:)"
 echo "screenshot standard deviation: $deviation"
-if awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }'; then
-    [ -n "${TRAVILO_KEEP_SHOT:-}" ] && cp "$work/shot.png" "$TRAVILO_KEEP_SHOT"
-    echo "main window shown"
-    exit 0
-fi
-echo "screenshot is blank"
-exit 1
+awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "screenshot is blank"
+[ -n "${TRAVILO_KEEP_SHOT:-}" ] && cp "$work/shot-one.png" "$TRAVILO_KEEP_SHOT"
+echo "main window shown"
+
+class="$(cat "$work/class-one.txt")"
+echo "$class"
+grep -q '= "travilo", "travilo"' <<<"$class" || fail "window class is not travilo"
+
+size() { awk -v k="$2:" '$1 == k { print $2 }' "$work/info-$1.txt"; }
+w1="$(size one Width)"; h1="$(size one Height)"
+w2="$(size two Width)"; h2="$(size two Height)"
+echo "window at scale 1: ${w1}x${h1}, at scale 2: ${w2}x${h2}"
+[ $((w2 - 2 * w1)) -ge -2 ] && [ $((w2 - 2 * w1)) -le 2 ] || fail "width is not doubled"
+[ $((h2 - 2 * h1)) -ge -2 ] && [ $((h2 - 2 * h1)) -le 2 ] || fail "height is not doubled"
+
+# Pixels of exactly the green light's colour.
+green() {
+    convert "$work/shot-$1.png" -fill black +opaque '#008000' -fill white -opaque '#008000' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+g1="$(green one)"; g2="$(green two)"
+echo "green light pixels at scale 1: $g1, at scale 2: $g2"
+[ "$g1" -gt 20 ] || fail "the green light is not drawn"
+[ "$g2" -ge $((4 * g1 * 95 / 100)) ] && [ "$g2" -le $((4 * g1 * 105 / 100)) ] \
+    || fail "the light at scale 2 is not the scale-1 picture in 2 x 2 blocks"
+[ -n "${TRAVILO_KEEP_SHOT:-}" ] && cp "$work/shot-two.png" "${TRAVILO_KEEP_SHOT%.png}-scale2.png"
+echo "scale 2 ok"
