@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -19,6 +19,33 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The icon at a scale of 2 is drawn from its SVG at twice the size, not a
+// picture of the plain size blown up (which would be all 2 x 2 blocks).
+bool RenderedAtScale2(const QIcon &icon, QSize size, QIcon::Mode mode)
+{
+    const QImage scaled =
+        icon.pixmap(size, 2.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage direct =
+        icon.pixmap(size * 2, 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (scaled.size() != size * 2 || scaled != direct) {
+        return false;
+    }
+    for (int y = 0; y + 1 < scaled.height(); y += 2) {
+        for (int x = 0; x + 1 < scaled.width(); x += 2) {
+            const QRgb p = scaled.pixel(x, y);
+            if (scaled.pixel(x + 1, y) != p || scaled.pixel(x, y + 1) != p
+                || scaled.pixel(x + 1, y + 1) != p) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class tst_HighDpi : public QObject
 {
@@ -32,6 +59,7 @@ private slots:
     void windowIsTwiceTheSize();
     void lightsAreBlocksOfTheirBitmaps();
     void toolbarPicturesAtDeviceResolution();
+    void aboutPictureAtDeviceResolution();
     void criteriaLabelsKeepClearOfTheirNeighbours();
 
 private:
@@ -109,27 +137,18 @@ void tst_HighDpi::toolbarPicturesAtDeviceResolution()
         Form1->ToolbarButton977, Form1->ToolbarButton976, Form1->ToolbarButton978,
         Form1->ToolbarButton979, Form1->SpeedButton1};
     for (QToolButton *button : buttons) {
-        const QSize size = button->iconSize();
-        const QImage scaled = button->icon().pixmap(size, 2.0).toImage().convertToFormat(
-            QImage::Format_ARGB32);
-        const QImage direct = button->icon().pixmap(size * 2, 1.0).toImage().convertToFormat(
-            QImage::Format_ARGB32);
-        QCOMPARE(scaled.size(), size * 2);
-        // Drawn from the SVG at 32 x 32, not a 16 x 16 picture blown up.
-        QVERIFY2(scaled == direct, qPrintable(button->objectName()));
-        bool finerThanBlocks = false;
-        for (int y = 0; y + 1 < scaled.height() && !finerThanBlocks; y += 2) {
-            for (int x = 0; x + 1 < scaled.width(); x += 2) {
-                const QRgb p = scaled.pixel(x, y);
-                if (scaled.pixel(x + 1, y) != p || scaled.pixel(x, y + 1) != p
-                    || scaled.pixel(x + 1, y + 1) != p) {
-                    finerThanBlocks = true;
-                    break;
-                }
-            }
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QString what = button->objectName() + (mode == QIcon::Normal ? "" : " disabled");
+            QVERIFY2(RenderedAtScale2(button->icon(), button->iconSize(), mode), qPrintable(what));
         }
-        QVERIFY2(finerThanBlocks, qPrintable(button->objectName()));
     }
+}
+
+void tst_HighDpi::aboutPictureAtDeviceResolution()
+{
+    const QPixmap picture = Form3->Image1->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), QSize(98, 98));
 }
 
 void tst_HighDpi::criteriaLabelsKeepClearOfTheirNeighbours()

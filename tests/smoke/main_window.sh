@@ -38,7 +38,22 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
         import -window root "$work/shot-$name.png"
         kill $pid; wait $pid 2>/dev/null || true
     }
-    shoot 1 one && shoot 2 two
+    # travilo FOLDER: a folder starts quietly, anything else adds an error box
+    # (a second window of the same title) and a message on stderr.
+    windows() { xwininfo -root -tree 2>/dev/null | grep -c "\"Travilo V1.0\": (\"travilo\"" || true; }
+    start_with() {
+        local folder=$1 name=$2 want=$3
+        "$program" "$folder" >"$work/out-$name.txt" 2>"$work/err-$name.txt" & local pid=$!
+        for _ in $(seq 1 100); do
+            [ "$(windows)" -ge "$want" ] && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.2
+        done
+        sleep 0.5
+        windows >"$work/count-$name.txt"
+        kill $pid; wait $pid 2>/dev/null || true
+    }
+    shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2
 ' _ "$program" "$work"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -72,3 +87,10 @@ echo "green light pixels at scale 1: $g1, at scale 2: $g2"
     || fail "the light at scale 2 is not the scale-1 picture in 2 x 2 blocks"
 [ -n "${TRAVILO_KEEP_SHOT:-}" ] && cp "$work/shot-two.png" "${TRAVILO_KEEP_SHOT%.png}-scale2.png"
 echo "scale 2 ok"
+
+[ "$(cat "$work/count-good.txt")" -eq 1 ] || fail "a folder at start: $(cat "$work/count-good.txt") windows"
+! grep -q '^travilo:' "$work/err-good.txt" || fail "a folder at start: $(cat "$work/err-good.txt")"
+[ "$(cat "$work/count-bad.txt")" -eq 2 ] || fail "no error box for a missing folder"
+grep -q "^travilo: \"$work/none\" is not a folder" "$work/err-bad.txt" \
+    || fail "a missing folder: $(cat "$work/err-bad.txt")"
+echo "start folder ok"
