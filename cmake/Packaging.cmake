@@ -11,6 +11,9 @@ if(TRAVILO_GZIP)
         DEPENDS ${_man_src}
         COMMENT "Compressing the manual page")
     add_custom_target(travilo_manpage ALL DEPENDS ${_man_gz})
+    # Building just the program (as scripts/run.sh does) still leaves
+    # everything `cmake --install` needs.
+    add_dependencies(travilo travilo_manpage)
     install(FILES ${_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
     install(FILES ${_man_src} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

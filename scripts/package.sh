@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target travilo travilo_manpage
+cmake --build build -j"$(nproc)" --target travilo
 cd build
 cpack -G DEB
 ls -1 "$PWD"/travilo_*.deb
