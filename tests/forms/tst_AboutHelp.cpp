@@ -243,7 +243,7 @@ void tst_AboutHelp::desktopEntry()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("[Desktop Entry]"));
-    for (const char *entry : {"Name=Travilo", "Exec=travilo", "Icon=travilo", "Type=Application",
+    for (const char *entry : {"Name=Travilo", "Exec=travilo %f", "Icon=travilo", "Type=Application",
                               "Categories=Utility;FileTools;"}) {
         QVERIFY2(lines.contains(QString::fromLatin1(entry)), entry);
     }
