@@ -43,11 +43,11 @@ constexpr int kListFirst = 4;
 // Beyond this, a large file's contents are left to the kernel's own
 // read-ahead of the walk's sequential reads.
 constexpr int64_t kFileBytes = 8 << 20;
-constexpr int kDefaultThreads = 8;
+constexpr int kDefaultThreads = 16;
 // Threads poll the walk's progress at this pace while the window is full.
 constexpr auto kPoll = std::chrono::milliseconds(2);
 // and at this pace while they rest.
-constexpr auto kRestPoll = std::chrono::milliseconds(10);
+constexpr auto kRestPoll = std::chrono::milliseconds(20);
 // How long the walk's end waits for the threads before leaving the
 // stragglers (inside a slow system call) to end by themselves.
 constexpr auto kJoinGrace = std::chrono::milliseconds(50);
@@ -195,11 +195,13 @@ struct ReadAhead::Shared {
     void Enumerate();
     void Release();
     void List(Folder *f);
-    bool Warm(const FileTask &task);   // false when there was nothing to do
+    // 0 when there was nothing to do, 1 for a look at the entry, 2 when its
+    // contents were asked for too.
+    int Warm(const FileTask &task);
     bool Wanted(const struct stat &st) const;
     void AddChildren(Folder *f);
     void Seen(Folder *f);
-    void Counted(bool readDisk);
+    void Counted(bool readDisk, int weight);
     bool PickUpPlace();
     std::unique_ptr<Folder> NewRoot(size_t i);
 };
@@ -276,27 +278,23 @@ void ReadAhead::Shared::Seen(Folder *f)
     }
 }
 
-// A task is done; readDisk when it made the disk read. Under mu.
-void ReadAhead::Shared::Counted(bool readDisk)
+// A task is done; readDisk when it made the disk read, weight 8 when it
+// asked for contents, else 1. Under mu.
+void ReadAhead::Shared::Counted(bool readDisk, int weight)
 {
     if (readDisk) {
         quietTasks = 0;
         restSpan = 0;
         return;
     }
-    // Long enough that the inode tables' own read-ahead on a cold disk
-    // (hundreds of entries per read) does not pass for a warm cache.
-    constexpr int kQuietTasks = 2048;
-    constexpr uint64_t kFirstRest = 16384;
+    // Asking for contents that are not cached always reads the disk; a
+    // look at an entry alone may not, as one read of an inode table brings
+    // hundreds of entries at once: such looks weigh less.
+    constexpr int kQuiet = 4096;
+    constexpr uint64_t kFirstRest = 4096;
     constexpr uint64_t kLongestRest = 1 << 20;
-    if (++quietTasks < kQuietTasks || resting) {
-        return;
-    }
-    // Over a cold disk the walk falls behind; keeping pace with the threads
-    // is the other sign that nothing waits for the disk.
-    const uint64_t passed = progress.load(std::memory_order_relaxed);
-    if (steps > passed + kStepsAhead / 2) {
-        quietTasks = 0;
+    quietTasks += weight;
+    if (quietTasks < kQuiet || resting) {
         return;
     }
     // All of it came from the cache: rest, longer each time in a row.
@@ -585,29 +583,29 @@ void ReadAhead::Shared::List(Folder *f)
     finish();
 }
 
-bool ReadAhead::Shared::Warm(const FileTask &task)
+int ReadAhead::Shared::Warm(const FileTask &task)
 {
     if (task.type == DT_DIR) {
         // Its own listing looks at it.
-        return false;
+        return 0;
     }
     struct stat st {};
     if (::fstatat(AT_FDCWD, task.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISREG(st.st_mode) || !Wanted(st)) {
-        return true;
+        return 1;
     }
     const int64_t len = std::min<int64_t>(int64_t(st.st_size), kFileBytes);
     {
         std::unique_lock<std::mutex> lock(mu);
         for (;;) {
             if (cancel.load(std::memory_order_relaxed)) {
-                return true;
+                return 1;
             }
             Release();
             const uint64_t passed = progress.load(std::memory_order_relaxed);
             if (task.step <= passed) {
                 ++stats.late;
-                return true;   // the walk got there first
+                return 0;   // the walk got there first
             }
             if (bytesAhead == 0 || bytesAhead + len <= kBytesAhead) {
                 break;
@@ -620,14 +618,14 @@ bool ReadAhead::Shared::Warm(const FileTask &task)
         advised.emplace(task.step, len);
     }
     if (cancel.load(std::memory_order_relaxed)) {
-        return true;
+        return 1;
     }
     // Never anything but the regular file just seen: no link is followed,
     // and a FIFO swapped in meanwhile neither blocks the open nor passes
     // the check after it.
     const int fd = ::open(task.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return true;
+        return 1;
     }
     struct stat now {};
     if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino
@@ -635,7 +633,7 @@ bool ReadAhead::Shared::Warm(const FileTask &task)
         ::posix_fadvise(fd, 0, len, POSIX_FADV_WILLNEED);
     }
     ::close(fd);
-    return true;
+    return 2;
 }
 
 void ReadAhead::Shared::Work(int index)
@@ -665,11 +663,11 @@ void ReadAhead::Shared::Work(int index)
             files.pop_front();
             lock.unlock();
             const long before = BlocksRead();
-            const bool worked = Warm(task);
+            const int worked = Warm(task);
             const bool readDisk = BlocksRead() != before;
             lock.lock();
-            if (worked) {
-                Counted(readDisk);
+            if (worked > 0) {
+                Counted(readDisk, worked == 2 ? 8 : 1);
             }
             continue;
         }
@@ -685,7 +683,7 @@ void ReadAhead::Shared::Work(int index)
             List(f);
             const bool readDisk = BlocksRead() != before;
             lock.lock();
-            Counted(readDisk);
+            Counted(readDisk, 1);
             ++stats.listed;
             continue;
         }
