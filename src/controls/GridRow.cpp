@@ -36,7 +36,10 @@ void TGridRow::Rebuild(const std::string_view (&texts)[kCols])
     std::unique_ptr<char[]> block(new char[kHeader + total]);
     uint32_t end = 0;
     for (int c = 0; c < kCols; ++c) {
-        std::memcpy(block.get() + kHeader + end, texts[c].data(), texts[c].size());
+        // An empty view may have no data at all, and memcpy takes no null.
+        if (!texts[c].empty()) {
+            std::memcpy(block.get() + kHeader + end, texts[c].data(), texts[c].size());
+        }
         end += uint32_t(texts[c].size());
         std::memcpy(block.get() + c * sizeof(uint32_t), &end, sizeof end);
     }
