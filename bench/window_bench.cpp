@@ -261,6 +261,41 @@ int CompareNameOnlyWithFind(const std::string &dir, int rounds)
     return rows == files ? 0 : 2;
 }
 
+// The engine's list of found paths for `rows` entries, 100 to a folder,
+// against the plain list of strings it replaces.
+void FoundPathsMemory(long rows, const std::string &base)
+{
+    auto pathOf = [&](long i, std::string &folder, std::string &name) {
+        folder = base + "dir" + std::to_string(i / 100) + "\\";
+        name = "file" + std::to_string(i) + ".txt";
+    };
+    std::string folder, name;
+    long rss0 = RssBytes();
+    {
+        TFoundPaths packed;
+        for (long i = 0; i < rows; ++i) {
+            pathOf(i, folder, name);
+            packed.Add(folder, name);
+        }
+        packed.Compact();
+        const long rss1 = RssBytes();
+        std::printf("  found-path list: %.1f MB resident (%.1f MB held) for %ld entries\n",
+                    double(rss1 - rss0) / 1e6, double(packed.MemoryBytes()) / 1e6, rows);
+        packed.Clear();
+    }
+    rss0 = RssBytes();
+    {
+        std::vector<std::string> plain;
+        for (long i = 0; i < rows; ++i) {
+            pathOf(i, folder, name);
+            plain.push_back(folder + name);
+        }
+        plain.shrink_to_fit();
+        const long rss1 = RssBytes();
+        std::printf("  as one string per entry:     %.1f MB resident\n", double(rss1 - rss0) / 1e6);
+    }
+}
+
 // A run of the real Search command over a folder with one file, whose entry
 // handler inserts `rows` rows the way FileSearch1FileFind does (row texts,
 // InsertBlankRows at row 1, AssignRow, counters, the pump after each entry);
@@ -322,6 +357,15 @@ int GridWork(long rows)
                 f->AdvStatusBar1->PanelText(1).c_str());
     std::printf("  memory: %.1f MB more resident, %.0f bytes per row\n",
                 double(rssAfter - rssBefore) / 1e6, double(rssAfter - rssBefore) / double(rows));
+
+    // The next search clears the rows; what they held goes back to the system.
+    f->FileSearch1->OnFileFind = [](const std::string &, TSearchRec) {};
+    f->Button3->click();
+    QCoreApplication::processEvents();
+    const long rssCleared = RssBytes();
+    std::printf("  resident: %.1f MB before the rows, %.1f MB with them, %.1f MB after a new search cleared them\n",
+                double(rssBefore) / 1e6, double(rssAfter) / 1e6, double(rssCleared) / 1e6);
+    FoundPathsMemory(rows, base);
     std::remove((folder + "/one.txt").c_str());
     rmdir(folder.c_str());
     return f->AdvStringGrid1->RowCount() - 1 == rows ? 0 : 2;

@@ -9,6 +9,24 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <malloc.h>
+
+namespace {
+
+// Rows are small blocks all over the heap; once many are freed, the heap
+// keeps their pages for later unless asked to give them back. A new search
+// that clears a million rows would otherwise leave the process as big as
+// it was.
+constexpr int kTrimRows = 4096;
+
+void GiveBackFreedRows(int removed)
+{
+    if (removed >= kTrimRows) {
+        malloc_trim(0);
+    }
+}
+
+} // namespace
 
 TAdvStringGridModel::TAdvStringGridModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -129,6 +147,7 @@ void TAdvStringGridModel::SetRowCount(int n)
     if (reset) {
         endResetModel();
     }
+    GiveBackFreedRows(old - n);
 }
 
 void TAdvStringGridModel::SetFixedRows(int n)
@@ -243,6 +262,7 @@ void TAdvStringGridModel::DeleteRows(int row, int count)
     } else {
         endRemoveRows();
     }
+    GiveBackFreedRows(count);
 }
 
 void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)

@@ -26,13 +26,18 @@ public:
     void Assign(const std::vector<std::string> &texts);
     void Clear() { m_data.reset(); }
     void Prefetch() const { __builtin_prefetch(m_data.get()); }
+    // Bytes of the row's block (0 for a blank row), for the memory tests.
+    std::size_t BlockSize() const;
 
 private:
-    // Block layout: kCols uint32 end offsets (relative to the text area),
-    // then the texts.
-    static constexpr size_t kHeader = kCols * sizeof(uint32_t);
-    uint32_t End(int col) const;
+    // Block layout: the cell lengths as LEB128 numbers (one byte each below
+    // 128), then the texts. The first number is twice the length of cell 0,
+    // plus 1 when cell 0 is not stored on its own because it is the end of
+    // cell 1 (a file name and its full path): the texts are then cells 1, 2,
+    // 3, and cell 0 is a view of the end of cell 1.
     void Rebuild(const std::string_view (&texts)[kCols]);
+    // The texts' lengths and where they start; false for a blank row.
+    bool Layout(std::size_t (&len)[kCols], bool &shared, const char *&text) const;
 
     std::unique_ptr<char[]> m_data;
 };

@@ -16,7 +16,7 @@ TFileSearch::TFileSearch(QObject *owner) : QObject(owner) {}
 
 TFileSearch::~TFileSearch() = default;
 
-const std::vector<std::string> &TFileSearch::FilesFound() const
+const TFoundPaths &TFileSearch::FilesFound() const
 {
     return m_filesFound;
 }
@@ -34,7 +34,7 @@ const std::string &TFileSearch::SearchFile() const
 void TFileSearch::Execute()
 {
     Stop = false;
-    m_filesFound.clear();
+    m_filesFound.Clear();
     // A copy: a handler may assign SearchFile while this walk goes on.
     const std::string searchFile = m_searchFile;
     std::vector<std::string> entries;
@@ -70,6 +70,7 @@ void TFileSearch::Execute()
         }
     }
     ahead.reset();
+    m_filesFound.Compact();
     if (OnFinish) {
         OnFinish(this);
     }
@@ -131,14 +132,13 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
     while (list.Found() && !Stop) {
         const TSearchRec &rec = list.Rec();
         if (OnFileFind) {
-            std::string full = folder + rec.Name;
             {
                 // The probes of this entry share one look at it (ProbeCache.h).
                 ProbeCache::Scope scope;
-                ProbeCache::Seed(full, rec, list.FolderFd(), list.NativeName());
+                ProbeCache::Seed(folder + rec.Name, rec, list.FolderFd(), list.NativeName());
                 OnFileFind(folder, rec);
             }
-            m_filesFound.push_back(std::move(full));
+            m_filesFound.Add(folder, rec.Name);
         }
         if (ctx.ahead) {
             ctx.ahead->Passed();

@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
+#include "search/FoundPaths.h"
 #include "search/ReadAhead.h"
 
 #include <QObject>
@@ -44,7 +45,7 @@ public:
     ReadAhead::Criteria ReadAheadCriteria;
 
     // Full path of every entry reported to OnFileFind during the last Execute.
-    const std::vector<std::string> &FilesFound() const;
+    const TFoundPaths &FilesFound() const;
 
     void SetSearchFile(const std::string &searchFile);
     const std::string &SearchFile() const;
@@ -64,6 +65,6 @@ private:
     void WalkFolders(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
     void ScanFolder(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
 
-    std::vector<std::string> m_filesFound;
+    TFoundPaths m_filesFound;
     std::string m_searchFile;
 };
