@@ -1,6 +1,7 @@
-// The RTF reader over any bytes: it must finish (libFuzzer's timeout catches
-// a run that does not) and never fault, whatever the braces, control words,
-// numbers and escapes. Inputs that do not start with "{\rtf" get it put in
+// The RTF reader over any bytes, through both of its entry points: it must
+// finish (libFuzzer's timeout catches a run that does not) and never fault,
+// whatever the braces, control words, numbers and escapes; its runs must
+// describe its text. Inputs that do not start with "{\rtf" get it put in
 // front, so the fuzzer's effort goes into the reader and not its check.
 #include "FuzzCheck.h"
 
@@ -32,10 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bytes.insert(0, "{\\rtf1 ");
     }
     FUZZ_CHECK(Platform::IsRichText(bytes));
+
+    Platform::RichText rich;
+    int asked = 0;
+    FUZZ_CHECK(Platform::ReadRtf(bytes, rich, [&] { ++asked; return true; }));
+    int previous = -1;
+    for (const Platform::RichText::Run &run : rich.Runs) {
+        FUZZ_CHECK(run.Start >= 0 && run.Start <= rich.Text.size());
+        FUZZ_CHECK(run.Start >= previous);
+        FUZZ_CHECK(run.Format >= 0 && size_t(run.Format) < rich.Formats.size());
+        previous = run.Start;
+    }
+
     QTextDocument document;
     document.setUndoRedoEnabled(false);
     Platform::ReadRtf(bytes, document);
-    // The text it gave is a document Qt can work with.
     (void)document.toPlainText();
     (void)Platform::DecodeCp1252(std::string_view(bytes).substr(0, 64));
     return 0;
