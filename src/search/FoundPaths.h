@@ -30,6 +30,27 @@ public:
 
     bool operator==(const std::vector<std::string> &paths) const;
 
+    // Walks the paths in order; each is built when asked for.
+    class Iterator
+    {
+    public:
+        Iterator(const TFoundPaths *list, std::size_t i) : m_list(list), m_i(i) {}
+        std::string operator*() const { return (*m_list)[m_i]; }
+        Iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const Iterator &o) const { return m_i == o.m_i && m_list == o.m_list; }
+        bool operator!=(const Iterator &o) const { return !(*this == o); }
+
+    private:
+        const TFoundPaths *m_list;
+        std::size_t m_i;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size()); }
+
 private:
     struct Entry {
         uint64_t name;     // offset of the name in m_bytes

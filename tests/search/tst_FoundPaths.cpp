@@ -56,6 +56,11 @@ void tst_FoundPaths::keepsEveryPath()
         QCOMPARE(std::string(list.Name(i)), adds[i].second);
         QCOMPARE(list[i], want[i]);
     }
+    std::vector<std::string> walked;
+    for (const std::string &path : list) {
+        walked.push_back(path);
+    }
+    QCOMPARE(walked, want);
     want.back() += "x";
     QVERIFY(!(list == want));
     want.pop_back();
