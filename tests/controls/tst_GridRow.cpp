@@ -104,7 +104,8 @@ void tst_GridRow::fileNameSharesThePathsBytes()
     TGridRow row;
     row.Assign({name, path, "1234", "12/15/2026"});
     QCOMPARE(row.BlockSize(), size_t(4 + path.size() + 4 + 10));
-    QCOMPARE(row.Cell(1).data() + path.size() - name.size(), row.Cell(0).data());
+    // Pointers compared as such: QCOMPARE would compare the texts as C strings.
+    QVERIFY(row.Cell(1).data() + path.size() - name.size() == row.Cell(0).data());
 
     TGridRow other;
     other.Assign({"x.txt", path, "1234", "12/15/2026"});
