@@ -290,17 +290,18 @@ void ReadAhead::Shared::Counted(bool readDisk, int weight)
     // Asking for contents that are not cached always reads the disk; a
     // look at an entry alone may not, as one read of an inode table brings
     // hundreds of entries at once: such looks weigh less.
-    constexpr int kQuiet = 4096;
-    constexpr uint64_t kFirstRest = 4096;
+    // A look after a rest needs less: the cache was warm just before.
+    const int quiet = restSpan == 0 ? 4096 : 1024;
+    constexpr uint64_t kFirstRest = 8192;
     constexpr uint64_t kLongestRest = 1 << 20;
     quietTasks += weight;
-    if (quietTasks < kQuiet || resting) {
+    if (quietTasks < quiet || resting) {
         return;
     }
     // All of it came from the cache: rest, longer each time in a row.
     quietTasks = 0;
     resting = true;
-    restSpan = restSpan == 0 ? kFirstRest : std::min(restSpan * 2, kLongestRest);
+    restSpan = restSpan == 0 ? kFirstRest : std::min(restSpan * 4, kLongestRest);
     restUntil = progress.load(std::memory_order_relaxed) + restSpan;
     ++stats.rests;
     files.clear();
