@@ -228,11 +228,21 @@ int CompareNameOnlyWithFind(const std::string &dir, int rounds)
     std::printf("tree %s, name only: window %ld rows, find -xtype f %ld files%s\n", real, rows, files,
                 rows == files ? "" : "  (DIFFERENT)");
 
-    std::vector<double> findTimes, windowTimes, ratios, longestGaps;
+    // Wall time, and CPU time (of find as a child; steadier when the machine
+    // is shared with other work).
+    auto childCpu = [] {
+        struct rusage u {};
+        getrusage(RUSAGE_CHILDREN, &u);
+        return CpuSeconds(u);
+    };
+    std::vector<double> findTimes, windowTimes, ratios, cpuRatios, longestGaps;
     for (int round = 0; round < rounds; ++round) {
+        const double f0 = childCpu();
         auto t0 = Clock::now();
         [[maybe_unused]] const int rc = std::system(find.c_str());
         auto t1 = Clock::now();
+        const double findCpu = childCpu() - f0;
+        const double w0 = SelfCpuSeconds();
         QTimer ticker;
         ticker.setInterval(10);
         auto last = Clock::now();
@@ -246,17 +256,22 @@ int CompareNameOnlyWithFind(const std::string &dir, int rounds)
         WindowRun(Form1, winDir, std::string());
         QCoreApplication::processEvents();  // the view catches up with the rows
         auto t2 = Clock::now();
+        const double windowCpu = SelfCpuSeconds() - w0;
         ticker.stop();
         findTimes.push_back(Seconds(t0, t1));
         windowTimes.push_back(Seconds(t1, t2));
         ratios.push_back(windowTimes.back() / findTimes.back());
+        cpuRatios.push_back(windowCpu / findCpu);
         longestGaps.push_back(longest);
-        std::printf("  round %d: find %.3f s, window %.3f s, ratio %.3f; longest wait of a 10 ms timer %.0f ms\n",
-                    round + 1, findTimes.back(), windowTimes.back(), ratios.back(), longest * 1000);
+        std::printf("  round %d: find %.3f s, window %.3f s, ratio %.3f; CPU %.3f s vs %.3f s, ratio %.3f; "
+                    "longest wait of a 10 ms timer %.0f ms\n",
+                    round + 1, findTimes.back(), windowTimes.back(), ratios.back(), findCpu, windowCpu,
+                    cpuRatios.back(), longest * 1000);
     }
-    std::printf("median: find %.3f s, name-only Search command %.3f s, ratio %.3f (goal <= 1.3); "
+    std::printf("median: find %.3f s, name-only Search command %.3f s, ratio %.3f, CPU ratio %.3f (goal <= 1.3); "
                 "longest timer wait %.0f ms\n",
-                Median(findTimes), Median(windowTimes), Median(ratios), Median(longestGaps) * 1000);
+                Median(findTimes), Median(windowTimes), Median(ratios), Median(cpuRatios),
+                Median(longestGaps) * 1000);
     std::remove(out);
     return rows == files ? 0 : 2;
 }

@@ -282,6 +282,15 @@ private:
         const std::string &Of(const QString &now);
     };
     TextBytes m_edit1Bytes, m_edit2Bytes, m_label3Bytes, m_label6Bytes, m_edit3Bytes;
+    // A file's date text read back as a date, read again only when the text
+    // (or the date format) differs from the last one.
+    struct DateReading {
+        std::string text, format;
+        TDateTime value = 0;
+        bool valid = false;
+        TDateTime Of(const std::string &dateText);
+    };
+    DateReading m_fileDate;
 
     struct ShadowText {
         std::string bytes;

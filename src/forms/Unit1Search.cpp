@@ -198,7 +198,7 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     if (!SizeFilterAccepts(m_label3Bytes.Of(Label3->text()), GetFileSizeBytes(path), first, second)) {
         return;
     }
-    const TDateTime fileDate = StrToDate(GetFileDateText(path));
+    const TDateTime fileDate = m_fileDate.Of(GetFileDateText(path));
     if (!DateFilterAccepts(m_label6Bytes.Of(Label6->text()), fileDate, DateTimePicker1->Value(),
                            DateTimePicker2->Value())) {
         return;
@@ -220,6 +220,19 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += size;
+}
+
+TDateTime TForm1::DateReading::Of(const std::string &dateText)
+{
+    const std::string &format = Platform::ShortDateFormat();
+    if (!valid || dateText != text || format != this->format) {
+        valid = false;
+        value = StrToDate(dateText);   // may throw; then nothing is kept
+        text = dateText;
+        this->format = format;
+        valid = true;
+    }
+    return value;
 }
 
 const std::string &TForm1::TextBytes::Of(const QString &now)

@@ -24,6 +24,8 @@ private slots:
     void probes_data();
     void probes();
     void dateProbe();
+    void dateProbeAcrossDaysAndFormats_data();
+    void dateProbeAcrossDaysAndFormats();
     void probesSeeChangesBetweenEntries();
     void probesOfWalkedEntries();
     void contentTestDuringWalk_data();
@@ -187,6 +189,40 @@ void tst_SearchRun::dateProbe()
         }
     }
     Platform::SetDateFormats("%d.%m.%Y", "%H:%M:%S");
+}
+
+// Files probed one after another, on the same day, across midnight, and
+// again after the date format changed: each text is its own file's day.
+void tst_SearchRun::dateProbeAcrossDaysAndFormats_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("noon") << 15 << 12 << 0 << 0 << "%d.%m.%Y";
+    QTest::newRow("same day, last second") << 15 << 23 << 59 << 59 << "%d.%m.%Y";
+    QTest::newRow("next day, first second") << 16 << 0 << 0 << 0 << "%d.%m.%Y";
+    QTest::newRow("back to the first day") << 15 << 0 << 0 << 1 << "%d.%m.%Y";
+    QTest::newRow("same day, other format") << 15 << 8 << 0 << 0 << "%m/%d/%y";
+    QTest::newRow("same day, first format again") << 15 << 9 << 0 << 0 << "%d.%m.%Y";
+}
+
+void tst_SearchRun::dateProbeAcrossDaysAndFormats()
+{
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(QString, format);
+    TempTree tree;
+    QVERIFY(tree.File("f", "x"));
+    QVERIFY(tree.SetTime("f", 2026, 1, day, hour, minute, second));
+    Platform::SetDateFormats(format.toStdString(), "%H:%M:%S");
+    const std::string text = GetFileDateText(tree.Win("f"));
+    const std::string expected = DateToStr(EncodeDate(2026, 1, day));
+    Platform::SetDateFormats("%d.%m.%Y", "%H:%M:%S");
+    QCOMPARE(text, expected);
 }
 
 // Within one entry the probes may share one look at the file; the next entry
