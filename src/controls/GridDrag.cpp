@@ -29,7 +29,7 @@ bool Unreserved(unsigned char c)
 } // namespace
 
 GridDrag::GridDrag(TAdvStringGrid *grid)
-    : QObject(grid), m_grid(grid)
+    : QObject(grid), m_grid(grid), m_viewport(grid->viewport())
 {
     grid->viewport()->installEventFilter(this);
 }
@@ -87,7 +87,7 @@ int GridDrag::DraggableRowAt(const QPoint &viewportPos) const
 
 bool GridDrag::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_grid || watched != m_grid->viewport()) {
+    if (watched != m_viewport) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

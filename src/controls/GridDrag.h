@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -50,7 +49,12 @@ protected:
 private:
     void StartDrag(int row);
 
-    QPointer<TAdvStringGrid> m_grid;
+    // Plain pointers: the filter is the grid's child, so it never outlives
+    // the grid, and events reach it while the grid is being torn down, when
+    // a QPointer<TAdvStringGrid> would cast an object that is no longer one.
+    // The viewport is only compared, never followed, outside mouse events.
+    TAdvStringGrid *m_grid;
+    const QObject *m_viewport;
     QPoint m_pressPos;
     int m_pressRow = -1;
 };

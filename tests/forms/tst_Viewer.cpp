@@ -489,7 +489,7 @@ void tst_Viewer::searchAndViewerAgree_data()
     QTest::newRow("latin-1 text, utf-8 find text")
         << QByteArray("caf\xE9 or caf\xE9") << QByteArray("caf\xC3\xA9") << cafe;
     QTest::newRow("binary with NULs")
-        << QByteArray("\0\0search\0\x01\xFFsearch\0\xC3\xA9\0", 23) << QByteArray("search")
+        << QByteArray("\0\0search\0\x01\xFFsearch\0\xC3\xA9\0", 21) << QByteArray("search")
         << QStringLiteral("search");
     QTest::newRow("binary, non-ascii find text")
         << QByteArray("\0\x02\xC3\xA9\0\xFE\xC3\xA9\x80", 9) << QByteArray("\xC3\xA9")
