@@ -291,8 +291,8 @@ void ReadAhead::Shared::Counted(bool readDisk, int weight)
     // look at an entry alone may not, as one read of an inode table brings
     // hundreds of entries at once: such looks weigh less.
     // A look after a rest needs less: the cache was warm just before.
-    const int quiet = restSpan == 0 ? 4096 : 1024;
-    constexpr uint64_t kFirstRest = 8192;
+    const int quiet = restSpan == 0 ? 1024 : 512;
+    constexpr uint64_t kFirstRest = 32768;
     constexpr uint64_t kLongestRest = 1 << 20;
     quietTasks += weight;
     if (quietTasks < quiet || resting) {
