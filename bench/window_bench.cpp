@@ -128,16 +128,28 @@ int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, i
 }
 
 
-int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold)
+// A folder given natively: its resolved path, and its Windows form without
+// the trailing "\"; false (and a message) when there is no such folder.
+bool WindowsFolderOf(const std::string &dir, std::string &real, std::string &winDir)
 {
-    char real[PATH_MAX];
-    if (!realpath(dir.c_str(), real)) {
+    char resolved[PATH_MAX];
+    if (!realpath(dir.c_str(), resolved)) {
         std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
-        return 1;
+        return false;
     }
-    std::string winDir = Platform::ToWindows(real);
+    real = resolved;
+    winDir = Platform::ToWindows(real);
     if (!winDir.empty() && winDir.back() == '\\') {
         winDir.pop_back();
+    }
+    return true;
+}
+
+int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold)
+{
+    std::string real, winDir;
+    if (!WindowsFolderOf(dir, real, winDir)) {
+        return 1;
     }
     TFormSet forms;
     if (!qEnvironmentVariableIsSet("TRAVILO_HIDDEN")) {
@@ -157,7 +169,7 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
     // Warm-up of the page cache and of both code paths.
     const long engineHits = EngineAlone(winDir, text);
     const long windowHits = WindowRun(Form1, winDir, text);
-    std::printf("tree %s, text \"%s\": engine %ld hits, window %ld hits%s\n", real, text.c_str(),
+    std::printf("tree %s, text \"%s\": engine %ld hits, window %ld hits%s\n", real.c_str(), text.c_str(),
                 engineHits, windowHits, engineHits == windowHits ? "" : "  (DIFFERENT)");
     // Wall time, and CPU time of this process (steadier when the machine is
     // shared with other work).
@@ -191,14 +203,9 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
 // fluid the window stays while the rows arrive.
 int CompareNameOnlyWithFind(const std::string &dir, int rounds)
 {
-    char real[PATH_MAX];
-    if (!realpath(dir.c_str(), real)) {
-        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
+    std::string real, winDir;
+    if (!WindowsFolderOf(dir, real, winDir)) {
         return 1;
-    }
-    std::string winDir = Platform::ToWindows(real);
-    if (!winDir.empty() && winDir.back() == '\\') {
-        winDir.pop_back();
     }
     char out[] = "/tmp/travilo-find-out-XXXXXX";
     const int outFd = mkstemp(out);
@@ -225,7 +232,7 @@ int CompareNameOnlyWithFind(const std::string &dir, int rounds)
     // Warm-up of the page cache and of both paths.
     [[maybe_unused]] const int warm = std::system(find.c_str());
     const long rows = WindowRun(Form1, winDir, std::string());
-    std::printf("tree %s, name only: window %ld rows, find -xtype f %ld files%s\n", real, rows, files,
+    std::printf("tree %s, name only: window %ld rows, find -xtype f %ld files%s\n", real.c_str(), rows, files,
                 rows == files ? "" : "  (DIFFERENT)");
 
     // Wall time, and CPU time (of find as a child; steadier when the machine
