@@ -352,15 +352,15 @@ void tst_SearchCommand::typedLocation()
     const QByteArray home = qgetenv("HOME");
     const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
     qputenv("HOME", m_tree->Root().c_str());
-    auto make = [&](const QString &spec) {
-        const std::string rest = spec.section(QLatin1Char(':'), 1).toStdString();
-        if (spec.startsWith(QLatin1String("win:"))) {
+    auto make = [&](const QString &form) {
+        const std::string rest = form.section(QLatin1Char(':'), 1).toStdString();
+        if (form.startsWith(QLatin1String("win:"))) {
             return m_tree->Win(rest);
         }
-        if (spec.startsWith(QLatin1String("native:"))) {
+        if (form.startsWith(QLatin1String("native:"))) {
             return m_tree->Native(rest);
         }
-        if (spec.startsWith(QLatin1String("home:"))) {
+        if (form.startsWith(QLatin1String("home:"))) {
             return "~/" + rest;
         }
         return rest;

@@ -144,7 +144,7 @@ void tst_ReadAhead::cleanup()
 // whatever the read-ahead is told to warm.
 void tst_ReadAhead::sameWalk_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("searchFile");
     QTest::addColumn<bool>("recurse");
     QTest::addColumn<bool>("contents");
     QTest::addColumn<QString>("sizeMode");
@@ -164,7 +164,7 @@ void tst_ReadAhead::sameWalk_data()
 
 void tst_ReadAhead::sameWalk()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, searchFile);
     QFETCH(bool, recurse);
     QFETCH(bool, contents);
     QFETCH(QString, sizeMode);
@@ -175,7 +175,7 @@ void tst_ReadAhead::sameWalk()
     Options plain;
     plain.recurse = recurse;
     plain.text = contents ? "needle" : "";
-    const Trace expected = Walk(cut + spec.toStdString(), cut, plain);
+    const Trace expected = Walk(cut + searchFile.toStdString(), cut, plain);
 
     Options ahead = plain;
     ahead.readAhead = true;
@@ -185,10 +185,10 @@ void tst_ReadAhead::sameWalk()
     ahead.criteria.dateMode = dateMode.toStdString();
     ahead.criteria.dateFirst = EncodeDate(2002, 1, 1) + EncodeTime(14, 26, 0);
     for (int round = 0; round < 3; ++round) {
-        const Trace got = Walk(cut + spec.toStdString(), cut, ahead);
+        const Trace got = Walk(cut + searchFile.toStdString(), cut, ahead);
         QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
     }
-    QVERIFY(expected.lines.size() > 2 || spec.startsWith("gone"));
+    QVERIFY(expected.lines.size() > 2 || searchFile.startsWith("gone"));
 }
 
 // Files that vanish, shrink or turn into FIFOs, and folders that go, while
