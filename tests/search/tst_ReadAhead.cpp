@@ -1,4 +1,5 @@
 #include "DrivesInUse.h"
+#include "OpenWatch.h"
 #include "TempTree.h"
 
 #include "platform/Paths.h"
@@ -14,9 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
-#include <poll.h>
 #include <string>
-#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -96,77 +95,6 @@ int ThreadCount()
     }
     return n;
 }
-
-// Opens of watched folders and of the files in them, as inotify reports them.
-class OpenWatch
-{
-public:
-    OpenWatch() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-    ~OpenWatch()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    OpenWatch(const OpenWatch &) = delete;
-    OpenWatch &operator=(const OpenWatch &) = delete;
-
-    bool Add(const std::string &folder)
-    {
-        const int wd = ::inotify_add_watch(m_fd, folder.c_str(), IN_OPEN);
-        if (wd < 0) {
-            return false;
-        }
-        m_folders[wd] = folder;
-        return true;
-    }
-
-    struct Open {
-        std::string folder;
-        std::string name;   // empty for the folder itself
-    };
-    // What was opened since the last call.
-    std::vector<Open> Take()
-    {
-        std::vector<Open> out;
-        alignas(inotify_event) char buf[64 << 10];
-        for (;;) {
-            const ssize_t got = ::read(m_fd, buf, sizeof buf);
-            if (got <= 0) {
-                break;
-            }
-            for (ssize_t pos = 0; pos < got;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(buf + pos);
-                pos += ssize_t(sizeof(inotify_event) + e->len);
-                if (e->mask & IN_OPEN) {
-                    out.push_back(Open{m_folders[e->wd], e->len ? std::string(e->name) : std::string()});
-                }
-            }
-        }
-        return out;
-    }
-    // Waits until `folder` (watched) is opened; false when it is not within
-    // a generous while.
-    bool WaitFor(const std::string &folder, std::vector<Open> &seen)
-    {
-        for (int i = 0; i < 200; ++i) {
-            for (Open &o : Take()) {
-                const bool hit = o.folder == folder && o.name.empty();
-                seen.push_back(std::move(o));
-                if (hit) {
-                    return true;
-                }
-            }
-            pollfd p{m_fd, POLLIN, 0};
-            ::poll(&p, 1, 50);
-        }
-        return false;
-    }
-
-private:
-    int m_fd;
-    std::map<int, std::string> m_folders;
-};
 
 } // namespace
 
