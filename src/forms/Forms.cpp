@@ -28,6 +28,7 @@ TFormSet::TFormSet()
     TForm1 *main = Form1;
     Form2->GetSelectedPath = [main] { return main->SelectedPath; };
     Form2->GetFindText = [main] { return Platform::FromQString(main->Edit3->text()); };
+    Form2->GetMatchOptions = [main] { return main->CurrentMatchOptions(); };
 }
 
 TFormSet::~TFormSet()

@@ -115,6 +115,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     BuildToolbar(client);
     clientLayout->addWidget(Dock971);
     BuildCriteriaPanel(client);
+    BuildMatchOptions();
     clientLayout->addWidget(Panel4);
     BuildGrid(client);
     clientLayout->addWidget(AdvStringGrid1, 1);

@@ -3,6 +3,7 @@
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
 #include "search/ReadAhead.h"
+#include "text/Matcher.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -58,6 +59,8 @@ public:
     TDateTime SearchStartTime = 0;
     int FoundCount = 0;
     int64_t FoundBytes = 0;
+    // Files of the last run whose content test a runaway pattern cut short.
+    int CutShortCount = 0;
 
     // ------------------------------------------------------ components
     TFileSearch *FileSearch1;
@@ -69,6 +72,12 @@ public:
     QMenuBar *MainMenu1;
     QMenu *Search1;
     QAction *Search2;
+    QAction *N5;
+    // How the find text is looked for (checkable; also buttons in Edit3).
+    QAction *MatchCase1;
+    QAction *WholeWord1;
+    QAction *RegularExpression1;
+    QAction *AnyEncoding1;
     QAction *N3;
     QAction *Close1;
     QMenu *Sort1;
@@ -230,6 +239,12 @@ public:
     void SetApplicationHint(const std::string &hint);
     std::function<void(QObject *sender)> OnHint;
 
+    // The options of the four match commands as they stand.
+    Text::MatchOptions CurrentMatchOptions() const;
+    // The matcher for the find text and options as they stand now; rebuilt
+    // only when one of them changed.
+    const Text::Matcher &CurrentMatcher();
+
     // True while a search run (or a nested one) is under way.
     bool Searching() const { return !m_runStopped.empty(); }
     // Esc: ends the walk of every running search at its next test.
@@ -250,6 +265,7 @@ private:
     void BuildStatusBar(QWidget *client);
     void BuildDrivePanel(QWidget *client);
     void BuildHiddenControls(QWidget *client);
+    void BuildMatchOptions();
     void ConnectHandlers();
 
     void InitCriteria();       // the location box, drive panel and pickers at start
@@ -291,6 +307,7 @@ private:
         TDateTime Of(const std::string &dateText);
     };
     DateReading m_fileDate;
+    std::unique_ptr<Text::Matcher> m_matcher;
 
     struct ShadowText {
         std::string bytes;

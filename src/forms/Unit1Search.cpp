@@ -5,6 +5,7 @@
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "forms/Unit1Controls.h"
+#include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
@@ -52,6 +53,15 @@ private:
 
 void TForm1::Button3Click()
 {
+    // A regular expression that cannot be read starts nothing.
+    const Text::Matcher &matcher = CurrentMatcher();
+    if (!matcher.IsEmpty() && !matcher.IsValid()) {
+        Platform::ShowErrorBox("Error", "Invalid regular expression: " + matcher.ErrorMessage()
+                                            + " (at offset " + IntToStr(int64_t(matcher.ErrorOffset()))
+                                            + ")");
+        return;
+    }
+
     RunScope run(m_runStopped, [this] {
         if (m_closePending) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -73,6 +83,7 @@ void TForm1::Button3Click()
     SetBusyCursor(true);
     FoundCount = 0;
     FoundBytes = 0;
+    CutShortCount = 0;
     AdvStringGrid1->setEnabled(false);
     ResetTable(true);
 
@@ -164,8 +175,12 @@ void TForm1::FinishRun()
     }
     SetBusyCursor(false);
     ToolbarButton971->setEnabled(true);
-    AdvStatusBar1->SetPanelText(1, IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes)
-                                       + " ) bytes");
+    std::string summary = IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+    if (CutShortCount > 0) {
+        // Files a runaway pattern could not judge are not listed: say so.
+        summary += "   " + IntToStr(CutShortCount) + " cut short";
+    }
+    AdvStatusBar1->SetPanelText(1, summary);
     Timer1->stop();
     hhALed1->SetValue(true);
     hhALed2->SetValue(false);
@@ -206,8 +221,16 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     // An empty find text asks for no content at all: every regular file that
     // passed the name, size and date tests is listed, and none is opened.
     const std::string &text = m_edit3Bytes.Of(Edit3->text());
-    if (text.empty() ? !IsListableFile(path) : !FileContainsText(path, text)) {
-        return;
+    if (text.empty()) {
+        if (!IsListableFile(path)) {
+            return;
+        }
+    } else {
+        const Text::MatchOutcome outcome = FileMatches(path, CurrentMatcher());
+        if (outcome != Text::MatchOutcome::Match) {
+            CutShortCount += outcome == Text::MatchOutcome::CutShort ? 1 : 0;
+            return;
+        }
     }
 
     const int64_t size = GetFileSizeBytes(path);

@@ -290,9 +290,10 @@ void TForm2::FormActivate()
         return;
     }
     const std::string findText = GetFindText ? GetFindText() : std::string();
+    const Text::Matcher matcher(findText, GetMatchOptions ? GetMatchOptions() : Text::MatchOptions());
     Text::ViewedContent content;
     try {
-        if (!Text::BuildViewedContent(std::move(bytes), findText, keepGoing, content)) {
+        if (!Text::BuildViewedContent(std::move(bytes), matcher, keepGoing, content)) {
             return;
         }
     } catch (const std::bad_alloc &) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Matcher.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -33,6 +35,8 @@ public:
     // Wired by the main window: its SelectedPath, and Edit3's text as bytes.
     std::function<std::string()> GetSelectedPath;
     std::function<std::string()> GetFindText;
+    // The main window's match options (the defaults when not wired).
+    std::function<Text::MatchOptions()> GetMatchOptions;
 
     TRxGradientCaption *RxGradientCaption1 = nullptr;
     QWidget *Dock971;

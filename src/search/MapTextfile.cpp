@@ -229,3 +229,59 @@ bool FileContainsText(const std::string &path, const std::string &text)
     ::close(fd);
     return found;
 }
+
+Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &matcher)
+{
+    if (matcher.IsEmpty() || !matcher.IsValid()) {
+        return Text::MatchOutcome::NoMatch;
+    }
+    if (matcher.IsExact()) {
+        return FileContainsText(path, matcher.FindText()) ? Text::MatchOutcome::Match
+                                                          : Text::MatchOutcome::NoMatch;
+    }
+    int64_t size = 0;
+    const int fd = OpenRegular(path, false, size);
+    if (fd < 0) {
+        return Text::MatchOutcome::NoMatch;
+    }
+    if (size <= 0) {
+        ::close(fd);
+        return Text::MatchOutcome::NoMatch;
+    }
+    // A matcher sees whole files up to this size; bigger ones go in windows
+    // that overlap by the longest match (a regular expression by 1 MiB).
+    constexpr std::size_t kWhole = std::size_t(64) << 20;
+    constexpr std::size_t kWindow = std::size_t(32) << 20;
+    const std::size_t longest = matcher.MaxMatchLength();
+    const std::size_t overlap = longest == 0 ? std::size_t(1) << 20 : longest;
+    std::vector<char> &buf = ContentBuffer();
+    Text::MatchOutcome result = Text::MatchOutcome::NoMatch;
+    const std::size_t window = size_t(size) <= kWhole ? size_t(size) : kWindow;
+    if (buf.size() < window + overlap) {
+        buf.resize(window + overlap);
+    }
+    std::size_t carry = 0;
+    for (;;) {
+        const std::size_t got = ReadFully(fd, buf.data() + carry, window, -1);
+        const std::size_t len = carry + got;
+        const Text::MatchOutcome r = matcher.Contains(std::string_view(buf.data(), len));
+        if (r == Text::MatchOutcome::Match) {
+            result = r;
+            break;
+        }
+        if (r == Text::MatchOutcome::CutShort) {
+            result = r;
+        }
+        if (got < window) {
+            break;
+        }
+        carry = std::min(overlap, len);
+        std::memmove(buf.data(), buf.data() + len - carry, carry);
+    }
+    ::close(fd);
+    if (buf.size() > (std::size_t(16) << 20)) {
+        // A big file's buffer is not kept for the rest of the run.
+        std::vector<char>().swap(buf);
+    }
+    return result;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Matcher.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,3 +46,9 @@ private:
 // comparison. False for an empty text, an empty file, a folder, a missing
 // path and anything that is not a regular file (which is never opened).
 bool FileContainsText(const std::string &path, const std::string &text);
+
+// Does the file match the matcher? The exact matcher takes FileContainsText's
+// path; the others read the file whole (in overlapping windows when it is
+// big). CutShort: a runaway regular expression was stopped. An empty find
+// text and anything that is not a regular file give NoMatch.
+Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &matcher);

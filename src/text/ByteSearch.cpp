@@ -194,6 +194,11 @@ const char *ByteSearcher::Find(const char *hay, std::size_t len) const
     return scan(hay, len, m_needle, m_n, m_i1, m_i2);
 }
 
+int ByteSearcher::ByteRank(unsigned char byte)
+{
+    return kRank.r[byte];
+}
+
 const char *ByteSearcher::Kind()
 {
     if (g_forcePlain) {

@@ -15,6 +15,10 @@ public:
     // First position of the needle in [hay, hay + len), or nullptr.
     const char *Find(const char *hay, std::size_t len) const;
 
+    // How common a byte is in text and binaries (higher = more common): the
+    // matcher picks its prefilter bytes with it too.
+    static int ByteRank(unsigned char byte);
+
     // Which scan Find uses: "avx2", "sse2" or "memmem" (for the benchmark).
     static const char *Kind();
     // Forces the plain memmem scan (tests compare the paths).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/Matcher.h"
 #include "text/RtfReader.h"
 
 #include <functional>
@@ -18,14 +19,21 @@ struct ViewedContent {
     int Length = 0;
 };
 
-// Builds the shown text of a file's bytes with every occurrence of the find
-// text marked: rich text and UTF-16 text are marked on their characters,
-// everything else where the content search finds the bytes. `bytes` is
-// released as soon as it is decoded, so a big file is held once. Returns
-// false when `keepGoing` (asked between steps) said to stop. Throws
+// Builds the shown text of a file's bytes with every match of the matcher
+// marked: rich text and UTF-16 text are marked on their characters (matched
+// as decoded text), everything else where the content test finds the bytes.
+// `bytes` is released as soon as it is decoded, so a big file is held once.
+// Returns false when `keepGoing` (asked between steps) said to stop. Throws
 // std::bad_alloc when the text does not fit in memory.
+bool BuildViewedContent(std::string bytes, const Matcher &matcher,
+                        const std::function<bool()> &keepGoing, ViewedContent &out);
+// The same for the exact find text (the defaults).
 bool BuildViewedContent(std::string bytes, std::string_view findText,
                         const std::function<bool()> &keepGoing, ViewedContent &out);
+
+// Every match of the matcher in a shown text, as character ranges.
+void MarkShownText(const QString &text, const Matcher &matcher, std::vector<int> &starts,
+                   std::vector<int> &ends);
 
 // Start offsets of every non-overlapping occurrence of `needle` in `bytes`,
 // left to right, matched byte for byte as the content search matches.

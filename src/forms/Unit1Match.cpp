@@ -1,0 +1,116 @@
+// The four match commands: how the find text is looked for.
+#include "forms/Unit1.h"
+
+#include "platform/Application.h"
+#include "platform/Text.h"
+
+#include <QAction>
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// A small picture of the command for its button in the "Find in file" box;
+// a checked command sits on a framed, shaded square.
+QIcon OptionIcon(const QString &glyph, bool underline, bool checked)
+{
+    QIcon icon;
+    for (const int side : {16, 32}) {
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const qreal k = side / 16.0;
+        if (checked) {
+            p.setPen(QPen(QColor(0, 84, 153), k));
+            p.setBrush(QColor(204, 228, 247));
+            p.drawRoundedRect(QRectF(0.5 * k, 0.5 * k, side - k, side - k), 2 * k, 2 * k);
+        }
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(int(9 * k));
+        f.setBold(true);
+        f.setUnderline(underline);
+        p.setFont(f);
+        p.setPen(checked ? QColor(0, 0, 0) : QColor(90, 90, 90));
+        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, glyph);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+} // namespace
+
+void TForm1::BuildMatchOptions()
+{
+    struct Spec {
+        QAction **Action;
+        const char *Name;
+        const char *Caption;
+        const char *Hint;
+        const char *Tip;
+        const char *Glyph;
+        bool Underline;
+        bool Checked;
+    };
+    const Spec specs[] = {
+        {&MatchCase1, "MatchCase1", "Match &case", "Tell upper and lower case apart in the find text",
+         "Match case", "Aa", false, true},
+        {&WholeWord1, "WholeWord1", "&Whole word", "Find the text only as a whole word",
+         "Whole word", "ab", true, false},
+        {&RegularExpression1, "RegularExpression1", "&Regular expression",
+         "Read the find text as a regular expression (Perl syntax)", "Regular expression", ".*",
+         false, false},
+        {&AnyEncoding1, "AnyEncoding1", "Any &encoding",
+         "Also find the text written as UTF-16 or in code page 1252", "Any encoding", "\u20ac",
+         false, false},
+    };
+    N5 = new QAction(this);
+    N5->setSeparator(true);
+    N5->setObjectName(QStringLiteral("N5"));
+    Search1->insertAction(N3, N5);
+    for (const Spec &spec : specs) {
+        auto *action = new QAction(QString::fromUtf8(spec.Caption), this);
+        action->setObjectName(QString::fromLatin1(spec.Name));
+        action->setCheckable(true);
+        action->setChecked(spec.Checked);
+        action->setStatusTip(QString::fromUtf8(spec.Hint));
+        action->setToolTip(QString::fromUtf8(spec.Tip));
+        const QString glyph = QString::fromUtf8(spec.Glyph);
+        const bool underline = spec.Underline;
+        action->setIcon(OptionIcon(glyph, underline, spec.Checked));
+        // The menu shows the check mark, the box's button its shaded square.
+        action->setIconVisibleInMenu(false);
+        connect(action, &QAction::toggled, this, [action, glyph, underline](bool on) {
+            action->setIcon(OptionIcon(glyph, underline, on));
+        });
+        Search1->insertAction(N3, action);
+        Edit3->addAction(action, QLineEdit::TrailingPosition);
+        *spec.Action = action;
+    }
+}
+
+Text::MatchOptions TForm1::CurrentMatchOptions() const
+{
+    Text::MatchOptions o;
+    o.MatchCase = MatchCase1->isChecked();
+    o.WholeWord = WholeWord1->isChecked();
+    o.RegularExpression = RegularExpression1->isChecked();
+    o.AnyEncoding = AnyEncoding1->isChecked();
+    return o;
+}
+
+const Text::Matcher &TForm1::CurrentMatcher()
+{
+    const std::string &text = m_edit3Bytes.Of(Edit3->text());
+    const Text::MatchOptions options = CurrentMatchOptions();
+    if (!m_matcher || m_matcher->FindText() != text || !(m_matcher->Options() == options)) {
+        m_matcher = std::make_unique<Text::Matcher>(text, options);
+    }
+    return *m_matcher;
+}

@@ -1,0 +1,273 @@
+#include "text/Matcher.h"
+#include "text/ViewedContent.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Text::Matcher;
+using Text::MatchOptions;
+using Text::MatchOutcome;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+MatchOptions Opts(const QString &flags)
+{
+    // "c": match case off, "w": whole word, "r": regular expression,
+    // "e": any encoding.
+    MatchOptions o;
+    o.MatchCase = !flags.contains(QLatin1Char('c'));
+    o.WholeWord = flags.contains(QLatin1Char('w'));
+    o.RegularExpression = flags.contains(QLatin1Char('r'));
+    o.AnyEncoding = flags.contains(QLatin1Char('e'));
+    return o;
+}
+
+std::string Utf16(const QString &text, bool bigEndian, bool bom)
+{
+    std::string out;
+    if (bom) {
+        out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    }
+    for (const QChar c : text) {
+        const char hi = char(c.unicode() >> 8);
+        const char lo = char(c.unicode() & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+// The shown text under each mark, left to right.
+QStringList MarkedTexts(const std::string &bytes, const Matcher &matcher)
+{
+    Text::ViewedContent content;
+    if (!Text::BuildViewedContent(bytes, matcher, {}, content)) {
+        return {QStringLiteral("<stopped>")};
+    }
+    QStringList out;
+    for (size_t i = 0; i < content.Starts.size(); ++i) {
+        const int end = content.Ends.empty() ? content.Starts[i] + content.Length : content.Ends[i];
+        out << content.Content.Text.mid(content.Starts[i], end - content.Starts[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Matcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewerMarks_data();
+    void viewerMarks();
+    void containsAgreesWithMarks_data();
+    void containsAgreesWithMarks();
+    void invalidPattern_data();
+    void invalidPattern();
+    void runawayPatternIsCutShort();
+    void strayBytesInFindText();
+    void emptyFindTextMatchesNothing();
+    void requiredLiteral_data();
+    void requiredLiteral();
+    void sharedAcrossThreads();
+};
+
+void tst_Matcher::viewerMarks_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("marked");
+
+    QTest::newRow("exact") << std::string("xab ab AB") << "ab" << "" << QStringList{"ab", "ab"};
+    QTest::newRow("folded ascii") << std::string("xab ab AB") << "aB" << "c"
+                                  << QStringList{"ab", "ab", "AB"};
+    QTest::newRow("folded accents") << std::string("Caf\xC3\xA9 CAF\xC3\x89 cafe") << "caf\u00e9" << "c"
+                                    << QStringList{"Caf\u00e9", "CAF\u00c9"};
+    QTest::newRow("folded kelvin sign") << std::string("\xE2\x84\xAA" "ey key") << "KEY" << "c"
+                                        << QStringList{"\u212aey", "key"};
+    QTest::newRow("whole word") << std::string("foo_bar foo-bar foobar (foo)") << "foo" << "w"
+                                << QStringList{"foo", "foo"};
+    QTest::newRow("whole word, unicode letter next") << std::string("\xC3\xA9" "foo foo") << "foo" << "w"
+                                                     << QStringList{"foo"};
+    QTest::newRow("whole word folded") << std::string("Foo_x FOO.") << "foo" << "cw" << QStringList{"FOO"};
+    QTest::newRow("regex") << std::string("abc bde") << "b[a-z]+" << "r" << QStringList{"bc", "bde"};
+    QTest::newRow("regex empty matches skipped") << std::string("aaxa") << "x*" << "r" << QStringList{"x"};
+    QTest::newRow("regex lines") << std::string("line1\nline2\r\nnot line3") << "^l\\w+$" << "r"
+                                 << QStringList{"line1", "line2"};
+    QTest::newRow("regex dot stops at line end") << std::string("ab\ncd") << "b.c" << "r" << QStringList{};
+    QTest::newRow("regex folded") << std::string("Hello HELLO") << "h.llo" << "rc"
+                                  << QStringList{"Hello", "HELLO"};
+    QTest::newRow("regex whole word") << std::string("cat cats concat") << "c\\w*t" << "rw"
+                                      << QStringList{"cat", "concat"};
+    QTest::newRow("regex over stray bytes") << std::string("a\xFF" "b a\xC3\xA9" "b") << "a.b" << "r"
+                                            << QStringList{"a\u00e9b"};
+    QTest::newRow("utf-16le file, decoded") << Utf16("wide Text", false, true) << "text" << "c"
+                                            << QStringList{"Text"};
+    QTest::newRow("utf-16be file, regex") << Utf16("wide Text", true, true) << "w\\w+" << "r"
+                                          << QStringList{"wide"};
+    QTest::newRow("any encoding: code page 1252") << std::string("caf\xE9!") << "caf\u00e9" << "e"
+                                                   << QStringList{"caf\u00e9"};
+    QTest::newRow("any encoding: 1252 folded") << std::string("CAF\xC9!") << "caf\u00e9" << "ce"
+                                                << QStringList{"CAF\u00c9"};
+    QTest::newRow("any encoding: utf-16 without mark") << Utf16("say hi", false, false) << "hi" << "e"
+                                                        << QStringList{"h\u2400i\u2400"};
+    QTest::newRow("any encoding: regex over 1252") << std::string("caf\xE9 x") << "caf." << "re"
+                                                    << QStringList{"caf\u00e9"};
+    QTest::newRow("rich text") << std::string("{\\rtf1 Hello World}") << "world" << "c"
+                               << QStringList{"World"};
+}
+
+void tst_Matcher::viewerMarks()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(QStringList, marked);
+    const Matcher matcher(find.toStdString(), Opts(flags));
+    QVERIFY(matcher.IsValid());
+    QCOMPARE(MarkedTexts(bytes, matcher), marked);
+}
+
+void tst_Matcher::containsAgreesWithMarks_data()
+{
+    viewerMarks_data();
+}
+
+void tst_Matcher::containsAgreesWithMarks()
+{
+    // The content test lists a plain file exactly when the viewer marks
+    // something in it.
+    QFETCH(std::string, bytes);
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(QStringList, marked);
+    if (bytes.rfind("{\\rtf", 0) == 0 || ((bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+                                          && !flags.contains(QLatin1Char('e')))) {
+        QSKIP("shown text that is not the file's bytes");
+    }
+    const Matcher matcher(find.toStdString(), Opts(flags));
+    QCOMPARE(matcher.Contains(bytes) == MatchOutcome::Match, !marked.isEmpty());
+}
+
+void tst_Matcher::invalidPattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("open group") << "a(b" << "r" << 3;
+    QTest::newRow("open group, whole word") << "a(b" << "rw" << 3;
+    QTest::newRow("bad repeat") << "*a" << "r" << 0;
+    QTest::newRow("open class") << "x[ab" << "rc" << 4;
+}
+
+void tst_Matcher::invalidPattern()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, flags);
+    QFETCH(int, offset);
+    const Matcher matcher(pattern.toStdString(), Opts(flags));
+    QVERIFY(!matcher.IsValid());
+    QVERIFY(!matcher.ErrorMessage().empty());
+    QCOMPARE(int(matcher.ErrorOffset()), offset);
+    QCOMPARE(matcher.Contains("a(b x[ab *a"), MatchOutcome::NoMatch);
+    // The same text as a literal is fine.
+    QVERIFY(Matcher(pattern.toStdString(), Opts(flags.remove(QLatin1Char('r')))).IsValid());
+}
+
+void tst_Matcher::runawayPatternIsCutShort()
+{
+    const std::string line = std::string(20000, 'a') + "!";
+    const Matcher runaway("(a|aa)+$", Opts("r"));
+    QVERIFY(runaway.IsValid());
+    QCOMPARE(runaway.Contains(line), MatchOutcome::CutShort);
+    std::vector<Text::ByteRange> found;
+    QCOMPARE(runaway.FindAll(line, found), MatchOutcome::CutShort);
+    QVERIFY(found.empty());
+    // A tame pattern over the same line is judged.
+    QCOMPARE(Matcher("a+!$", Opts("r")).Contains(line), MatchOutcome::Match);
+}
+
+void tst_Matcher::strayBytesInFindText()
+{
+    // A find text that is not UTF-8 folds its ASCII letters only.
+    const Matcher folded("\xFF" "ab", Opts("c"));
+    QVERIFY(folded.IsValid());
+    QCOMPARE(folded.Contains("x\xFF" "AB"), MatchOutcome::Match);
+    QCOMPARE(folded.Contains("x\xFE" "AB"), MatchOutcome::NoMatch);
+    const Matcher latin("caf\xE9", Opts("cw"));
+    QCOMPARE(latin.Contains("au CAF\xE9 noir"), MatchOutcome::Match);
+    QCOMPARE(latin.Contains("au CAF\xC9 noir"), MatchOutcome::NoMatch);
+    QCOMPARE(latin.Contains("au xCAF\xE9 noir"), MatchOutcome::NoMatch);
+}
+
+void tst_Matcher::emptyFindTextMatchesNothing()
+{
+    for (const QString &flags : {QString(), QStringLiteral("c"), QStringLiteral("rwce")}) {
+        const Matcher m("", Opts(flags));
+        QVERIFY(m.IsEmpty());
+        QCOMPARE(m.Contains("anything"), MatchOutcome::NoMatch);
+    }
+}
+
+void tst_Matcher::requiredLiteral_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "hello" << "r" << "hello";
+    QTest::newRow("longest piece") << "ab\\d+cdef" << "r" << "cdef";
+    QTest::newRow("optional char dropped") << "colou?r" << "r" << "colo";
+    QTest::newRow("plus keeps its char") << "xyz+w" << "r" << "xyz";
+    QTest::newRow("groups skipped") << "(a|b)cd(e)?" << "r" << "cd";
+    QTest::newRow("top alternation: none") << "abc|def" << "r" << "";
+    QTest::newRow("inline options: none") << "(?i)abc" << "r" << "";
+    QTest::newRow("escaped punctuation") << "a\\.b" << "r" << "a.b";
+    QTest::newRow("folded: lower case, no k or s") << "Fool Kit" << "rc" << "fool ";
+    QTest::newRow("class skipped") << "[xyz]+main" << "r" << "main";
+}
+
+void tst_Matcher::requiredLiteral()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, flags);
+    QFETCH(QString, literal);
+    const Matcher m(pattern.toStdString(), Opts(flags));
+    QVERIFY(m.IsValid());
+    QCOMPARE(QString::fromStdString(m.RequiredLiteral()), literal);
+}
+
+void tst_Matcher::sharedAcrossThreads()
+{
+    // One matcher, many threads: each keeps its own match data.
+    const Matcher m("n[e]+dle", Opts("rc"));
+    std::string hay(200000, 'x');
+    hay.replace(150000, 6, "NEEDLE");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                std::vector<Text::ByteRange> found;
+                if (m.FindAll(hay, found) != MatchOutcome::Match || found.size() != 1
+                    || found[0].Start != 150000 || m.Contains(std::string_view(hay).substr(0, 100000))
+                                                       != MatchOutcome::NoMatch) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    QCOMPARE(wrong.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Matcher)
+#include "tst_Matcher.moc"
