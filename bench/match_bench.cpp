@@ -65,6 +65,7 @@ std::vector<File> RegularFiles(const std::string &dir)
 std::vector<std::string> RunPeer(const std::vector<std::string> &cmd)
 {
     const std::string out = "/tmp/travilo-match-bench.txt";
+    std::fflush(stdout);  // or the child repeats what is buffered
     const pid_t pid = fork();
     if (pid == 0) {
         FILE *f = std::freopen(out.c_str(), "w", stdout);
