@@ -3,7 +3,7 @@
 // worst end this process. Started by the search with a socket as standard
 // input and output (ExtractProtocol.h); not meant to be run by hand.
 #include "text/documents/DocumentText.h"
-#include "text/documents/ExtractProtocol.h"
+#include "text/ExtractProtocol.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "search/ExtractorPool.h"
 
-#include "text/documents/ExtractProtocol.h"
+#include "text/ExtractProtocol.h"
 
 #include <QCoreApplication>
 
@@ -41,17 +41,15 @@ int ReadReply(int socket, char *data, size_t length, const std::function<bool()>
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
             return 0;
         }
-        pollfd p {socket, POLLIN, 0};
-        const int ready = ::poll(&p, 1, 20);
-        if (ready > 0) {
-            continue;
-        }
+        // Between waits the window runs its events (Stop and Esc among them).
         if (keepGoing && !keepGoing()) {
             return -1;
         }
         if (std::chrono::steady_clock::now() > deadline) {
             return -2;
         }
+        pollfd p {socket, POLLIN, 0};
+        ::poll(&p, 1, 20);
     }
     return 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/documents/ExtractLimits.h"
+#include "text/ExtractLimits.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/documents/ExtractLimits.h"
+#include "text/ExtractLimits.h"
 #include "text/documents/TextSink.h"
 
 // The text of a zip container that is a document: OpenDocument (text,

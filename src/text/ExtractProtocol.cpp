@@ -1,4 +1,4 @@
-#include "text/documents/ExtractProtocol.h"
+#include "text/ExtractProtocol.h"
 
 #include <cerrno>
 #include <cstring>
