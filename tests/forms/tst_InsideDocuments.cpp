@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void matchIsExactOnText();
     void hostileDocumentsAreCountedAndTheRestListed();
     void helperKilledDuringASearch();
+    void escapeEndsTheHelperAtOnce();
     void viewerShowsTheTextWithMarks();
     void viewerWithoutTheOptionShowsBytes();
     void secondSearchReadsTheCache();
@@ -236,6 +238,36 @@ void tst_InsideDocuments::helperKilledDuringASearch()
     Search("kill test", true);
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(6));
     QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
+}
+
+void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
+{
+    QVERIFY(m_tree->File("a.odt", OdtBytes("<text:p>held words</text:p>")));
+    QVERIFY(m_tree->File("b.odt", OdtBytes("<text:p>held words</text:p>")));
+    f->show();
+    // The helper is held still as soon as it exists, so it is surely at
+    // work on a document when Esc comes; nothing but ending it ends the wait.
+    pid_t held = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const std::vector<pid_t> pids = f->Searching() ? f->Documents().Pool().HelperPids() : std::vector<pid_t>();
+        if (held < 0 && !pids.empty()) {
+            held = pids.front();
+            ::kill(held, SIGSTOP);
+            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+        }
+    });
+    watch.start();
+    Search("held words", true);
+    watch.stop();
+    QVERIFY(held > 0);
+    QVERIFY(!f->Searching());
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+    // Ended and reaped; and a stopped document is no unreadable one.
+    QVERIFY(::kill(held, 0) != 0);
+    QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
+    QCOMPARE(f->Documents().Extracted, 0);
 }
 
 void tst_InsideDocuments::viewerShowsTheTextWithMarks()
