@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"

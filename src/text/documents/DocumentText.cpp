@@ -1,6 +1,6 @@
 #include "text/documents/DocumentText.h"
 
-#include "platform/RtfReader.h"
+#include "text/RtfReader.h"
 #include "text/DocumentKind.h"
 #include "text/documents/TextSink.h"
 #include "text/documents/ZipDocument.h"
@@ -130,8 +130,8 @@ ExtractStatus ReadRtfText(int fd, const ExtractLimits &limits, TextSink &sink)
     if (!ReadWhole(fd, limits.DocumentBytes, bytes)) {
         return ExtractStatus::TooBig;
     }
-    Platform::RichText rich;
-    Platform::ReadRtf(bytes, rich);
+    Text::RichText rich;
+    Text::ReadRtf(bytes, rich);
     // Line breaks within a paragraph are lines too.
     QString text = rich.Text;
     text.replace(QChar(0x2028), QLatin1Char('\n'));
