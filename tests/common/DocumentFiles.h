@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Documents written by the tests themselves: PDFs through QPdfWriter, zip
@@ -15,6 +16,10 @@
 std::string PdfBytes(const QStringList &pages);
 
 struct ZipMember {
+    ZipMember(std::string name = {}, std::string bytes = {}, bool stored = false)
+        : Name(std::move(name)), Bytes(std::move(bytes)), Stored(stored)
+    {
+    }
     std::string Name;
     std::string Bytes;           // the member's inflated bytes
     bool Stored = false;         // kept as it is rather than deflated
