@@ -8,6 +8,9 @@
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
 #include "search/SearchRun.h"
@@ -63,6 +66,8 @@ void TForm1::Button3Click()
     }
 
     RunScope run(m_runStopped, [this] {
+        // The helpers were started for this search; they hold memory.
+        StopDocumentHelpers();
         if (m_closePending) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
@@ -84,6 +89,7 @@ void TForm1::Button3Click()
     FoundCount = 0;
     FoundBytes = 0;
     CutShortCount = 0;
+    UnreadableDocuments = 0;
     AdvStringGrid1->setEnabled(false);
     ResetTable(true);
 
@@ -180,6 +186,10 @@ void TForm1::FinishRun()
         // Files a runaway pattern could not judge are not listed: say so.
         summary += "   " + IntToStr(CutShortCount) + " cut short";
     }
+    if (UnreadableDocuments > 0) {
+        summary += "   " + IntToStr(UnreadableDocuments)
+                   + (UnreadableDocuments == 1 ? " document could not be read" : " documents could not be read");
+    }
     AdvStatusBar1->SetPanelText(1, summary);
     Timer1->stop();
     hhALed1->SetValue(true);
@@ -226,7 +236,7 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
             return;
         }
     } else {
-        const Text::MatchOutcome outcome = FileMatches(path, CurrentMatcher());
+        const Text::MatchOutcome outcome = ContainsText(path, text);
         if (outcome != Text::MatchOutcome::Match) {
             CutShortCount += outcome == Text::MatchOutcome::CutShort ? 1 : 0;
             return;
@@ -243,6 +253,61 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += size;
+}
+
+Text::MatchOutcome TForm1::ContainsText(const std::string &path, const std::string &text)
+{
+    const Text::Matcher &matcher = CurrentMatcher();
+    if (InsideDocuments1->isChecked()) {
+        // While the helper reads, the window stays alive; Stop and Esc end
+        // the helper at once.
+        const auto keepGoing = [this] {
+            Platform::ProcessMessages();
+            return !CurrentRunStopped();
+        };
+        std::string documentText;
+        switch (Documents().Read(Platform::ToNative(path), documentText, keepGoing)) {
+        case DocumentReader::Outcome::Text:
+            return matcher.ContainsText(documentText);
+        case DocumentReader::Outcome::Unreadable:
+            ++UnreadableDocuments;
+            return Text::MatchOutcome::NoMatch;
+        case DocumentReader::Outcome::Stopped:
+            return Text::MatchOutcome::NoMatch;
+        case DocumentReader::Outcome::NotDocument:
+            break;
+        }
+    }
+    (void)text;  // the matcher holds it
+    return FileMatches(path, matcher);
+}
+
+bool TForm1::DocumentTextFor(const std::string &path, std::string &text, const std::function<bool()> &keepGoing)
+{
+    if (!InsideDocuments1->isChecked()) {
+        return false;
+    }
+    const bool read = Documents().Read(Platform::ToNative(path), text, keepGoing) == DocumentReader::Outcome::Text;
+    if (!Searching()) {
+        StopDocumentHelpers();
+    }
+    return read;
+}
+
+DocumentReader &TForm1::Documents()
+{
+    const size_t depth = m_runStopped.empty() ? 0 : m_runStopped.size() - 1;
+    while (m_documentReaders.size() <= depth) {
+        m_documentReaders.push_back(std::make_unique<DocumentReader>());
+    }
+    return *m_documentReaders[depth];
+}
+
+void TForm1::StopDocumentHelpers()
+{
+    for (const std::unique_ptr<DocumentReader> &reader : m_documentReaders) {
+        reader->Stop();
+    }
 }
 
 TDateTime TForm1::DateReading::Of(const std::string &dateText)

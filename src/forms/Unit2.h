@@ -37,6 +37,10 @@ public:
     std::function<std::string()> GetFindText;
     // The main window's match options (the defaults when not wired).
     std::function<Text::MatchOptions()> GetMatchOptions;
+    // When set and it gives true: the file is a document and this is its
+    // text, shown instead of the file's bytes.
+    std::function<bool(const std::string &path, std::string &text, const std::function<bool()> &keepGoing)>
+        GetDocumentText;
 
     TRxGradientCaption *RxGradientCaption1 = nullptr;
     QWidget *Dock971;
