@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -69,6 +70,8 @@ public:
     QMenuBar *MainMenu1;
     QMenu *Search1;
     QAction *Search2;
+    // Shown in the Search menu only while a search runs ("Stop", Esc).
+    QAction *Stop1;
     QAction *N3;
     QAction *Close1;
     QMenu *Sort1;
@@ -83,6 +86,9 @@ public:
     QAction *Help2;
     QAction *N4;
     QAction *About1;
+    // Ctrl+B: the folder picker, for a keyboard user (the folder button
+    // takes no focus).
+    QAction *SelectFolder1;
 
     // ---------------------------------------------------------- toolbar
     QWidget *Dock971;
@@ -158,6 +164,7 @@ public:
 
     void ToolbarButton971Click();
     void Search2Click();
+    void Stop1Click();
     void Close1Click();
     void ToolbarButton979Click();
     void byname1Click();
@@ -205,9 +212,10 @@ public:
     void SetFolderLocation(std::string folder);
     // At the start of a search: a typed or pasted location that is none of
     // the list's entries and names an existing folder below a drive's root
-    // is taken as that folder (a native path in Windows form). Anything else
-    // stays as it is.
-    void TakeTypedFolder();
+    // is taken as that folder (a native path in Windows form). A path form
+    // that names no folder is reported ("The folder ... does not exist.")
+    // and false returned: no search then. Anything else stays as it is.
+    bool TakeTypedFolder();
     // Shows the elapsed whole seconds of a run in status panel 2.
     void ShowElapsedTime(int64_t elapsedMs);
     // Timer1's interval; and the wait from an elapsed time to the tick just
@@ -262,6 +270,8 @@ private:
     void FinishRun();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();
+    // The Begin-search button is the Stop button while any search runs.
+    void ShowRunning(bool running);
     void SetBusyCursor(bool busy);
     void ExportWith(const std::vector<std::pair<std::string, std::string>> &filter,
                     const std::string &offeredName, const std::string &defaultExt,
@@ -322,5 +332,19 @@ std::vector<std::string> DriveListEntries();
 // "~/docs"), of an existing folder, without trailing separators and with
 // "\" throughout. Empty for anything else (a bare drive, a file, nothing).
 std::string TypedFolderPath(const std::string &typed);
+// A typed location in a path form: it holds "/" or a backslash, or begins
+// with "~" or a drive letter and a colon.
+bool IsTypedPathForm(const std::string &typed);
+// True when the typed path form names an existing folder, a drive's root
+// ("t:" or "t:" and a backslash) included.
+bool TypedPathNamesFolder(const std::string &typed);
+// The values the Size and Date columns sort by: the byte count of a size
+// text, the day of a date text in the short date format. False for a text
+// that says neither.
+bool SizeCellValue(std::string_view text, double &value);
+bool DateCellValue(std::string_view text, double &value);
+// The location box entry a search starts from: C:'s drive entry; without
+// one, the second entry (or the only one); -1 for an empty box.
+int StartEntry(const QComboBox &box);
 // "A:\", "C:\", ... for every set bit of the logical-drive mask.
 std::vector<std::string> ListLogicalDrives();

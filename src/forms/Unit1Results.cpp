@@ -6,7 +6,44 @@
 #include "forms/Unit2.h"
 #include "platform/Application.h"
 #include "platform/SaveDialog.h"
+#include "platform/DateTime.h"
+#include "platform/Errors.h"
 #include "platform/Shell.h"
+
+bool SizeCellValue(std::string_view text, double &value)
+{
+    // The run writes plain decimal byte counts ("-1" for a file gone meanwhile).
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        i = 1;
+    }
+    if (i == text.size() || text.size() - i > 18) {
+        return false;
+    }
+    int64_t n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        n = n * 10 + (text[i] - '0');
+    }
+    value = double(negative ? -n : n);
+    return true;
+}
+
+bool DateCellValue(std::string_view text, double &value)
+{
+    if (text.empty()) {
+        return false;
+    }
+    try {
+        value = StrToDate(std::string(text));
+    } catch (const EConvertError &) {
+        return false;
+    }
+    return true;
+}
 
 void TForm1::AdvStringGrid1ClickCell(QObject *, int ARow, int)
 {

@@ -52,24 +52,28 @@ private:
 
 void TForm1::Button3Click()
 {
+    if (!TakeTypedFolder()) {
+        return;
+    }
     RunScope run(m_runStopped, [this] {
+        ShowRunning(false);
         if (m_closePending) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
     });
 
-    TakeTypedFolder();
-
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);
     // The elapsed time is measured on a monotonic clock; the ticks only say
-    // when to show it.
+    // when to show it. A run shorter than a second shows its own zero, not
+    // the time of the run before.
+    AdvStatusBar1->SetPanelText(2, "00:00:00");
     Timer1->setInterval(kTickMs);
     Timer1->start();
     m_runClockStart = std::chrono::steady_clock::now();
     SearchStartTime = Now();
     SetResultCommandsEnabled(false);
-    ToolbarButton971->setEnabled(false);
+    ShowRunning(true);
     SetBusyCursor(true);
     FoundCount = 0;
     FoundBytes = 0;
@@ -162,8 +166,10 @@ void TForm1::FinishRun()
         ResetTable(false);
         AdvStatusBar1->SetPanelText(0, std::string());
     }
+    if (CurrentRunStopped()) {
+        AdvStatusBar1->SetPanelText(0, "Search stopped");
+    }
     SetBusyCursor(false);
-    ToolbarButton971->setEnabled(true);
     AdvStatusBar1->SetPanelText(1, IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes)
                                        + " ) bytes");
     Timer1->stop();
@@ -324,6 +330,20 @@ void TForm1::StopSearch()
     if (Searching()) {
         FileSearch1->Stop = true;
     }
+}
+
+void TForm1::ShowRunning(bool running)
+{
+    // While a run goes on, the Begin-search button stops it; the menu offers
+    // the same with its key.
+    const QString hint = running ? QStringLiteral("Stop search") : QStringLiteral("Begin search");
+    ToolbarButton971->setIcon(QIcon(running ? QStringLiteral(":/icons/stop.svg")
+                                            : QStringLiteral(":/icons/binoculars.svg")));
+    ToolbarButton971->setToolTip(hint);
+    ToolbarButton971->setStatusTip(hint);
+    ToolbarButton971->setEnabled(true);
+    Stop1->setVisible(running);
+    Stop1->setEnabled(running);
 }
 
 void TForm1::SetBusyCursor(bool busy)

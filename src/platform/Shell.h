@@ -2,17 +2,23 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
 namespace Platform {
 
-// Opens a file (Windows-form path) with the desktop's associated program.
-// Never goes through a shell command line. The result is not reported; a
-// path too long for the system to take is refused with a message box.
+// Opens a file (Windows-form path) with the desktop's associated program
+// (xdg-open on the file's URL). Never goes through a shell command line. A
+// path too long for the system to take is refused with a message box; an
+// open the desktop cannot carry out (no program for the type, the launcher
+// fails) is reported in a message box naming the file, once the launcher
+// has said so.
 void ShellOpen(const std::string &winPath);
 // Tests record opens instead.
 void SetShellOpenHook(std::function<void(const std::string &winPath)> hook);
+// The launcher command the URL is appended to; empty: xdg-open again.
+void SetShellOpenLauncher(std::vector<std::string> command);
 
 // Copies one regular file to the Windows-form target path (paths of any
 // length; never into a kernel file system). If the target
