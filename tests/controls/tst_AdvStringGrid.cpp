@@ -926,16 +926,17 @@ void tst_AdvStringGrid::fullPathKeepsItsEndVisible()
     // Two long paths that differ only at their end: elided in the middle,
     // the Fullpath cells look different; File cells are cut and look alike.
     const std::string folder = "C:\\" + std::string(120, 'w') + "\\";
-    Fill(*m_grid, {{std::string(60, 'w') + "one", folder + "one.txt"},
+    Fill(*m_grid, {{"first", "C:\\first"},  // may hold the focus frame
+                   {std::string(60, 'w') + "one", folder + "one.txt"},
                    {std::string(60, 'w') + "two", folder + "two.txt"}});
     Show();
     auto look = [this](int viewRow, int col) {
         const QRect r = m_grid->visualRect(m_grid->model()->index(viewRow, col));
         return m_grid->viewport()->grab(r).toImage();
     };
-    QVERIFY(look(0, 1) != look(1, 1));
-    QCOMPARE(look(0, 0), look(1, 0));
-    QVERIFY(!m_grid->CellToolTip(m_grid->model()->index(0, 1)).isEmpty());
+    QVERIFY(look(1, 1) != look(2, 1));
+    QCOMPARE(look(1, 0), look(2, 0));
+    QVERIFY(!m_grid->CellToolTip(m_grid->model()->index(1, 1)).isEmpty());
 }
 
 QTEST_MAIN(tst_AdvStringGrid)

@@ -65,7 +65,7 @@ if grep -qx 'TRAVILO_HARDENING:BOOL=ON' "$build/CMakeCache.txt" && command -v re
 fi
 # lintian, where installed, reports no errors (warnings are shown).
 if command -v lintian >/dev/null; then
-    lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
     if grep -q '^E: ' "$work/lintian.log"; then
         fail "lintian reports errors"
