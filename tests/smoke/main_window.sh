@@ -13,6 +13,8 @@ for tool in xvfb-run xwininfo xprop import convert; do
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     program=$1; work=$2
