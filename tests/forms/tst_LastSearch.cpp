@@ -185,6 +185,8 @@ private slots:
     void aBrokenFileIsReplacedWhole();
     void nothingIsWrittenOverAFifo();
     void aNameThatIsNotUtf8ComesBack();
+    void textsComeBackAsTyped_data();
+    void textsComeBackAsTyped();
     void aPlaceOffEveryScreenIsNotTaken();
     void withoutRememberingNothingIsWritten();
 
@@ -514,6 +516,36 @@ void tst_LastSearch::aNameThatIsNotUtf8ComesBack()
     Form1->RememberSearches(File());
     QCOMPARE(Form1->SearchMode, std::string("Folder"));
     QCOMPARE(Form1->LocationText(), m_tree->Win(name));
+}
+
+void tst_LastSearch::textsComeBackAsTyped_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("one with a comma") << QStringList{"*.c, *.h"};
+    QTest::newRow("quotes and commas") << QStringList{"say \"hi\", then", "x"};
+    QTest::newRow("INI's own marks") << QStringList{"@Invalid()", "@ByteArray(x)", "[Search]", "a=b", ";#"};
+    QTest::newRow("blanks and line ends") << QStringList{" lead", "trail ", "two\nlines", "tab\there"};
+    QTest::newRow("not Latin") << QStringList{"caf\u00e9", "\u65e5\u672c", "\U0001F600"};
+}
+
+void tst_LastSearch::textsComeBackAsTyped()
+{
+    // Fault caught: the INI form's list and escape rules turning a text into
+    // another (one item with a comma read back as two, a leading "@" read as
+    // a type, blanks trimmed).
+    QFETCH(QStringList, texts);
+    SearchSettings out;
+    out.masks = texts.front();
+    out.findText = texts.back();
+    out.maskHistory = texts;
+    out.findHistory = texts;
+    QVERIFY(out.Write(File()));
+    SearchSettings in;
+    QCOMPARE(in.Read(File()), SearchSettings::ReadStatus::Read);
+    QCOMPARE(in.masks, out.masks);
+    QCOMPARE(in.findText, out.findText);
+    QCOMPARE(in.maskHistory, texts);
+    QCOMPARE(in.findHistory, texts);
 }
 
 void tst_LastSearch::aPlaceOffEveryScreenIsNotTaken()
