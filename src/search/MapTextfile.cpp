@@ -2,7 +2,7 @@
 
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 #include "search/ProbeCache.h"
 
 #include <cerrno>
