@@ -242,9 +242,9 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
     hh->setMinimumSectionSize(1);
     // The columns start at their designed widths; the user may drag them.
     hh->setSectionResizeMode(QHeaderView::Interactive);
+    m_colWidths.assign(std::begin(kColWidths), std::end(kColWidths));
     for (int c = 0; c < ColCount(); ++c) {
-        m_colWidths[c] = kColWidths[c];
-        setColumnWidth(c, kColWidths[c]);
+        setColumnWidth(c, m_colWidths[c]);
     }
 
     // A disabled grid (during a search, or with nothing found) only stops
@@ -289,6 +289,23 @@ void TAdvStringGrid::AssignRow(int row, const std::vector<std::string> &texts)
 int TAdvStringGrid::ColCount() const
 {
     return m_model->ColCount();
+}
+
+std::vector<int> TAdvStringGrid::ColWidths() const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < ColCount(); ++c) {
+        widths.push_back(columnWidth(c));
+    }
+    return widths;
+}
+
+void TAdvStringGrid::SetColWidths(const std::vector<int> &widths)
+{
+    for (int c = 0; c < ColCount() && c < int(widths.size()); ++c) {
+        m_colWidths[c] = widths[c];
+        setColumnWidth(c, widths[c]);
+    }
 }
 
 int TAdvStringGrid::RowCount() const

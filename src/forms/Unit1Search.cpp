@@ -68,6 +68,8 @@ void TForm1::Button3Click()
         }
     });
 
+    NoteSearchStart();
+
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);
     // The elapsed time is measured on a monotonic clock; the ticks only say
