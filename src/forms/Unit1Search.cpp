@@ -7,6 +7,7 @@
 #include "forms/Unit1Controls.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
+#include "search/ContentTest.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
 #include "search/SearchRun.h"
@@ -138,7 +139,13 @@ ReadAhead::Criteria TForm1::ReadAheadCriteria()
     // The criteria as they stand now; the test chain still reads them afresh
     // for every entry.
     ReadAhead::Criteria c;
-    c.contents = !m_edit3Bytes.Of(Edit3->text()).empty();
+    const std::string &text = m_edit3Bytes.Of(Edit3->text());
+    c.contents = !text.empty();
+    if (c.contents) {
+        // Run ahead of the walk by other threads; the handler's test takes
+        // their answers only while its text is still this one.
+        c.test = std::make_shared<const ContentTest>(text);
+    }
     try {
         c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
         c.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
