@@ -80,19 +80,6 @@ private:
     QByteArray m_saved;
 };
 
-// Threads of this process now.
-int ThreadsNow()
-{
-    int n = 0;
-    if (DIR *d = ::opendir("/proc/self/task")) {
-        while (const dirent *e = ::readdir(d)) {
-            n += e->d_name[0] != '.';
-        }
-        ::closedir(d);
-    }
-    return n;
-}
-
 // Waits until the system clock, as the kernel stamps file changes, has
 // left the tick of the newest change under the native folder: the threads
 // keep answers only for files whose change time lies in an earlier tick.
@@ -460,7 +447,7 @@ void tst_ReadAhead::stopAndNestedRun()
     QFETCH(int, threads);
     TempTree &t = *m_tree;
     const std::string cut = t.Win("");
-    const int before = ThreadsNow();
+    const int before = ThreadCount();
     int innerExtra = -1;       // threads beyond those before, in the inner walk
     int innerOwn = -1;         // the inner walk's own
     auto run = [&](bool readAhead) {
@@ -477,7 +464,7 @@ void tst_ReadAhead::stopAndNestedRun()
                 Options io = o;
                 io.beforeEntry = [&](TFileSearch &, int m) {
                     if (m == 0 && ReadAhead::Current()) {
-                        innerExtra = ThreadsNow() - before;
+                        innerExtra = ThreadCount() - before;
                         innerOwn = ReadAhead::Current()->Threads();
                     }
                 };
@@ -493,7 +480,7 @@ void tst_ReadAhead::stopAndNestedRun()
     QCOMPARE(QByteArray::fromStdString(run(true)), QByteArray::fromStdString(expected));
     // The walk's end took every thread back; a nested walk ran with its own
     // threads only, those of the walk it interrupted gone.
-    QCOMPARE(ThreadsNow(), before);
+    QCOMPARE(ThreadCount(), before);
     if (nested) {
         QVERIFY(innerOwn > 0);
         QVERIFY2(innerExtra <= innerOwn, (std::to_string(innerExtra) + " > " + std::to_string(innerOwn)).c_str());
