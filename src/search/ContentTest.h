@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 
 #include <atomic>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
-#include "search/ByteSearch.h"
 #include "search/ContentTest.h"
 #include "search/ProbeCache.h"
+#include "text/ByteSearch.h"
 
 #include <cerrno>
 #include <cstring>

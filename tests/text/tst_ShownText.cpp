@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "text/ShownText.h"
 
 #include <QtTest>
 
@@ -49,7 +49,7 @@ void tst_ShownText::decodes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
-    QCOMPARE(Platform::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size()))),
+    QCOMPARE(Text::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size()))),
              shown);
 }
 
@@ -84,7 +84,7 @@ void tst_ShownText::placesMatches()
     QFETCH(QList<int>, ends);
     std::vector<int> positions(byteStarts.begin(), byteStarts.end());
     std::vector<int> placedEnds;
-    Platform::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size())), &positions,
+    Text::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size())), &positions,
                               byteLength, &placedEnds);
     QCOMPARE(QList<int>(positions.begin(), positions.end()), starts);
     QCOMPARE(QList<int>(placedEnds.begin(), placedEnds.end()), ends);
