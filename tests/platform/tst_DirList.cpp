@@ -198,6 +198,10 @@ void tst_DirList::matchesMask_data()
     QTest::newRow("invalid bytes differ") << QByteArray("a\xff") << QByteArray("a\xfe") << false;
     QTest::newRow("truncated sequence") << QByteArray("\xc3") << QByteArray("*") << true;
     QTest::newRow("truncated vs valid") << QByteArray("\xc3") << QByteArray("\xc3\xa4") << false;
+    QTest::newRow("top of Unicode is one character") << QByteArray("\xF4\x8F\xBF\xBF") << QByteArray("?")
+                                                     << true;
+    QTest::newRow("past the top: four bytes") << QByteArray("\xF4\x90\x80\x80") << QByteArray("????")
+                                              << true;
     QTest::newRow("stand-in") << QByteArray(("a" + SI + "b").c_str()) << QByteArray("a?b") << true;
 }
 
