@@ -182,8 +182,9 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
     QHeaderView *hh = horizontalHeader();
     hh->setMinimumSectionSize(1);
     hh->setSectionResizeMode(QHeaderView::Fixed);
+    m_colWidths.assign(std::begin(kColWidths), std::end(kColWidths));
     for (int c = 0; c < ColCount(); ++c) {
-        setColumnWidth(c, kColWidths[c]);
+        setColumnWidth(c, m_colWidths[c]);
     }
 
     // A disabled grid (during a search, or with nothing found) only stops
@@ -225,6 +226,23 @@ int TAdvStringGrid::ColCount() const
     return m_model->ColCount();
 }
 
+std::vector<int> TAdvStringGrid::ColWidths() const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < ColCount(); ++c) {
+        widths.push_back(columnWidth(c));
+    }
+    return widths;
+}
+
+void TAdvStringGrid::SetColWidths(const std::vector<int> &widths)
+{
+    for (int c = 0; c < ColCount() && c < int(widths.size()); ++c) {
+        m_colWidths[c] = widths[c];
+        setColumnWidth(c, widths[c]);
+    }
+}
+
 int TAdvStringGrid::RowCount() const
 {
     return m_model->RowCount();
@@ -260,8 +278,8 @@ void TAdvStringGrid::UpdateHeaderVisibility()
     horizontalHeader()->setVisible(m_model->HeaderShown());
     // A model reset rebuilds the header's sections at their default size.
     for (int c = 0; c < ColCount(); ++c) {
-        if (columnWidth(c) != kColWidths[c]) {
-            setColumnWidth(c, kColWidths[c]);
+        if (columnWidth(c) != m_colWidths[c]) {
+            setColumnWidth(c, m_colWidths[c]);
         }
     }
 }

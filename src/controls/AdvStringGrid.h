@@ -41,6 +41,9 @@ public:
     // The i-th text goes to column i; columns without a text are emptied.
     void AssignRow(int row, const std::vector<std::string> &texts);
     int ColCount() const;
+    // The columns' widths; they stay as set when the rows change.
+    std::vector<int> ColWidths() const;
+    void SetColWidths(const std::vector<int> &widths);
     int RowCount() const;
     void SetRowCount(int n);       // n < 1 counts as 1; FixedRows >= n becomes n - 1
     int FixedRows() const;
@@ -104,4 +107,5 @@ private:
     TSortDirection m_sortDirection = sdAscending;
     int m_sortColumn = 0;
     bool m_sortShow = true;
+    std::vector<int> m_colWidths;
 };

@@ -131,6 +131,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     resize(674, 513);
 
     ConnectHandlers();
+    NameControls();
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -401,6 +402,13 @@ void TForm1::BuildGrid(QWidget *client)
     N2->setObjectName(QStringLiteral("N2"));
     View1 = PopupMenu1->addAction(QStringLiteral("View"));
     View1->setObjectName(QStringLiteral("View1"));
+    // Beside their kin: the folder after Open, the path after Copy file.
+    OpenFolder1 = new QAction(QStringLiteral("Open containing &folder"), PopupMenu1);
+    OpenFolder1->setObjectName(QStringLiteral("OpenFolder1"));
+    PopupMenu1->insertAction(N1, OpenFolder1);
+    CopyPath1 = new QAction(QStringLiteral("Copy &path"), PopupMenu1);
+    CopyPath1->setObjectName(QStringLiteral("CopyPath1"));
+    PopupMenu1->insertAction(N2, CopyPath1);
     AdvStringGrid1->SetPopupMenu(PopupMenu1);
     // Rows can be dragged out to other programs (owned by the grid).
     new GridDrag(AdvStringGrid1);
@@ -524,6 +532,8 @@ void TForm1::ConnectHandlers()
     connect(Open1, &QAction::triggered, this, Platform::Handler([this] { Open1Click(); }));
     connect(Copyfile1, &QAction::triggered, this, Platform::Handler([this] { Copyfile1Click(); }));
     connect(View1, &QAction::triggered, this, Platform::Handler([this] { View1Click(); }));
+    connect(OpenFolder1, &QAction::triggered, this, Platform::Handler([this] { OpenFolder1Click(); }));
+    connect(CopyPath1, &QAction::triggered, this, Platform::Handler([this] { CopyPath1Click(); }));
     AdvStringGrid1->OnClickCell = [this](QObject *sender, int row, int col) {
         Platform::RunHandler([&] { AdvStringGrid1ClickCell(sender, row, col); });
     };
@@ -840,6 +850,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    SaveSettings();
     QMainWindow::closeEvent(event);
 }
 

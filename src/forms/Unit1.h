@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,8 @@
 
 class QAction;
 class QComboBox;
+class SearchSettings;
+class TextHistory;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -134,6 +137,8 @@ public:
     QAction *Copyfile1;
     QAction *N2;
     QAction *View1;
+    QAction *OpenFolder1;
+    QAction *CopyPath1;
 
     // -------------------------------------------------------- status bar
     TAdvStatusBar *AdvStatusBar1;
@@ -201,6 +206,31 @@ public:
     void Exporttotextfile1Click();
     void ExporttoHTML1Click();
     void ExporttoCSV1Click();
+    // Shows the selected file in the desktop's file manager.
+    void OpenFolder1Click();
+    // The selected file's native path and file:// URI to the clipboard.
+    void CopyPath1Click();
+
+    // ------------------------------------------------- the last search
+    // Restores the last search from the user's settings file (a missing or
+    // broken one changes nothing) and from then on keeps the recent texts
+    // and saves the search when one starts and when the window closes.
+    // `file` is the user's settings file unless a test names another.
+    void RememberSearches(const QString &file = QString());
+    bool Remembering() const { return !m_settingsFile.isEmpty(); }
+    // What would be saved now; and putting saved settings in place. A
+    // remembered folder or drive that is gone leaves the location as it is.
+    SearchSettings CurrentSettings() const;
+    void ApplySettings(const SearchSettings &settings);
+    // Writes the settings file (when remembering); a failure is one line on
+    // stderr.
+    void SaveSettings();
+    // At the start of a search: the masks and find texts go first in their
+    // recent lists, and the search is saved.
+    void NoteSearchStart();
+    QStringList MaskHistory() const { return m_maskHistory; }
+    QStringList FindHistory() const;
+    TextHistory *Edit3History() const { return m_edit3History; }
 
     // ----------------------------------------------------------- helpers
     // Makes a folder (Windows form) the location, exactly as a choice with
@@ -270,6 +300,11 @@ private:
     void BuildDrivePanel(QWidget *client);
     void BuildHiddenControls(QWidget *client);
     void ConnectHandlers();
+    // Names for assistive tools, label buddies and the Tab order.
+    void NameControls();
+    void SetMaskEntries(const QStringList &history);
+    bool RestoreLocation(const SearchSettings &settings);
+    void RestoreWindowPlace(const SearchSettings &settings);
 
     void InitCriteria();       // the location box, drive panel and pickers at start
     void FillDriveComboBox();  // the hidden drive list
@@ -317,6 +352,11 @@ private:
     };
     ShadowText m_location;
     ShadowText m_edit4;
+
+    QString m_settingsFile;
+    QStringList m_definedMasks;
+    QStringList m_maskHistory;
+    TextHistory *m_edit3History = nullptr;
 
     std::string m_applicationHint;
     QPointer<QWidget> m_hoverWidget;

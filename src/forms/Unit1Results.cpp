@@ -2,11 +2,16 @@
 #include "forms/Unit1.h"
 
 #include "controls/AdvStringGrid.h"
+#include "controls/GridDrag.h"
 #include "forms/Forms.h"
 #include "forms/Unit2.h"
 #include "platform/Application.h"
 #include "platform/SaveDialog.h"
 #include "platform/Shell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 
 void TForm1::AdvStringGrid1ClickCell(QObject *, int ARow, int)
 {
@@ -46,6 +51,25 @@ void TForm1::Copyfile1Click()
     const std::string target = folder + "\\" + SelectedName;
     if (!Platform::CopyFileNoReplace(SelectedPath, target)) {
         Platform::ShowMessage("Copy Failed");
+    }
+}
+
+void TForm1::OpenFolder1Click()
+{
+    Platform::ShowInFolder(SelectedPath);
+}
+
+void TForm1::CopyPath1Click()
+{
+    // Only a found file's path: the header row's "Fullpath" names none.
+    if (SelectedPath.size() < 3 || SelectedPath[1] != ':') {
+        return;
+    }
+    // What a drag of the row carries: the native path as text, the URI as a
+    // list for file managers.
+    std::unique_ptr<QMimeData> data = GridDrag::MimeForFile(SelectedPath);
+    if (data) {
+        QApplication::clipboard()->setMimeData(data.release());
     }
 }
 

@@ -65,6 +65,7 @@ void TForm1::Button3Click()
     });
 
     TakeTypedFolder();
+    NoteSearchStart();
 
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);

@@ -7,6 +7,11 @@
 #include "platform/Paths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -195,6 +200,74 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
         ::unlinkat(dir.Get(), created.c_str(), 0);
     }
     return ok;
+}
+
+namespace {
+
+QString &FileManagerBusAddress()
+{
+    static QString address;
+    return address;
+}
+
+QDBusConnection FileManagerBus()
+{
+    const QString &address = FileManagerBusAddress();
+    if (address.isEmpty()) {
+        return QDBusConnection::sessionBus();
+    }
+    return QDBusConnection::connectToBus(address, QStringLiteral("travilo-file-manager ") + address);
+}
+
+} // namespace
+
+void SetFileManagerBus(const QString &address)
+{
+    FileManagerBusAddress() = address;
+}
+
+void ShowInFolder(const std::string &winPath, std::function<void(ShownBy)> done)
+{
+    auto report = [done](ShownBy by) {
+        if (done) {
+            done(by);
+        }
+    };
+    const std::string native = ToNative(winPath);
+    const std::string folder = ExtractFilePath(winPath);
+    if (native.empty() || native.front() != '/' || folder.empty()) {
+        report(ShownBy::Nothing);
+        return;
+    }
+    auto openFolder = [folder, report] {
+        ShellOpen(folder);
+        report(ShownBy::FolderOpen);
+    };
+
+    QDBusConnection bus = FileManagerBus();
+    if (!bus.isConnected()) {
+        openFolder();
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    // Percent-encoded from the bytes, so a name that is not UTF-8 survives.
+    const QByteArray uri = "file://" + QByteArray::fromStdString(native).toPercentEncoding("/");
+    call << QStringList{QString::fromLatin1(uri)} << QString();
+    // Asked without blocking: the window stays alive while the file manager
+    // starts; no answer within the wait is an error like any other.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kFileManagerWaitMs),
+                                                QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, openFolder, report] {
+                         watcher->deleteLater();
+                         if (watcher->isError()) {
+                             openFolder();
+                         } else {
+                             report(ShownBy::FileManager);
+                         }
+                     });
 }
 
 void SetBrowseForFolderHook(std::function<std::string()> hook)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace Platform {
@@ -13,6 +14,19 @@ namespace Platform {
 void ShellOpen(const std::string &winPath);
 // Tests record opens instead.
 void SetShellOpenHook(std::function<void(const std::string &winPath)> hook);
+
+// Shows the folder of a file (Windows-form path) in the desktop's file
+// manager with the file selected: org.freedesktop.FileManager1.ShowItems
+// with the file's URI over the session bus. Without a bus, or when no answer
+// comes within kFileManagerWaitMs, the folder itself is opened as ShellOpen
+// opens a file. Returns at once; `done` (may be empty) is told later which of
+// the two it was. A file manager that answers only after the wait may show
+// the folder as well.
+enum class ShownBy { FileManager, FolderOpen, Nothing };
+constexpr int kFileManagerWaitMs = 1000;
+void ShowInFolder(const std::string &winPath, std::function<void(ShownBy)> done = {});
+// Tests name the bus to ask by its address ("" is the session bus).
+void SetFileManagerBus(const QString &address);
 
 // Copies one regular file to the Windows-form target path (paths of any
 // length; never into a kernel file system). If the target

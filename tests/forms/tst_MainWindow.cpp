@@ -394,12 +394,15 @@ void tst_MainWindow::toolbarAndMenus()
     QVERIFY(f->N3->isSeparator() && f->N4->isSeparator());
 
     const QList<QAction *> popup = f->PopupMenu1->actions();
-    QCOMPARE(popup.size(), 5);
+    // The designed items in their order; the two added beside their kin.
+    QCOMPARE(popup.size(), 7);
     QCOMPARE(popup[0]->text(), QStringLiteral("Open"));
-    QVERIFY(popup[1]->isSeparator());
-    QCOMPARE(popup[2]->text(), QStringLiteral("Copy file"));
-    QVERIFY(popup[3]->isSeparator());
-    QCOMPARE(popup[4]->text(), QStringLiteral("View"));
+    QCOMPARE(popup[1]->text(), QStringLiteral("Open containing &folder"));
+    QVERIFY(popup[2]->isSeparator());
+    QCOMPARE(popup[3]->text(), QStringLiteral("Copy file"));
+    QCOMPARE(popup[4]->text(), QStringLiteral("Copy &path"));
+    QVERIFY(popup[5]->isSeparator());
+    QCOMPARE(popup[6]->text(), QStringLiteral("View"));
     QCOMPARE(f->AdvStringGrid1->PopupMenu(), f->PopupMenu1);
 }
 

@@ -4,18 +4,21 @@
 # the window's class is the desktop entry's StartupWMClass. Then does the same
 # at a scale of 2 (QT_SCALE_FACTOR=2): the window must be twice the size and
 # the green light drawn in blocks of 2 x 2 device pixels (four times as many
-# pixels of exactly its colour: scaled without blur).
+# pixels of exactly its colour: scaled without blur). Closed with Alt+X, the
+# window saves the search in its settings file (XDG_CONFIG_HOME of its own).
 # The program runs with QT_QPA_PLATFORM removed from its environment, so a
 # caller's offscreen setting cannot keep it off the display; every wait is
 # for what is seen, not for a time, so a loaded machine only makes it slower.
 # Usage: main_window.sh <path-to-travilo>
 set -euo pipefail
 program="${1:?usage: main_window.sh <path-to-travilo>}"
-for tool in xvfb-run xwininfo xprop import convert; do
+for tool in xvfb-run xwininfo xprop import convert xdotool; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     program=$1; work=$2
@@ -77,7 +80,22 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
         windows >"$work/count-$name.txt"
         kill $pid; wait $pid 2>/dev/null || true
     }
-    shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2
+    # Closed the ordinary way (Alt+X), the window saves the search.
+    close_by_keys() {
+        env -u QT_QPA_PLATFORM "$program" "$work" >/dev/null 2>&1 & local pid=$!
+        for _ in $(seq 1 600); do
+            xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\"" && break
+            sleep 0.2
+        done
+        sleep 0.5
+        local id
+        id=$(xwininfo -name "Travilo V1.0" | awk "/Window id:/ { print \$4 }")
+        xdotool windowfocus --sync "$id" key --window "$id" alt+x
+        for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+        kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true
+    }
+    shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2 \
+        && close_by_keys
 ' _ "$program" "$work"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -118,3 +136,9 @@ echo "scale 2 ok"
 grep -q "^travilo: \"$work/none\" is not a folder" "$work/err-bad.txt" \
     || fail "a missing folder: $(cat "$work/err-bad.txt")"
 echo "start folder ok"
+
+settings="$XDG_CONFIG_HOME/travilo/travilo.conf"
+[ -f "$settings" ] || fail "closing the window saved no settings in $settings"
+grep -qx "Mode=Folder" "$settings" || fail "the saved location is not the folder: $(cat "$settings")"
+grep -qxF "Folder=$work" "$settings" || fail "the saved folder is not $work: $(cat "$settings")"
+echo "closing saves the search"

@@ -14,6 +14,8 @@ done
 [ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1) \
     || { cat "$work/cpack.log"; fail "cpack"; }
