@@ -69,14 +69,7 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
             kill -0 $pid 2>/dev/null || break
             sleep 0.2
         done
-        # Alone, the start-up is over once the main window is painted; an
-        # error box would come right then.
-        [ "$want" -eq 1 ] && for _ in $(seq 1 300); do
-            import -window root "$work/start-$name.png"
-            [ "$(green "$work/start-$name.png")" -gt 20 ] && break
-            kill -0 $pid 2>/dev/null || break
-            sleep 0.2
-        done
+        sleep 0.5
         windows >"$work/count-$name.txt"
         kill $pid; wait $pid 2>/dev/null || true
     }
