@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 # Settings go to a folder of the test's own, never the user's.
 export XDG_CONFIG_HOME="$work/config"
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -c '
     program=$1; work=$2
     # Pixels of exactly the green light colour in a screenshot.
     green() {
