@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <algorithm>
@@ -341,6 +343,10 @@ void tst_SearchCommand::typedLocation_data()
     QTest::newRow("names a file") << "win:a.txt" << "Disk" << "Disk" << "typed";
     QTest::newRow("native names nothing") << "native:nothing" << "Disk" << "Disk" << "typed";
     QTest::newRow("no drive") << "raw:sub" << "Disk" << "Disk" << "typed";
+    // Another user's home is never looked up, not even where the home
+    // folder's name and the user's would name a folder ("<home>user").
+    QTest::newRow("another user's home") << "raw:~user/docs" << "Disk" << "Disk" << "typed";
+    QTest::newRow("another user's home, backslash") << "raw:~user\\docs" << "Disk" << "Disk" << "typed";
 }
 
 void tst_SearchCommand::typedLocation()
@@ -366,6 +372,15 @@ void tst_SearchCommand::typedLocation()
         return rest;
     };
     const std::string text = make(typed);
+    // A sibling of the home folder named as its name and "user" would be.
+    const QString sibling = QString::fromStdString(m_tree->Root() + "user");
+    const auto removeSibling = qScopeGuard([sibling] { QDir(sibling).removeRecursively(); });
+    if (text.rfind("~user", 0) == 0) {
+        QVERIFY(QDir().mkpath(sibling + QStringLiteral("/docs")));
+        QFile hit(sibling + QStringLiteral("/docs/a.txt"));
+        QVERIFY(hit.open(QIODevice::WriteOnly));
+        hit.write("search");
+    }
     f->SearchMode = mode.toStdString();
     f->Memo1->SetLines({"Q"});
     f->ComboBox1->setEditText(Platform::ToQString(text));
