@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "text/ByteSearch.h"
+#include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
@@ -151,7 +152,13 @@ ReadAhead::Criteria TForm1::ReadAheadCriteria()
     // The criteria as they stand now; the test chain still reads them afresh
     // for every entry.
     ReadAhead::Criteria c;
-    c.contents = !m_edit3Bytes.Of(Edit3->text()).empty();
+    const std::string &text = m_edit3Bytes.Of(Edit3->text());
+    c.contents = !text.empty();
+    if (c.contents) {
+        // Run ahead of the walk by other threads; the handler's test takes
+        // their answers only while its text is still this one.
+        c.test = std::make_shared<const ContentTest>(text);
+    }
     try {
         c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
         c.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <algorithm>
@@ -350,6 +352,11 @@ void tst_SearchCommand::typedLocation_data()
     QTest::newRow("mistyped in Vise mode") << "raw:T:\\sbu" << "Vise" << "Vise" << "typed" << true;
     QTest::newRow("drive not in the table") << "raw:Q:\\docs" << "Disk" << "Disk" << "typed" << true;
     QTest::newRow("bare drive not in the table") << "raw:q:" << "Disk" << "Disk" << "typed" << true;
+    // Another user's home is never looked up, not even where the home
+    // folder's name and the user's would name a folder ("<home>user"): it
+    // names no folder here, and is reported.
+    QTest::newRow("another user's home") << "raw:~user/docs" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("another user's home, backslash") << "raw:~user\\docs" << "Disk" << "Disk" << "typed" << true;
 }
 
 void tst_SearchCommand::typedLocation()
@@ -376,6 +383,15 @@ void tst_SearchCommand::typedLocation()
         return rest;
     };
     const std::string text = make(typed);
+    // A sibling of the home folder named as its name and "user" would be.
+    const QString sibling = QString::fromStdString(m_tree->Root() + "user");
+    const auto removeSibling = qScopeGuard([sibling] { QDir(sibling).removeRecursively(); });
+    if (text.rfind("~user", 0) == 0) {
+        QVERIFY(QDir().mkpath(sibling + QStringLiteral("/docs")));
+        QFile hit(sibling + QStringLiteral("/docs/a.txt"));
+        QVERIFY(hit.open(QIODevice::WriteOnly));
+        hit.write("search");
+    }
     f->SearchMode = mode.toStdString();
     f->Memo1->SetLines({"Q"});
     f->ComboBox1->setEditText(Platform::ToQString(text));
