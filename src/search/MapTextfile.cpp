@@ -249,7 +249,8 @@ Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &mat
     constexpr std::size_t kWindow = std::size_t(32) << 20;
     const std::size_t longest = matcher.MaxMatchLength();
     const std::size_t overlap = longest == 0 ? std::size_t(1) << 20 : longest;
-    std::vector<char> &buf = ContentBuffer();
+    // One buffer per thread, kept between files (up to a bound, below).
+    thread_local std::vector<char> buf;
     Text::MatchOutcome result = Text::MatchOutcome::NoMatch;
     const std::size_t window = size_t(size) <= kWhole ? size_t(size) : kWindow;
     if (buf.size() < window + overlap) {
