@@ -1,6 +1,7 @@
 #include "platform/DirList.h"
 
 #include "platform/Drives.h"
+#include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
@@ -95,13 +96,6 @@ void skipChar(const std::string &s, size_t &i)
     }
 }
 
-bool isDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-constexpr size_t kDentsBuffer = 64 << 10;
-
 TDateTime mtimeOf(const struct stat &st)
 {
     return UnixToDateTime(st.st_mtim.tv_sec);
@@ -164,47 +158,6 @@ bool MatchesMask(const std::string &name, const std::string &mask)
 
 namespace {
 
-// A folder's entries as read (all of them, dots included), sorted.
-struct Listing {
-    // Names, NUL-terminated, one after another: one allocation for the whole
-    // folder instead of one per entry.
-    std::string names;
-    struct Raw {
-        uint64_t key = 0;  // sort key, see sortListing()
-        uint32_t offset = 0;
-        unsigned char type = DT_UNKNOWN;  // d_type
-    };
-    std::vector<Raw> raw;
-};
-
-void sortListing(Listing &l)
-{
-    // Most names differ in their first eight bytes: compare those as one
-    // number and fall back to strcmp only on a tie. "." and ".." get the keys
-    // 0 and 1, below any name (no name begins with a NUL byte), so they come
-    // first as on Windows.
-    const char *base = l.names.data();
-    for (Listing::Raw &e : l.raw) {
-        const char *n = base + e.offset;
-        if (isDotOrDotDot(n)) {
-            e.key = n[1] == '\0' ? 0 : 1;
-            continue;
-        }
-        uint64_t key = 0;
-        int i = 0;
-        for (; i < 8 && n[i]; ++i) {
-            key = (key << 8) | static_cast<unsigned char>(n[i]);
-        }
-        e.key = key << (8 * (8 - i));
-    }
-    std::sort(l.raw.begin(), l.raw.end(), [base](const Listing::Raw &a, const Listing::Raw &b) {
-        if (a.key != b.key) {
-            return a.key < b.key;
-        }
-        return std::strcmp(base + a.offset, base + b.offset) < 0;
-    });
-}
-
 // The walk lists every folder twice in a row (its files, then its
 // subfolders). The last folder read is kept, keyed by the directory's
 // identity and times: adding, removing or renaming an entry changes the
@@ -214,7 +167,7 @@ struct ListingCache {
     ino_t ino = 0;
     struct timespec mtim {};
     struct timespec ctim {};
-    std::shared_ptr<const Listing> listing;
+    std::shared_ptr<const FolderEntries> listing;
 };
 
 thread_local ListingCache t_lastListing;
@@ -249,7 +202,7 @@ struct DirListing::Impl {
     Detail detail = Detail::Full;
     bool listDots = true;
 
-    std::shared_ptr<const Listing> listing;
+    std::shared_ptr<const FolderEntries> listing;
     const char *names = nullptr;  // listing->names
     struct Entry {
         int64_t size = 0;
@@ -276,8 +229,15 @@ struct DirListing::Impl {
     }
 
     bool open(const std::string &winPattern);
-    std::shared_ptr<const Listing> readFolder(bool &kernelFs);
+    // The steps of open, in order.
+    bool openResolved(const NativeFolder &folder, const DriveTable &table, std::string &resolved);
+    enum class Below { Opened, Afresh, Failed };
+    Below openBelowResolved(const NativeFolder &folder, std::string &resolved);
+    bool readEntries();
+    void leaveNetworkMountPointsUnasked(const DriveTable &table, const std::string &resolved);
     void select(const std::string &mask, bool skipDots);
+    void examineAllAndClose();
+    std::shared_ptr<const FolderEntries> readFolder(bool &kernelFs);
     void examine(Entry &e);
     bool load(Entry &e);
 };
@@ -350,85 +310,56 @@ int openFolder(const std::string &native, int extraFlags)
 
 bool DirListing::Impl::open(const std::string &winPattern)
 {
-    const std::string winFolder = ExtractFilePath(winPattern);
-    std::string native;
-    char letter = 0;
-    if (winFolder.empty()) {
-        native = ".";
-    } else {
-        native = ToNative(winFolder);
-        if (native.empty() || native.find('\0') != std::string::npos) {
-            return false;
-        }
-        if (winFolder.size() >= 2 && winFolder[1] == ':') {
-            letter = winFolder[0];
-        }
-        // A trailing "/" would make the system follow a link in the last
-        // step even when told not to.
-        while (native.size() > 1 && native.back() == '/') {
-            native.pop_back();
-        }
-    }
-
-    // Drives are disjoint and kernel file systems list nothing; decided on
-    // the text first, so that no autofs point is triggered by opening it.
-    std::string absolute = native;
-    if (absolute.empty() || absolute[0] != '/') {
-        char cwd[4096];
-        if (!::getcwd(cwd, sizeof cwd)) {
-            return false;
-        }
-        absolute = native == "." ? std::string(cwd) : std::string(cwd) + "/" + absolute;
-    }
-    while (absolute.size() > 1 && absolute.back() == '/') {
-        absolute.pop_back();
-    }
-    const DriveTable &table = Drives();
-    if (table.IsForeignOrKernel(letter, absolute)) {
+    const NativeFolder folder = NativeFolderOf(ExtractFilePath(winPattern));
+    if (!folder.ok) {
         return false;
     }
-
-    // Then on the folder as the system resolves it: a link or a ".." on the
-    // way may lead anywhere, onto another drive or into the kernel's folders.
-    ResolvedFolders &known = t_resolved;
-    const size_t lastSlash = absolute.rfind('/');
-    const char *name = absolute.c_str() + lastSlash + 1;
-    const bool plainName = lastSlash != std::string::npos && *name != '\0'
-                           && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
-    const size_t parentLen = lastSlash == 0 ? 1 : lastSlash;
-    std::string resolved;
-    if (known.valid && plainName && absolute.size() > known.base.size()
-        && isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
-        && isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(),
-                            known.deepest.size())) {
-        // Below a folder already resolved: a real folder by this name
-        // resolves to that folder's resolution and the name.
-        fd = openFolder(native, O_NOFOLLOW);
-        if (fd >= 0 && known.base == known.baseResolved) {
-            // The usual case: no link on the way, the text is the folder.
-            resolved = absolute;
-        } else if (fd >= 0) {
-            resolved = known.baseResolved;
-            if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
-                resolved += absolute.c_str() + known.base.size();
-            } else {
-                resolved += absolute.c_str() + known.base.size() + 1;
-            }
-        } else if (errno != ELOOP && errno != ENOTDIR) {
-            return false;
-        }
+    // Drives are disjoint and kernel file systems list nothing; decided on
+    // the text first, so that no autofs point is triggered by opening it.
+    const DriveTable &table = Drives();
+    if (table.IsForeignOrKernel(folder.letter, folder.absolute)) {
+        return false;
     }
-    if (fd < 0) {
+    // Then on the folder as the system resolves it.
+    std::string resolved;
+    if (!openResolved(folder, table, resolved) || !readEntries()) {
+        return false;
+    }
+    leaveNetworkMountPointsUnasked(table, resolved);
+    // Windows lists no "." and ".." at a drive root.
+    const DriveInfo *drive = table.ForNativePath(folder.absolute);
+    const bool atRoot = drive && drive->Root == folder.absolute;
+    select(ExtractFileName(winPattern), atRoot || !listDots);
+    if (detail == Detail::DirsOnly) {
+        examineAllAndClose();
+    }
+    return true;
+}
+
+// Opens the folder and says what it resolves to; false (nothing open) when
+// that lies on another drive or in the kernel's folders: a link or a ".." on
+// the way may lead anywhere.
+bool DirListing::Impl::openResolved(const NativeFolder &folder, const DriveTable &table,
+                                    std::string &resolved)
+{
+    ResolvedFolders &known = t_resolved;
+    const Below below = openBelowResolved(folder, resolved);
+    if (below == Below::Failed) {
+        return false;
+    }
+    const std::string &absolute = folder.absolute;
+    if (below == Below::Afresh) {
         // Resolved by name first, so that a link to an automount point is
         // refused without triggering it; the open below may still race.
-        if (NativeAt::IsShort(native)) {
-            std::unique_ptr<char, decltype(&std::free)> named(::realpath(native.c_str(), nullptr),
+        if (NativeAt::IsShort(folder.open)) {
+            std::unique_ptr<char, decltype(&std::free)> named(::realpath(folder.open.c_str(), nullptr),
                                                               &std::free);
-            if (named && absolute != named.get() && table.IsForeignOrKernel(letter, named.get())) {
+            if (named && absolute != named.get()
+                && table.IsForeignOrKernel(folder.letter, named.get())) {
                 return false;
             }
         }
-        fd = openFolder(native, 0);
+        fd = openFolder(folder.open, 0);
         if (fd < 0) {
             return false;
         }
@@ -443,12 +374,55 @@ bool DirListing::Impl::open(const std::string &winPattern)
         known.baseResolved = resolved;
     }
     known.deepest = absolute;
-    if (resolved != absolute && table.IsForeignOrKernel(letter, resolved)) {
+    if (resolved != absolute && table.IsForeignOrKernel(folder.letter, resolved)) {
         ::close(fd);
         fd = -1;
         return false;
     }
+    return true;
+}
 
+// The walk opens a folder's subfolders by name below it: each is a real
+// folder (opened without following a link in its last step), so it resolves
+// to its parent's resolution and its name, and only the top folder of a walk
+// is ever asked of the system. Afresh when that does not apply (not below
+// the last top folder, or a link by this name), with nothing open.
+DirListing::Impl::Below DirListing::Impl::openBelowResolved(const NativeFolder &folder, std::string &resolved)
+{
+    const ResolvedFolders &known = t_resolved;
+    const std::string &absolute = folder.absolute;
+    const size_t lastSlash = absolute.rfind('/');
+    const char *name = absolute.c_str() + lastSlash + 1;
+    const bool plainName = lastSlash != std::string::npos && *name != '\0'
+                           && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+    const size_t parentLen = lastSlash == 0 ? 1 : lastSlash;
+    if (!known.valid || !plainName || absolute.size() <= known.base.size()
+        || !isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
+        || !isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(), known.deepest.size())) {
+        return Below::Afresh;
+    }
+    fd = openFolder(folder.open, O_NOFOLLOW);
+    if (fd < 0) {
+        return errno == ELOOP || errno == ENOTDIR ? Below::Afresh : Below::Failed;
+    }
+    if (known.base == known.baseResolved) {
+        // The usual case: no link on the way, the text is the folder.
+        resolved = absolute;
+    } else {
+        resolved = known.baseResolved;
+        if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
+            resolved += absolute.c_str() + known.base.size();
+        } else {
+            resolved += absolute.c_str() + known.base.size() + 1;
+        }
+    }
+    return Below::Opened;
+}
+
+// Reads the entries (or takes the last read of this folder); false, with
+// nothing open, for a folder on a kernel file system.
+bool DirListing::Impl::readEntries()
+{
     bool kernelFs = false;
     listing = readFolder(kernelFs);
     if (kernelFs) {
@@ -457,9 +431,14 @@ bool DirListing::Impl::open(const std::string &winPattern)
         return false;
     }
     names = listing->names.data();
+    return true;
+}
 
-    // Network shares mounted in this folder are listed without a stat: a
-    // dead server would hang it.
+// Network shares mounted in this folder are listed without a stat: a dead
+// server would hang it.
+void DirListing::Impl::leaveNetworkMountPointsUnasked(const DriveTable &table,
+                                                      const std::string &resolved)
+{
     for (const DriveInfo &d : table.Drives()) {
         if (d.Type == DRIVE_REMOTE) {
             const size_t slash = d.Root.rfind('/');
@@ -470,26 +449,21 @@ bool DirListing::Impl::open(const std::string &winPattern)
             }
         }
     }
-
-    // Windows lists no "." and ".." at a drive root.
-    const DriveInfo *drive = table.ForNativePath(absolute);
-    const bool atRoot = drive && drive->Root == absolute;
-    select(ExtractFileName(winPattern), atRoot || !listDots);
-
-    // The walk keeps a subfolder listing open for every level it descends;
-    // done at once, such a listing holds no descriptor, so no depth of tree
-    // runs the process out of them.
-    if (detail == Detail::DirsOnly) {
-        for (Entry &e : entries) {
-            examine(e);
-        }
-        ::close(fd);
-        fd = -1;
-    }
-    return true;
 }
 
-std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
+// The walk keeps a subfolder listing open for every level it descends; done
+// at once, such a listing holds no descriptor, so no depth of tree runs the
+// process out of them.
+void DirListing::Impl::examineAllAndClose()
+{
+    for (Entry &e : entries) {
+        examine(e);
+    }
+    ::close(fd);
+    fd = -1;
+}
+
+std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(bool &kernelFs)
 {
     // Taken before the entries are read: a change while they are read then
     // shows in the next listing's look.
@@ -514,33 +488,8 @@ std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
         return nullptr;
     }
 
-    auto fresh = std::make_shared<Listing>();
-    // getdents64 directly spares the DIR allocation and fdopendir's fcntl
-    // calls; one buffer serves every listing (also nested ones) of the thread.
-    thread_local const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kDentsBuffer);
-    for (;;) {
-        const ssize_t got = ::getdents64(fd, buffer.get(), kDentsBuffer);
-        if (got <= 0) {
-            // End, or an error part-way: what was read so far stands.
-            break;
-        }
-        for (ssize_t pos = 0; pos < got;) {
-            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
-            pos += e->d_reclen;
-            if (e->d_ino == 0) {
-                continue;
-            }
-            if (fresh->names.size() > UINT32_MAX - 4096) {
-                continue;
-            }
-            Listing::Raw r;
-            r.offset = uint32_t(fresh->names.size());
-            r.type = e->d_type;
-            fresh->raw.push_back(r);
-            fresh->names.append(e->d_name, std::strlen(e->d_name) + 1);
-        }
-    }
-    sortListing(*fresh);
+    auto fresh = std::make_shared<FolderEntries>();
+    ReadFolderEntries(fd, *fresh);
 
     // A change within the clock step of the directory's last one may leave
     // its times as they are: kept only when they lie in a past second, so any
@@ -560,22 +509,12 @@ std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
 
 void DirListing::Impl::select(const std::string &mask, bool skipDots)
 {
-    const bool all = mask == "*" || mask == "*.*";
-    std::string winName;
-    entries.reserve(listing->raw.size());
-    for (const Listing::Raw &r : listing->raw) {
+    NameMask selected(mask);
+    entries.reserve(listing->entries.size());
+    for (const FolderEntries::Entry &r : listing->entries) {
         const char *name = names + r.offset;
-        if (skipDots && isDotOrDotDot(name)) {
+        if ((skipDots && IsDotOrDotDot(name)) || !selected.Matches(name)) {
             continue;
-        }
-        if (!all) {
-            winName.assign(name);
-            if (winName.find('\\') != std::string::npos) {
-                winName = ToWindows(winName);
-            }
-            if (!MatchesMask(winName, mask)) {
-                continue;
-            }
         }
         Entry e;
         e.offset = r.offset;
@@ -628,7 +567,7 @@ bool DirListing::Impl::load(Entry &e)
     }
     const char *name = names + e.offset;
     int attr = e.attr;
-    if (name[0] == '.' && !isDotOrDotDot(name)) {
+    if (name[0] == '.' && !IsDotOrDotDot(name)) {
         attr |= faHidden;
     }
     // As on Windows: special attributes exclude an entry unless asked for.

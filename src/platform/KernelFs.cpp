@@ -1,5 +1,8 @@
 #include "platform/KernelFs.h"
 
+#include "platform/FileSystems.h"
+#include "platform/MountInfo.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,28 +16,6 @@ namespace Platform {
 
 namespace {
 
-std::string readMountInfo()
-{
-    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    std::string out;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0 || out.size() > (16u << 20)) {
-            break;
-        }
-        out.append(buf, size_t(n));
-    }
-    ::close(fd);
-    return out;
-}
-
 struct DeviceTable {
     std::mutex mutex;
     bool loaded = false;
@@ -43,7 +24,7 @@ struct DeviceTable {
 
     void load()
     {
-        devices = KernelDevicesFromMountInfo(readMountInfo());
+        devices = KernelDevicesFromMountInfo(ReadMountInfo());
         std::sort(devices.kernel.begin(), devices.kernel.end());
         std::sort(devices.all.begin(), devices.all.end());
         loaded = true;
@@ -63,34 +44,31 @@ bool contains(const std::vector<dev_t> &sorted, dev_t dev)
 
 } // namespace
 
-bool IsKernelFsType(long fType)
+bool IsKernelMount(const MountEntry &m)
 {
-    switch (static_cast<unsigned long>(fType)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEVPTS_SUPER_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case PSTOREFS_MAGIC:
-    case BPF_FS_MAGIC:
-    case 0x19800202: // mqueue
-    case HUGETLBFS_MAGIC:
-    case 0x65735543: // fusectl
-    case 0x62656570: // configfs
-    case BINFMTFS_MAGIC:
-    case AUTOFS_SUPER_MAGIC:
-    case EFIVARFS_MAGIC:
-    case 0x67596969: // rpc_pipefs
-    case NSFS_MAGIC:
-    case SELINUX_MAGIC:
-    case SMACK_MAGIC:
-        return true;
-    default:
-        return false;
+    // The folder of device nodes is the kernel's whatever backs it: devtmpfs
+    // normally, a plain tmpfs in many containers.
+    return IsKernelFsName(m.fsType) || m.mountPoint == "/dev";
+}
+
+MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
+{
+    MountDevices out;
+    for (MountEntry &m : ParseMountInfo(mountinfo)) {
+        dev_t dev = 0;
+        if (!ParseDeviceNumber(m.majMin, dev)) {
+            continue;
+        }
+        while (m.mountPoint.size() > 1 && m.mountPoint.back() == '/') {
+            m.mountPoint.pop_back();
+        }
+        out.all.push_back(dev);
+        // The root file system is C: whatever it is.
+        if (IsKernelMount(m) && m.mountPoint != "/") {
+            out.kernel.push_back(dev);
+        }
     }
+    return out;
 }
 
 bool IsKernelDevice(dev_t dev)

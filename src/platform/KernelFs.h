@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/FileSystems.h"
+#include "platform/MountInfo.h"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -11,9 +14,6 @@ struct stat;
 // (/proc/kmsg consumes the kernel's messages) or never ends. Nothing of the
 // program lists or reads them.
 namespace Platform {
-
-// statfs f_type of a kernel file system.
-bool IsKernelFsType(long fType);
 
 // A device number that the mount table gives to a kernel file system, or to
 // whatever is mounted on /dev. devtmpfs reports tmpfs's magic number, so the
@@ -28,6 +28,10 @@ bool IsKernelFileSystem(int fd);
 // The same with an fstat of fd already at hand; checks each device fully
 // only once in a row per thread.
 bool IsKernelFileSystem(int fd, const struct stat &st);
+
+// A mount whose files are the kernel's: a kernel file system (FileSystems.h),
+// or whatever is mounted on /dev. Its mount point may end in "/".
+bool IsKernelMount(const MountEntry &m);
 
 // The parser behind IsKernelDevice: device numbers ("maj:min" as dev_t) of
 // the kernel mounts in /proc/self/mountinfo text, and of every mount at all.

@@ -1,6 +1,7 @@
 #include "search/ReadAhead.h"
 
 #include "platform/DirList.h"
+#include "platform/FolderReader.h"
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
 #include "platform/Paths.h"
@@ -18,7 +19,6 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <mutex>
 #include <queue>
 #include <set>
@@ -66,66 +66,36 @@ int ThreadCount()
     return int(std::min<long>(n, 64));
 }
 
-// File systems whose files belong to another machine: a dead server would
-// hang whoever asks, so the read-ahead never enters them.
-bool IsNetworkFsType(long type)
-{
-    switch (static_cast<unsigned long>(type)) {
-    case NFS_SUPER_MAGIC:
-    case SMB_SUPER_MAGIC:
-    case 0xFF534D42:   // cifs
-    case 0xFE534D42:   // smb2
-    case CODA_SUPER_MAGIC:
-    case 0x5346414F:   // afs
-    case AFS_FS_MAGIC:
-    case 0x00C36400:   // ceph
-    case V9FS_MAGIC:
-    case NCP_SUPER_MAGIC:
-    case 0x65735546:   // fuse (sshfs and the like)
-    case 0x013111A8:   // ibrix
-    case 0x47504653:   // gpfs
-    case 0x0BD00BD0:   // lustre
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 } // namespace
 
-// One folder of the walk's trees, from the moment its parent was listed
-// until the enumeration has passed it and everything below it.
-struct Folder {
-    enum class State { Pending, Listing, Listed };
-    std::vector<uint32_t> key;      // walk order: lexicographic
-    std::string native;             // full native path, no trailing "/"
-    State state = State::Pending;
-    bool ahead = false;             // counted in Shared::listedAhead
-    // What the listing gave: names of the entries the mask selects (files
-    // and folders alike, in the walk's order) and of the subfolders.
-    std::string names;              // NUL-terminated, one after another
-    std::vector<uint32_t> files;    // offsets into names
-    std::vector<unsigned char> fileTypes;
-    std::vector<uint32_t> subs;     // offsets into names
-    // Made when listed. After picking up the walk's place, children[0] is
-    // the folder the walk is in and only the subfolders after it follow.
-    std::vector<std::unique_ptr<Folder>> children;
-    std::string resumeAfter;        // that folder's name, else empty
-};
-
-struct FolderLess {
-    bool operator()(const Folder *a, const Folder *b) const
-    {
-        return a->key < b->key;
-    }
-};
-
 struct ReadAhead::Shared {
+    // One folder of the walk's trees, from the moment its parent was listed
+    // until the enumeration has passed it and everything below it.
+    struct Folder {
+        enum class State { Pending, Listing, Listed };
+        std::vector<uint32_t> key;      // walk order: lexicographic
+        std::string native;             // full native path, no trailing "/"
+        State state = State::Pending;
+        bool ahead = false;             // counted in Shared::listedAhead
+        // What the listing gave: names of the entries the mask selects (files
+        // and folders alike, in the walk's order) and of the subfolders.
+        std::string names;              // NUL-terminated, one after another
+        std::vector<uint32_t> files;    // offsets into names
+        std::vector<unsigned char> fileTypes;
+        std::vector<uint32_t> subs;     // offsets into names
+        // Made when listed. After picking up the walk's place, children[0] is
+        // the folder the walk is in and only the subfolders after it follow.
+        std::vector<std::unique_ptr<Folder>> children;
+        std::string resumeAfter;        // that folder's name, else empty
+    };
+
+    struct FolderLess {
+        bool operator()(const Folder *a, const Folder *b) const
+        {
+            return a->key < b->key;
+        }
+    };
+
     // Set up once on the walk's thread, read-only afterwards.
     std::vector<std::string> rootPaths; // per root, native
     std::vector<std::string> masks;     // per root
@@ -236,7 +206,7 @@ void ReadAhead::Shared::Release()
     }
 }
 
-std::unique_ptr<Folder> ReadAhead::Shared::NewRoot(size_t i)
+std::unique_ptr<ReadAhead::Shared::Folder> ReadAhead::Shared::NewRoot(size_t i)
 {
     auto root = std::make_unique<Folder>();
     root->key = {uint32_t(i)};
@@ -475,7 +445,6 @@ bool ReadAhead::Shared::Wanted(const struct stat &st) const
 
 void ReadAhead::Shared::List(Folder *f)
 {
-    std::vector<uint32_t> dirsSeen;
     auto finish = [&] {
         std::lock_guard<std::mutex> lock(mu);
         f->state = Folder::State::Listed;
@@ -508,48 +477,23 @@ void ReadAhead::Shared::List(Folder *f)
     }
     struct statfs sfs {};
     if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
-        || IsNetworkFsType(sfs.f_type) || Platform::IsKernelFileSystem(fd)) {
+        || Platform::IsNetworkFsType(sfs.f_type) || Platform::IsKernelFileSystem(fd)) {
         ::close(fd);
         finish();
         return;
     }
 
-    // Every entry, sorted by name bytes as the walk's listings are.
-    std::string names;
-    struct Raw {
-        uint32_t offset;
-        unsigned char type;
-    };
-    std::vector<Raw> raw;
-    constexpr size_t kBuffer = 32 << 10;
-    thread_local std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBuffer);
-    while (!cancel.load(std::memory_order_relaxed)) {
-        const ssize_t got = ::getdents64(fd, buffer.get(), kBuffer);
-        if (got <= 0) {
-            break;
-        }
-        for (ssize_t pos = 0; pos < got;) {
-            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
-            pos += e->d_reclen;
-            if (e->d_ino == 0 || IsDotOrDotDot(e->d_name) || names.size() > UINT32_MAX - 4096) {
-                continue;
-            }
-            raw.push_back(Raw{uint32_t(names.size()), e->d_type});
-            names.append(e->d_name, std::strlen(e->d_name) + 1);
-        }
-    }
-    const char *base = names.data();
-    std::sort(raw.begin(), raw.end(), [base](const Raw &a, const Raw &b) {
-        return std::strcmp(base + a.offset, base + b.offset) < 0;
-    });
-
-    const std::string &mask = masks[root];
-    const bool all = mask == "*" || mask == "*.*";
+    // Every entry, in the order and by the mask of the walk's listings.
+    Platform::FolderEntries read;
+    Platform::ReadFolderEntries(fd, read, &cancel);
+    Platform::NameMask mask(masks[root]);
     std::vector<uint32_t> files, subs;
     std::vector<unsigned char> types;
-    std::string winName;
-    for (Raw &r : raw) {
-        const char *name = base + r.offset;
+    for (Platform::FolderEntries::Entry &r : read.entries) {
+        const char *name = read.Name(r);
+        if (Platform::IsDotOrDotDot(name)) {
+            continue;
+        }
         if (r.type == DT_UNKNOWN && !cancel.load(std::memory_order_relaxed)) {
             // The file system does not say: ask (this warms the entry too).
             struct stat st {};
@@ -557,17 +501,7 @@ void ReadAhead::Shared::List(Folder *f)
                 r.type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
             }
         }
-        bool match = all;
-        if (!match) {
-            winName.assign(name);
-            // The walk matches a native "\" in a name as its stand-in (Paths.h).
-            for (size_t k = winName.find('\\'); k != std::string::npos; k = winName.find('\\', k)) {
-                winName.replace(k, 1, Platform::BackslashStandIn);
-                k += std::strlen(Platform::BackslashStandIn);
-            }
-            match = Platform::MatchesMask(winName, mask);
-        }
-        if (match) {
+        if (mask.Matches(name)) {
             files.push_back(r.offset);
             types.push_back(r.type);
         }
@@ -577,7 +511,7 @@ void ReadAhead::Shared::List(Folder *f)
     }
     ::close(fd);
 
-    f->names = std::move(names);
+    f->names = std::move(read.names);
     f->files = std::move(files);
     f->fileTypes = std::move(types);
     f->subs = std::move(subs);
@@ -726,28 +660,10 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     shared->threads = threads;
     shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const std::string winFolder = ExtractFilePath(entries[i]);
-        std::string native;
-        char letter = 0;
-        if (winFolder.empty()) {
-            char cwd[PATH_MAX];
-            native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
-        } else {
-            native = Platform::ToNative(winFolder);
-            if (winFolder.size() >= 2 && winFolder[1] == ':') {
-                letter = winFolder[0];
-            }
-            if (!native.empty() && native[0] != '/') {
-                char cwd[PATH_MAX];
-                native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + native : std::string();
-            }
-        }
-        while (native.size() > 1 && native.back() == '/') {
-            native.pop_back();
-        }
-        if (native.find('\0') != std::string::npos) {
-            native.clear();
-        }
+        // Lists nothing when empty, as the walk's listing of it.
+        const Platform::NativeFolder folder = Platform::NativeFolderOf(ExtractFilePath(entries[i]));
+        const std::string native = folder.ok ? folder.absolute : std::string();
+        const char letter = folder.letter;
         shared->rootPaths.push_back(native);
         shared->masks.push_back(ExtractFileName(entries[i]));
         shared->letters.push_back(letter);
@@ -781,11 +697,8 @@ void ReadAhead::TellPlace(size_t entry, const std::string &folder)
         return;
     }
     s.placeEntry = entry;
-    s.placeFolder = Platform::ToNative(folder);
-    if (!s.placeFolder.empty() && s.placeFolder[0] != '/') {
-        char cwd[PATH_MAX];
-        s.placeFolder = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + s.placeFolder : std::string();
-    }
+    const Platform::NativeFolder native = Platform::NativeFolderOf(folder);
+    s.placeFolder = native.ok ? native.absolute : std::string();
     s.placeStep = m_steps;
     s.placeTold = true;
     s.wantPlace.store(false, std::memory_order_relaxed);
