@@ -25,12 +25,8 @@ class GridDrag : public QObject
 public:
     explicit GridDrag(TAdvStringGrid *grid);
 
-    // file:// URL of a native path: every byte but the unreserved ones and
-    // "/" is percent-encoded, so any name (not UTF-8, holding "%", "#", "?")
-    // comes back byte for byte.
-    static std::string FileUrl(const std::string &nativePath);
     // What a drag of the file at this Windows-form path carries: text/uri-list
-    // (one URL, CRLF-terminated) and text/plain. Null when the path maps to no
+    // (one URL, Platform::FileUrl, CRLF-terminated) and text/plain. Null when the path maps to no
     // native path.
     static std::unique_ptr<QMimeData> MimeForFile(const std::string &winPath);
 

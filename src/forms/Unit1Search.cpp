@@ -6,6 +6,7 @@
 #include "controls/AdvStringGrid.h"
 #include "forms/Unit1Controls.h"
 #include "platform/Errors.h"
+#include "platform/Integers.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"

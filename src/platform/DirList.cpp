@@ -9,10 +9,6 @@
 #include <QChar>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -198,6 +194,7 @@ bool keepsExactTimes(long type)
 
 struct DirListing::Impl {
     int fd = -1;
+    dev_t folderDev = 0;
     int attrMask = faAnyFile;
     Detail detail = Detail::Full;
     bool listDots = true;
@@ -230,14 +227,12 @@ struct DirListing::Impl {
 
     bool open(const std::string &winPattern);
     // The steps of open, in order.
-    bool openResolved(const NativeFolder &folder, const DriveTable &table, std::string &resolved);
-    enum class Below { Opened, Afresh, Failed };
-    Below openBelowResolved(const NativeFolder &folder, std::string &resolved);
-    bool readEntries();
+    bool openJudged(const DriveTable &table, const NativeFolder &folder, std::string &resolved,
+                    struct stat &st);
+    std::shared_ptr<const FolderEntries> readFolder(const struct stat &st);
     void leaveNetworkMountPointsUnasked(const DriveTable &table, const std::string &resolved);
     void select(const std::string &mask, bool skipDots);
     void examineAllAndClose();
-    std::shared_ptr<const FolderEntries> readFolder(bool &kernelFs);
     void examine(Entry &e);
     bool load(Entry &e);
 };
@@ -270,61 +265,20 @@ struct ResolvedFolders {
 
 thread_local ResolvedFolders t_resolved;
 
-// The path an open folder has, as the system resolved it; empty when it
-// cannot say (a path longer than it reports).
-std::string resolvedPathOf(int fd)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    std::string out(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(link, out.data(), out.size());
-    if (n <= 0 || size_t(n) >= out.size() || out[0] != '/') {
-        return {};
-    }
-    out.resize(size_t(n));
-    return out;
-}
-
-int openFolder(const std::string &native, int extraFlags)
-{
-    int fd = -1;
-    int error = 0;
-    {
-        const NativeAt at(native);
-        if (at.Ok()) {
-            do {
-                fd = ::openat(at.Dir(), at.Rest(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
-                                  | extraFlags);
-            } while (fd < 0 && errno == EINTR);
-        }
-        error = errno;
-    }
-    // The caller tells a link (ELOOP) from other failures: not lost to the
-    // close of a folder on the way.
-    errno = error;
-    return fd;
-}
-
 } // namespace
 
 bool DirListing::Impl::open(const std::string &winPattern)
 {
     const NativeFolder folder = NativeFolderOf(ExtractFilePath(winPattern));
-    if (!folder.ok) {
-        return false;
-    }
-    // Drives are disjoint and kernel file systems list nothing; decided on
-    // the text first, so that no autofs point is triggered by opening it.
     const DriveTable &table = Drives();
-    if (table.IsForeignOrKernel(folder.letter, folder.absolute)) {
-        return false;
-    }
-    // Then on the folder as the system resolves it.
+    struct stat st {};
     std::string resolved;
-    if (!openResolved(folder, table, resolved) || !readEntries()) {
+    if (!openJudged(table, folder, resolved, st)) {
         return false;
     }
+    folderDev = st.st_dev;
+    listing = readFolder(st);
+    names = listing->names.data();
     leaveNetworkMountPointsUnasked(table, resolved);
     // Windows lists no "." and ".." at a drive root.
     const DriveInfo *drive = table.ForNativePath(folder.absolute);
@@ -336,102 +290,47 @@ bool DirListing::Impl::open(const std::string &winPattern)
     return true;
 }
 
-// Opens the folder and says what it resolves to; false (nothing open) when
-// that lies on another drive or in the kernel's folders: a link or a ".." on
-// the way may lead anywhere.
-bool DirListing::Impl::openResolved(const NativeFolder &folder, const DriveTable &table,
-                                    std::string &resolved)
+// Opens the folder when the walk may list it (FolderReader.h). The walk
+// opens a folder's subfolders by name below it, so only the top folder of a
+// walk is resolved by the system: every folder from there down to the one
+// opened last was opened by name since.
+bool DirListing::Impl::openJudged(const DriveTable &table, const NativeFolder &folder,
+                                  std::string &resolved, struct stat &st)
 {
     ResolvedFolders &known = t_resolved;
-    const Below below = openBelowResolved(folder, resolved);
-    if (below == Below::Failed) {
-        return false;
-    }
     const std::string &absolute = folder.absolute;
-    if (below == Below::Afresh) {
-        // Resolved by name first, so that a link to an automount point is
-        // refused without triggering it; the open below may still race.
-        if (NativeAt::IsShort(folder.open)) {
-            std::unique_ptr<char, decltype(&std::free)> named(::realpath(folder.open.c_str(), nullptr),
-                                                              &std::free);
-            if (named && absolute != named.get()
-                && table.IsForeignOrKernel(folder.letter, named.get())) {
-                return false;
-            }
-        }
-        fd = openFolder(folder.open, 0);
-        if (fd < 0) {
-            return false;
-        }
-        resolved = resolvedPathOf(fd);
-        if (resolved.empty()) {
-            // Too long for the system to say: the text stands (the walk's
-            // own descent never comes here).
-            resolved = absolute;
-        }
-        known.valid = true;
-        known.base = absolute;
-        known.baseResolved = resolved;
-    }
-    known.deepest = absolute;
-    if (resolved != absolute && table.IsForeignOrKernel(folder.letter, resolved)) {
-        ::close(fd);
-        fd = -1;
-        return false;
-    }
-    return true;
-}
-
-// The walk opens a folder's subfolders by name below it: each is a real
-// folder (opened without following a link in its last step), so it resolves
-// to its parent's resolution and its name, and only the top folder of a walk
-// is ever asked of the system. Afresh when that does not apply (not below
-// the last top folder, or a link by this name), with nothing open.
-DirListing::Impl::Below DirListing::Impl::openBelowResolved(const NativeFolder &folder, std::string &resolved)
-{
-    const ResolvedFolders &known = t_resolved;
-    const std::string &absolute = folder.absolute;
+    std::string below;
     const size_t lastSlash = absolute.rfind('/');
     const char *name = absolute.c_str() + lastSlash + 1;
     const bool plainName = lastSlash != std::string::npos && *name != '\0'
                            && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
     const size_t parentLen = lastSlash == 0 ? 1 : lastSlash;
-    if (!known.valid || !plainName || absolute.size() <= known.base.size()
-        || !isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
-        || !isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(), known.deepest.size())) {
-        return Below::Afresh;
-    }
-    fd = openFolder(folder.open, O_NOFOLLOW);
-    if (fd < 0) {
-        return errno == ELOOP || errno == ENOTDIR ? Below::Afresh : Below::Failed;
-    }
-    if (known.base == known.baseResolved) {
-        // The usual case: no link on the way, the text is the folder.
-        resolved = absolute;
-    } else {
-        resolved = known.baseResolved;
-        if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
-            resolved += absolute.c_str() + known.base.size();
+    if (folder.ok && known.valid && plainName && absolute.size() > known.base.size()
+        && isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
+        && isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(), known.deepest.size())) {
+        if (known.base == known.baseResolved) {
+            // The usual case: no link on the way, the text is the folder.
+            below = absolute;
         } else {
-            resolved += absolute.c_str() + known.base.size() + 1;
+            below = known.baseResolved;
+            if (below.back() != '/' || absolute[known.base.size()] != '/') {
+                below += absolute.c_str() + known.base.size();
+            } else {
+                below += absolute.c_str() + known.base.size() + 1;
+            }
         }
     }
-    return Below::Opened;
-}
-
-// Reads the entries (or takes the last read of this folder); false, with
-// nothing open, for a folder on a kernel file system.
-bool DirListing::Impl::readEntries()
-{
-    bool kernelFs = false;
-    listing = readFolder(kernelFs);
-    if (kernelFs) {
-        ::close(fd);
-        fd = -1;
-        return false;
+    bool afresh = false;
+    fd = OpenListableFolder(table, folder, below, resolved, st, &afresh);
+    if (afresh) {
+        known.valid = true;
+        known.base = absolute;
+        known.baseResolved = resolved;
     }
-    names = listing->names.data();
-    return true;
+    if (afresh || fd >= 0) {
+        known.deepest = absolute;
+    }
+    return fd >= 0;
 }
 
 // Network shares mounted in this folder are listed without a stat: a dead
@@ -463,31 +362,16 @@ void DirListing::Impl::examineAllAndClose()
     fd = -1;
 }
 
-std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(bool &kernelFs)
+// The folder's entries, or the last read of it when it cannot have changed
+// since. st: its fstat, taken before the entries are read, so that a change
+// while they are read shows in the next listing's look.
+std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct stat &st)
 {
-    // Taken before the entries are read: a change while they are read then
-    // shows in the next listing's look.
-    struct stat st {};
-    const bool haveStat = ::fstat(fd, &st) == 0;
-    // devtmpfs shows tmpfs's magic number; the mount table knows its device.
-    if (!haveStat || IsKernelDevice(st.st_dev)) {
-        kernelFs = true;
-        return nullptr;
-    }
     ListingCache &cache = t_lastListing;
-    if (haveStat && cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
+    if (cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
         && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
-        // Only folders of a checked file system are kept.
         return cache.listing;
     }
-    // Also catches a kernel file system reached through a symbolic link.
-    struct statfs sfs {};
-    const bool haveFs = ::fstatfs(fd, &sfs) == 0;
-    if (haveFs && IsKernelFsType(sfs.f_type)) {
-        kernelFs = true;
-        return nullptr;
-    }
-
     auto fresh = std::make_shared<FolderEntries>();
     ReadFolderEntries(fd, *fresh);
 
@@ -496,7 +380,8 @@ std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(bool &kernelFs
     // later change must move them (also on file systems that store seconds).
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    if (haveStat && haveFs && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
+    struct statfs sfs {};
+    if (::fstatfs(fd, &sfs) == 0 && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
         && st.st_ctim.tv_sec < now.tv_sec) {
         cache.dev = st.st_dev;
         cache.ino = st.st_ino;
@@ -540,6 +425,12 @@ void DirListing::Impl::examine(Entry &e)
     struct stat st {};
     if (fd < 0 || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // Gone since it was listed.
+        e.gone = true;
+        return;
+    }
+    // A file mounted here from the kernel's territory (a bind mount of one
+    // of its files) is the kernel's: not listed, so nothing probes or opens it.
+    if (st.st_dev != folderDev && !S_ISDIR(st.st_mode) && IsKernelDevice(st.st_dev)) {
         e.gone = true;
         return;
     }

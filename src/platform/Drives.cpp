@@ -1,5 +1,6 @@
 #include "platform/Drives.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/FileSystems.h"
 #include "platform/KernelFs.h"
 #include "platform/MountInfo.h"
@@ -71,28 +72,6 @@ std::string trimRoot(std::string root)
     return root;
 }
 
-std::string readSmallFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    std::string out;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n <= 0) {
-            break;
-        }
-        out.append(buf, size_t(n));
-        if (out.size() > (16u << 20)) {
-            break;
-        }
-    }
-    ::close(fd);
-    return out;
-}
-
 std::string realPath(const std::string &path)
 {
     std::unique_ptr<char, decltype(&free)> p(::realpath(path.c_str(), nullptr), &free);
@@ -129,11 +108,11 @@ bool systemRemovable(const std::string &majMin)
         return false;
     }
     const std::string base = "/sys/dev/block/" + majMin;
-    std::string own = readSmallFile(base + "/removable");
+    std::string own = ReadSmallFile(base + "/removable");
     if (!own.empty()) {
         return own[0] == '1';
     }
-    const std::string parent = readSmallFile(base + "/../removable");
+    const std::string parent = ReadSmallFile(base + "/../removable");
     return !parent.empty() && parent[0] == '1';
 }
 

@@ -1,9 +1,17 @@
 #include "platform/FolderReader.h"
 
 #include "platform/DirList.h"
+#include "platform/Drives.h"
+#include "platform/KernelFs.h"
+#include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <climits>
 #include <cstring>
 #include <dirent.h>
@@ -129,6 +137,82 @@ NativeFolder NativeFolderOf(const std::string &winFolder)
     }
     f.ok = true;
     return f;
+}
+
+namespace {
+
+int openFolder(const std::string &native, int extraFlags)
+{
+    int fd = -1;
+    int error = 0;
+    {
+        const NativeAt at(native);
+        if (at.Ok()) {
+            do {
+                fd = ::openat(at.Dir(), at.Rest(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
+                                  | extraFlags);
+            } while (fd < 0 && errno == EINTR);
+        }
+        error = errno;
+    }
+    // The caller tells a link (ELOOP) from other failures: not lost to the
+    // close of a folder on the way.
+    errno = error;
+    return fd;
+}
+
+} // namespace
+
+int OpenListableFolder(const DriveTable &table, const NativeFolder &folder, const std::string &below,
+                       std::string &resolved, struct stat &st, bool *afresh)
+{
+    if (afresh) {
+        *afresh = false;
+    }
+    const std::string &absolute = folder.absolute;
+    if (!folder.ok || table.IsForeignOrKernel(folder.letter, absolute)) {
+        return -1;
+    }
+    int fd = -1;
+    if (!below.empty()) {
+        fd = openFolder(folder.open, O_NOFOLLOW);
+        if (fd >= 0) {
+            resolved = below;
+        } else if (errno != ELOOP && errno != ENOTDIR) {
+            return -1;
+        }
+    }
+    if (fd < 0) {
+        // Resolved by name first, so that a link to an automount point is
+        // refused without triggering it; the open below may still race.
+        if (NativeAt::IsShort(folder.open)) {
+            std::unique_ptr<char, decltype(&std::free)> named(::realpath(folder.open.c_str(), nullptr),
+                                                              &std::free);
+            if (named && absolute != named.get() && table.IsForeignOrKernel(folder.letter, named.get())) {
+                return -1;
+            }
+        }
+        fd = openFolder(folder.open, 0);
+        if (fd < 0) {
+            return -1;
+        }
+        resolved = ResolvedPathOf(fd);
+        if (resolved.empty()) {
+            // Too long for the system to say: the text stands (the walk's
+            // own descent never comes here).
+            resolved = absolute;
+        }
+        if (afresh) {
+            *afresh = true;
+        }
+    }
+    if ((resolved != absolute && table.IsForeignOrKernel(folder.letter, resolved))
+        || ::fstat(fd, &st) != 0 || IsKernelTerritory(fd, st)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace Platform

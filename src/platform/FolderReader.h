@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 // Reading a folder the way the walk sees it, shared by the walk's listings
 // (DirList.h) and the read-ahead that warms the cache ahead of them, so the
 // two can never disagree on which entries a folder has, in which order, and
@@ -60,5 +62,23 @@ struct NativeFolder {
     char letter = 0;        // the path's drive letter as written, 0 for none
 };
 NativeFolder NativeFolderOf(const std::string &winFolder);
+
+class DriveTable;
+
+// The one judgement of a folder before it is listed, made alike for the walk
+// and the read-ahead: a folder on another drive than its path's letter, or
+// in the kernel's territory (KernelFs.h), lists nothing. Judged on the
+// path's text first, so that no autofs point is triggered by opening it;
+// then on the folder as the system resolves it (a link or a ".." on the way
+// may lead anywhere), and on the opened folder's device and file system.
+//
+// `below`: what the folder resolves to when it is a real folder below one
+// judged already (that folder's resolution and the names below it); it is
+// then opened without following a link in its last step. Empty, or when a
+// link has that name, the folder is resolved afresh (and *afresh is set).
+// Gives the open descriptor (st its fstat, resolved its path as resolved),
+// or -1 with nothing open.
+int OpenListableFolder(const DriveTable &table, const NativeFolder &folder, const std::string &below,
+                       std::string &resolved, struct stat &st, bool *afresh = nullptr);
 
 } // namespace Platform

@@ -2,11 +2,15 @@
 
 #include "platform/FileSystems.h"
 #include "platform/MountInfo.h"
+#include "platform/NativeAt.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -26,6 +30,7 @@ struct DeviceTable {
     {
         devices = KernelDevicesFromMountInfo(ReadMountInfo());
         std::sort(devices.kernel.begin(), devices.kernel.end());
+        std::sort(devices.partly.begin(), devices.partly.end());
         std::sort(devices.all.begin(), devices.all.end());
         loaded = true;
     }
@@ -42,6 +47,42 @@ bool contains(const std::vector<dev_t> &sorted, dev_t dev)
     return std::binary_search(sorted.begin(), sorted.end(), dev);
 }
 
+// `path` is `point` or lies beneath it (whole components).
+bool isBeneath(const std::string &path, const std::string &point)
+{
+    if (path.size() < point.size() || path.compare(0, point.size(), point) != 0) {
+        return false;
+    }
+    return path.size() == point.size() || path[point.size()] == '/' || point == "/";
+}
+
+enum class DeviceKind { Other, Kernel, Partly };
+
+DeviceKind kindOf(dev_t dev)
+{
+    DeviceTable &t = deviceTable();
+    const std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.loaded) {
+        t.load();
+    }
+    const auto known = [&t](dev_t d) {
+        return contains(t.devices.kernel, d) ? DeviceKind::Kernel
+               : contains(t.devices.partly, d) ? DeviceKind::Partly
+                                                : DeviceKind::Other;
+    };
+    const DeviceKind kind = known(dev);
+    if (kind != DeviceKind::Other || contains(t.devices.all, dev) || contains(t.askedAgain, dev)) {
+        return kind;
+    }
+    // Mounted since the table was read, or a device the table never names
+    // (btrfs subvolumes): read it again, once per such device.
+    t.load();
+    if (!contains(t.devices.all, dev)) {
+        t.askedAgain.insert(std::upper_bound(t.askedAgain.begin(), t.askedAgain.end(), dev), dev);
+    }
+    return known(dev);
+}
+
 } // namespace
 
 bool IsKernelMount(const MountEntry &m)
@@ -53,19 +94,47 @@ bool IsKernelMount(const MountEntry &m)
 
 MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
 {
+    std::vector<MountEntry> mounts = ParseMountInfo(mountinfo);
     MountDevices out;
-    for (MountEntry &m : ParseMountInfo(mountinfo)) {
+    for (MountEntry &m : mounts) {
+        while (m.mountPoint.size() > 1 && m.mountPoint.back() == '/') {
+            m.mountPoint.pop_back();
+        }
+        // The root file system is C: whatever it is.
+        if (IsKernelMount(m) && m.mountPoint != "/") {
+            out.points.push_back(m.mountPoint);
+        }
+    }
+    struct Seen {
+        bool kernelType = false;
+        bool inside = false;
+        bool outside = false;
+    };
+    std::vector<std::pair<dev_t, Seen>> devices;
+    for (const MountEntry &m : mounts) {
         dev_t dev = 0;
         if (!ParseDeviceNumber(m.majMin, dev)) {
             continue;
         }
-        while (m.mountPoint.size() > 1 && m.mountPoint.back() == '/') {
-            m.mountPoint.pop_back();
+        auto it = std::find_if(devices.begin(), devices.end(),
+                               [dev](const auto &d) { return d.first == dev; });
+        if (it == devices.end()) {
+            out.all.push_back(dev);
+            devices.emplace_back(dev, Seen());
+            it = devices.end() - 1;
         }
-        out.all.push_back(dev);
-        // The root file system is C: whatever it is.
-        if (IsKernelMount(m) && m.mountPoint != "/") {
+        const bool inside = m.mountPoint != "/"
+                            && std::any_of(out.points.begin(), out.points.end(),
+                                           [&m](const std::string &p) { return isBeneath(m.mountPoint, p); });
+        it->second.kernelType |= inside && IsKernelFsName(m.fsType);
+        it->second.inside |= inside;
+        it->second.outside |= !inside;
+    }
+    for (const auto &[dev, seen] : devices) {
+        if (seen.kernelType || (seen.inside && !seen.outside)) {
             out.kernel.push_back(dev);
+        } else if (seen.inside) {
+            out.partly.push_back(dev);
         }
     }
     return out;
@@ -73,36 +142,46 @@ MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
 
 bool IsKernelDevice(dev_t dev)
 {
+    return kindOf(dev) == DeviceKind::Kernel;
+}
+
+bool IsKernelPath(const std::string &resolvedPath)
+{
     DeviceTable &t = deviceTable();
     const std::lock_guard<std::mutex> lock(t.mutex);
     if (!t.loaded) {
         t.load();
     }
-    if (contains(t.devices.kernel, dev)) {
-        return true;
-    }
-    if (contains(t.devices.all, dev) || contains(t.askedAgain, dev)) {
-        return false;
-    }
-    // Mounted since the table was read, or a device the table never names
-    // (btrfs subvolumes): read it again, once per such device.
-    t.load();
-    if (!contains(t.devices.all, dev)) {
-        t.askedAgain.insert(std::upper_bound(t.askedAgain.begin(), t.askedAgain.end(), dev), dev);
-    }
-    return contains(t.devices.kernel, dev);
+    return std::any_of(t.devices.points.begin(), t.devices.points.end(),
+                       [&resolvedPath](const std::string &p) { return isBeneath(resolvedPath, p); });
 }
 
-bool IsKernelFileSystem(int fd)
+bool IsKernelTerritory(const std::string &nativePath, const struct stat &st)
+{
+    switch (kindOf(st.st_dev)) {
+    case DeviceKind::Kernel:
+        return true;
+    case DeviceKind::Other:
+        return false;
+    case DeviceKind::Partly:
+        break;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(nativePath.c_str(), nullptr),
+                                                         &std::free);
+    // Unsure is refused.
+    return !resolved || IsKernelPath(resolved.get());
+}
+
+bool IsKernelTerritory(int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         return true;
     }
-    return IsKernelFileSystem(fd, st);
+    return IsKernelTerritory(fd, st);
 }
 
-bool IsKernelFileSystem(int fd, const struct stat &st)
+bool IsKernelTerritory(int fd, const struct stat &st)
 {
     // Files are opened folder after folder on the same device: one full
     // check per device in a row is enough.
@@ -112,8 +191,18 @@ bool IsKernelFileSystem(int fd, const struct stat &st)
         return false;
     }
     struct statfs sfs {};
-    if (::fstatfs(fd, &sfs) != 0 || IsKernelFsType(sfs.f_type) || IsKernelDevice(st.st_dev)) {
+    if (::fstatfs(fd, &sfs) != 0 || IsKernelFsType(sfs.f_type)) {
         return true;
+    }
+    switch (kindOf(st.st_dev)) {
+    case DeviceKind::Kernel:
+        return true;
+    case DeviceKind::Partly: {
+        const std::string resolved = ResolvedPathOf(fd);
+        return resolved.empty() || IsKernelPath(resolved);
+    }
+    case DeviceKind::Other:
+        break;
     }
     lastGood = st.st_dev;
     haveLastGood = true;

@@ -1,13 +1,12 @@
 #include "platform/MountInfo.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <sstream>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace Platform {
 
@@ -76,24 +75,7 @@ std::vector<MountEntry> ParseMountInfo(const std::string &mountinfo)
 
 std::string ReadMountInfo()
 {
-    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    std::string out;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0 || out.size() > (16u << 20)) {
-            break;
-        }
-        out.append(buf, size_t(n));
-    }
-    ::close(fd);
-    return out;
+    return ReadSmallFile("/proc/self/mountinfo");
 }
 
 bool ParseDeviceNumber(const std::string &majMin, dev_t &dev)

@@ -5,6 +5,7 @@
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
 #include "platform/Paths.h"
+#include "search/FilterModes.h"
 #include "search/SearchRun.h"
 
 #include <algorithm>
@@ -75,6 +76,10 @@ struct ReadAhead::Shared {
         enum class State { Pending, Listing, Listed };
         std::vector<uint32_t> key;      // walk order: lexicographic
         std::string native;             // full native path, no trailing "/"
+        // What it resolves to as a real folder below its parent (judged
+        // already), else empty: then it is resolved afresh.
+        std::string below;
+        std::string resolved;           // once listed
         State state = State::Pending;
         bool ahead = false;             // counted in Shared::listedAhead
         // What the listing gave: names of the entries the mask selects (files
@@ -235,6 +240,9 @@ void ReadAhead::Shared::AddChildren(Folder *f)
         child->key = f->key;
         child->key.push_back(uint32_t(f->children.size()));
         child->native = Join(f->native, f->names.data() + f->subs[j]);
+        if (!f->resolved.empty()) {
+            child->below = Join(f->resolved, f->names.data() + f->subs[j]);
+        }
         pending.insert(child.get());
         f->children.push_back(std::move(child));
     }
@@ -429,14 +437,12 @@ bool ReadAhead::Shared::Wanted(const struct stat &st) const
                            criteria.sizeSecond)) {
         return false;
     }
-    if (criteria.dateMode != "Include all") {
-        // Midnight of the file's local day, as the date test sees it; dates
-        // the probe shows as today are left to the walk.
+    // Every mode but one that passes all compares the file's day.
+    const FilterMode *dateMode = FindMode(DateModes(), criteria.dateMode);
+    if (!dateMode || dateMode->test != FilterMode::Test::All) {
+        // Midnight of the file's local day, as the date test sees it.
         const TDateTime day = std::floor(UnixToDateTime(st.st_mtim.tv_sec));
-        int year = 0, month = 0, mday = 0;
-        DecodeDate(day, year, month, mday);
-        if (year > 1980 && year < 2107
-            && !DateFilterAccepts(criteria.dateMode, day, criteria.dateFirst, criteria.dateSecond)) {
+        if (!DateFilterAccepts(criteria.dateMode, day, criteria.dateFirst, criteria.dateSecond)) {
             return false;
         }
     }
@@ -457,31 +463,34 @@ void ReadAhead::Shared::List(Folder *f)
 
     const std::string &path = f->native;
     const size_t root = f->key[0];
-    const char letter = letters[root];
-    // As the walk's listing: another drive's folder or a kernel file
-    // system's lists nothing; a network share is not even opened.
+    // A network share is not even opened; otherwise judged as the walk's
+    // listing judges it, so that no folder it leaves alone (another drive's,
+    // the kernel's, also through a link) is listed here.
     if (path.size() >= PATH_MAX || drives.IsNetworkRoot(path)
-        || drives.IsForeignOrKernel(letter, path)) {
+        || cancel.load(std::memory_order_relaxed)) {
         finish();
         return;
     }
-    if (cancel.load(std::memory_order_relaxed)) {
-        finish();
-        return;
-    }
-    const int fd = ::open(path.c_str(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    Platform::NativeFolder folder;
+    folder.ok = true;
+    folder.open = path;
+    folder.absolute = path;
+    folder.letter = letters[root];
+    struct stat st {};
+    std::string resolved;
+    const int fd = Platform::OpenListableFolder(drives, folder, f->below, resolved, st);
     if (fd < 0) {
         finish();
         return;
     }
     struct statfs sfs {};
     if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
-        || Platform::IsNetworkFsType(sfs.f_type) || Platform::IsKernelFileSystem(fd)) {
+        || Platform::IsNetworkFsType(sfs.f_type)) {
         ::close(fd);
         finish();
         return;
     }
+    f->resolved = std::move(resolved);
 
     // Every entry, in the order and by the mask of the walk's listings.
     Platform::FolderEntries read;
