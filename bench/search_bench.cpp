@@ -23,7 +23,7 @@
 
 #include "common/BenchUtil.h"
 #include "platform/Paths.h"
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 
 #include <QGuiApplication>
 #include <QTimer>

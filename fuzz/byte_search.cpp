@@ -3,7 +3,7 @@
 // the vector loads see every alignment and every tail length.
 #include "FuzzCheck.h"
 
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 
 #include <cstdint>
 #include <cstring>

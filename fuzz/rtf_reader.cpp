@@ -5,7 +5,8 @@
 // front, so the fuzzer's effort goes into the reader and not its check.
 #include "FuzzCheck.h"
 
-#include "platform/RtfReader.h"
+#include "text/Cp1252.h"
+#include "text/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -29,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     std::string bytes(reinterpret_cast<const char *>(data), size);
-    if (!Platform::IsRichText(bytes)) {
+    if (!Text::IsRichText(bytes)) {
         bytes.insert(0, "{\\rtf1 ");
     }
-    FUZZ_CHECK(Platform::IsRichText(bytes));
+    FUZZ_CHECK(Text::IsRichText(bytes));
 
-    Platform::RichText rich;
+    Text::RichText rich;
     int asked = 0;
-    FUZZ_CHECK(Platform::ReadRtf(bytes, rich, [&] { ++asked; return true; }));
+    FUZZ_CHECK(Text::ReadRtf(bytes, rich, [&] { ++asked; return true; }));
     int previous = -1;
-    for (const Platform::RichText::Run &run : rich.Runs) {
+    for (const Text::RichText::Run &run : rich.Runs) {
         FUZZ_CHECK(run.Start >= 0 && run.Start <= rich.Text.size());
         FUZZ_CHECK(run.Start >= previous);
         FUZZ_CHECK(run.Format >= 0 && size_t(run.Format) < rich.Formats.size());
@@ -47,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QTextDocument document;
     document.setUndoRedoEnabled(false);
-    Platform::ReadRtf(bytes, document);
+    Text::ReadRtf(bytes, document);
     (void)document.toPlainText();
-    (void)Platform::DecodeCp1252(std::string_view(bytes).substr(0, 64));
+    (void)Text::DecodeCp1252(std::string_view(bytes).substr(0, 64));
     return 0;
 }

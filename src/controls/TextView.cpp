@@ -46,7 +46,7 @@ TextView::TextView(QWidget *parent) : QAbstractScrollArea(parent)
 
 TextView::~TextView() = default;
 
-void TextView::SetContent(Platform::RichText content)
+void TextView::SetContent(Text::RichText content)
 {
     m_text = std::move(content.Text);
     m_formats = std::move(content.Formats);
@@ -205,7 +205,7 @@ const TextView::Laid &TextView::LaidOut(int piece) const
     QList<QTextLayout::FormatRange> ranges;
     if (!m_runs.empty()) {
         auto run = std::upper_bound(m_runs.begin(), m_runs.end(), start,
-                                    [](int pos, const Platform::RichText::Run &r) { return pos < r.Start; });
+                                    [](int pos, const Text::RichText::Run &r) { return pos < r.Start; });
         if (run != m_runs.begin()) {
             --run;
         }
@@ -401,7 +401,7 @@ QTextCharFormat TextView::FormatAt(int position) const
     QTextCharFormat format;
     if (!m_runs.empty()) {
         auto run = std::upper_bound(m_runs.begin(), m_runs.end(), position,
-                                    [](int pos, const Platform::RichText::Run &r) { return pos < r.Start; });
+                                    [](int pos, const Text::RichText::Run &r) { return pos < r.Start; });
         if (run != m_runs.begin()) {
             format = m_formats[size_t((run - 1)->Format)];
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RtfReader.h"
+#include "text/RtfReader.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -36,7 +36,7 @@ public:
     ~TextView() override;
 
     // Replaces the text, its formats, the marks and the selection.
-    void SetContent(Platform::RichText content);
+    void SetContent(Text::RichText content);
     // Ranges [starts[i], ends[i]) drawn in `color`; sorted and not overlapping.
     // With `ends` empty every range is `length` characters long.
     void SetMarks(std::vector<int> starts, std::vector<int> ends, int length, const QColor &color);
@@ -107,7 +107,7 @@ private:
 
     QString m_text;
     std::vector<QTextCharFormat> m_formats;
-    std::vector<Platform::RichText::Run> m_runs;
+    std::vector<Text::RichText::Run> m_runs;
     std::vector<int> m_pieces;  // start of each piece
 
     std::vector<int> m_markStarts;

@@ -7,9 +7,8 @@
 #include "platform/Errors.h"
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
-#include "platform/RtfReader.h"
 #include "platform/Text.h"
-#include "search/ByteSearch.h"
+#include "text/ViewedContent.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -22,7 +21,6 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStringDecoder>
 #include <QTextEdit>
 #include <QMetaObject>
 #include <QToolBar>
@@ -58,10 +56,6 @@ private:
 {
     throw EStreamError("Failed to Load Stream");
 }
-
-// Thrown when the window closed while its file was loading.
-struct LoadStopped {
-};
 
 // The text view: its context menu is the viewer's popup menu.
 class TRichEdit : public TextView
@@ -173,54 +167,6 @@ std::string ReadViewedFile(const std::string &winPath, const std::function<bool(
         failedToLoad();
     }
     return bytes;
-}
-
-bool IsUtf16Text(std::string_view bytes)
-{
-    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
-}
-
-QString DecodeViewedText(std::string_view bytes)
-{
-    if (IsUtf16Text(bytes)) {
-        QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return dec.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
-    }
-    return Platform::DecodeShownText(bytes);
-}
-
-std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle)
-{
-    std::vector<int> starts;
-    if (needle.empty()) {
-        return starts;
-    }
-    const ByteSearcher searcher(needle.data(), needle.size());
-    const char *const begin = bytes.data();
-    const char *const end = begin + bytes.size();
-    for (const char *at = begin; at < end;) {
-        const char *hit = searcher.Find(at, size_t(end - at));
-        if (!hit) {
-            break;
-        }
-        starts.push_back(int(hit - begin));
-        at = hit + needle.size();
-    }
-    return starts;
-}
-
-std::vector<int> FindTextOccurrences(const QString &shown, const QString &text)
-{
-    std::vector<int> positions;
-    if (text.isEmpty()) {
-        return positions;
-    }
-    const qsizetype len = text.size();
-    for (qsizetype at = shown.indexOf(text, 0, Qt::CaseSensitive); at >= 0;
-         at = shown.indexOf(text, at + len, Qt::CaseSensitive)) {
-        positions.push_back(int(at));
-    }
-    return positions;
 }
 
 // ---------------------------------------------------------------------- window
@@ -336,71 +282,30 @@ void TForm2::FormActivate()
         QCoreApplication::processEvents();
         return isVisible();
     };
-    const auto step = [&keepGoing] {
-        if (!keepGoing()) {
-            throw LoadStopped();
-        }
-    };
 
+    // Built apart from the view; the view keeps its content if this fails.
+    bool stopped = false;
+    std::string bytes = ReadViewedFile(path, keepGoing, &stopped);
+    if (stopped) {
+        return;
+    }
+    const std::string findText = GetFindText ? GetFindText() : std::string();
+    Text::ViewedContent content;
     try {
-        // Built apart from the view; the view keeps its content if this fails.
-        bool stopped = false;
-        std::string bytes = ReadViewedFile(path, keepGoing, &stopped);
-        if (stopped) {
+        if (!Text::BuildViewedContent(std::move(bytes), findText, keepGoing, content)) {
             return;
         }
-        const std::string findText = GetFindText ? GetFindText() : std::string();
-        Platform::RichText content;
-        std::vector<int> starts;
-        std::vector<int> ends;
-        int length = 0;
-        try {
-            if (Platform::IsRichText(bytes) || IsUtf16Text(bytes)) {
-                // Shown text that is not the file's bytes: marked on its characters.
-                if (Platform::IsRichText(bytes)) {
-                    if (!Platform::ReadRtf(bytes, content, keepGoing)) {
-                        return;
-                    }
-                } else {
-                    content.Text = DecodeViewedText(bytes);
-                }
-                std::string().swap(bytes);
-                step();
-                const QString t = Platform::ToQString(findText);
-                starts = FindTextOccurrences(content.Text, t);
-                length = int(t.size());
-            } else {
-                // Marked where the content search finds the text: on the bytes.
-                starts = FindByteOccurrences(bytes, findText);
-                step();
-                content.Text = Platform::DecodeShownText(bytes, &starts, int(findText.size()), &ends);
-                std::string().swap(bytes);
-                length = ends.empty() ? 0 : ends.front() - starts.front();
-                for (size_t i = 0; i < starts.size(); ++i) {
-                    if (ends[i] - starts[i] != length) {
-                        length = -1;  // lengths differ: keep each end
-                        break;
-                    }
-                }
-                if (length >= 0) {
-                    std::vector<int>().swap(ends);
-                }
-            }
-            step();
-        } catch (const std::bad_alloc &) {
-            failedToLoad();
-        }
-        RichEdit1->SetContent(std::move(content));
-        RichEdit1->SetMarks(std::move(starts), std::move(ends), std::max(length, 0),
-                            QColor(255, 0, 0));
+    } catch (const std::bad_alloc &) {
+        failedToLoad();
+    }
+    RichEdit1->SetContent(std::move(content.Content));
+    RichEdit1->SetMarks(std::move(content.Starts), std::move(content.Ends), content.Length,
+                        QColor(255, 0, 0));
 
-        if (!RichEdit1->MarkStarts().empty()) {
-            SelectMark(0);
-        } else {
-            Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
-        }
-    } catch (const LoadStopped &) {
-        // Closed while loading: nothing more to show.
+    if (!RichEdit1->MarkStarts().empty()) {
+        SelectMark(0);
+    } else {
+        Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
     }
 }
 

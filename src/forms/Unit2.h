@@ -80,19 +80,3 @@ private:
 // and returns what it has so far with `stopped` set.
 std::string ReadViewedFile(const std::string &winPath,
                            const std::function<bool()> &keepGoing = {}, bool *stopped = nullptr);
-
-// Text of a file that is not rich text, for display: UTF-16 with its
-// byte-order mark, else decoded sequence by sequence (Platform::DecodeShownText).
-QString DecodeViewedText(std::string_view bytes);
-
-// True when the viewer shows the bytes as UTF-16 text (they begin with its
-// byte-order mark); such text is marked on its characters, not its bytes.
-bool IsUtf16Text(std::string_view bytes);
-
-// Start offsets of every non-overlapping occurrence of `needle` in `bytes`,
-// left to right, matched byte for byte as the content search matches.
-std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle);
-
-// Start positions of every non-overlapping, case-sensitive occurrence of
-// `text` in `shown`, left to right.
-std::vector<int> FindTextOccurrences(const QString &shown, const QString &text);

@@ -5,6 +5,7 @@
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
+#include "text/Utf8.h"
 
 #include <QChar>
 
@@ -28,43 +29,14 @@ namespace {
 // valid UTF-8, mapped to a code point no valid character can take.
 char32_t decodeChar(const std::string &s, size_t &i)
 {
-    const unsigned char b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
+    const auto *p = reinterpret_cast<const unsigned char *>(s.data()) + i;
+    const int len = Text::Utf8SequenceLength(p, s.size() - i);
+    if (len == 0) {
         ++i;
-        return b0;
+        return 0xDC00 | p[0];
     }
-    int len = 0;
-    char32_t cp = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-    }
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xDC00 | b0;
-    }
-    for (int k = 1; k < len; ++k) {
-        const unsigned char b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xDC00 | b0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are invalid too.
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))
-        || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xDC00 | b0;
-    }
-    i += len;
-    return cp;
+    i += size_t(len);
+    return Text::Utf8CodePoint(p, len);
 }
 
 inline char asciiLower(char c)

@@ -2,7 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 #include "search/ProbeCache.h"
 
 #include <cerrno>

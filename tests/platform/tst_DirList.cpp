@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include "DrivesInUse.h"
+#include "OpenWatch.h"
 #include "TempTree.h"
 #include "TestFiles.h"
 
@@ -99,6 +100,10 @@ private slots:
     void resolvedBeforeDecided();
     void linksStayOnTheirDrive();
     void linkToAnAutomountPoint();
+    void listingsThroughLinks_data();
+    void listingsThroughLinks();
+    void longPathWithDoubledSeparators_data();
+    void longPathWithDoubledSeparators();
     void closesEverything();
     void deepWalkHoldsNoDescriptors();
     void statRegularFile_data();
@@ -193,6 +198,10 @@ void tst_DirList::matchesMask_data()
     QTest::newRow("invalid bytes differ") << QByteArray("a\xff") << QByteArray("a\xfe") << false;
     QTest::newRow("truncated sequence") << QByteArray("\xc3") << QByteArray("*") << true;
     QTest::newRow("truncated vs valid") << QByteArray("\xc3") << QByteArray("\xc3\xa4") << false;
+    QTest::newRow("top of Unicode is one character") << QByteArray("\xF4\x8F\xBF\xBF") << QByteArray("?")
+                                                     << true;
+    QTest::newRow("past the top: four bytes") << QByteArray("\xF4\x90\x80\x80") << QByteArray("????")
+                                              << true;
     QTest::newRow("stand-in") << QByteArray(("a" + SI + "b").c_str()) << QByteArray("a?b") << true;
 }
 
@@ -483,10 +492,184 @@ void tst_DirList::linkToAnAutomountPoint()
     const std::string info = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
                              "2 1 0:40 / " + m_tree->Native("auto") + " rw - autofs systemd-1 rw\n";
     const DrivesInUse drives(DriveTable::FromMountInfo(info));
+    // Opening an automount point mounts it: the link is refused before
+    // anything opens the point, also right after its folder was listed.
+    OpenWatch watch;
+    QVERIFY(watch.Add(m_tree->Native("auto")));
     const std::string viaC = ToWindows(m_tree->Native("autolink"));
     QVERIFY(list(viaC + "\\*.*").empty());
-    QVERIFY(list(ToWindows(m_tree->Native("auto")) + "\\*.*").empty());
     QVERIFY(!list(ToWindows(m_tree->Root()) + "\\*.txt").empty());
+    QVERIFY(list(viaC + "\\*.*").empty());
+    QVERIFY(list(viaC + "\\*.*", faAnyFile, DirListing::Detail::DirsOnly).empty());
+    QVERIFY(list(ToWindows(m_tree->Native("auto")) + "\\*.*").empty());
+    const std::vector<OpenWatch::Open> opened = watch.Take();
+    for (const OpenWatch::Open &o : opened) {
+        QFAIL(("opened: " + o.folder + "/" + o.name).c_str());
+    }
+}
+
+// What a folder lists when folders listed just before on the same thread
+// were reached through links: the record of what they resolved to must
+// neither let a foreign folder through nor refuse a plain one.
+void tst_DirList::listingsThroughLinks_data()
+{
+    QTest::addColumn<QByteArrayList>("before");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    // L: holds sub (with sub\d, the root of M:), lnk -> sub, lnkx (a folder
+    // of its own), subx (the root of N:, where "lnkx" would lead if taken as
+    // "lnk" and more), linkdir -> sub\d, proclink -> /proc.
+    QTest::newRow("below a link to another drive's root")
+        << QByteArrayList{} << QByteArray("L:\\lnk\\d\\*.*") << QByteArrayList{};
+    QTest::newRow("below a link, right after the link was listed")
+        << QByteArrayList{"L:\\lnk\\*.*"} << QByteArray("L:\\lnk\\d\\*.*") << QByteArrayList{};
+    QTest::newRow("below a link, after it and its folder were listed")
+        << QByteArrayList{"L:\\*.*", "L:\\lnk\\*.*"} << QByteArray("L:\\lnk\\d\\*.*")
+        << QByteArrayList{};
+    QTest::newRow("a plain folder below a listed link")
+        << QByteArrayList{"L:\\lnk\\*.*"} << QByteArray("L:\\lnk\\e\\*.*") << QByteArrayList{"e.txt"};
+    QTest::newRow("link to another drive's root, after its folder was listed")
+        << QByteArrayList{"L:\\*.*"} << QByteArray("L:\\linkdir\\*.*") << QByteArrayList{};
+    QTest::newRow("link into the kernel's folders, after its folder was listed")
+        << QByteArrayList{"L:\\*.*"} << QByteArray("L:\\proclink\\*.*") << QByteArrayList{};
+    QTest::newRow("link on its own drive, after its folder was listed")
+        << QByteArrayList{"L:\\*.*"} << QByteArray("L:\\lnk\\*.txt") << QByteArrayList{"s.txt"};
+    QTest::newRow("a folder named like a listed link plus more")
+        << QByteArrayList{"L:\\lnk\\*.*"} << QByteArray("L:\\lnkx\\*.*") << QByteArrayList{"own.txt"};
+}
+
+void tst_DirList::listingsThroughLinks()
+{
+    QFETCH(QByteArrayList, before);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QByteArrayList, expected);
+    TempTree t('L');
+    QVERIFY(t.File("sub/s.txt", "s"));
+    QVERIFY(t.File("sub/d/inside.txt", "d"));
+    QVERIFY(t.File("sub/e/e.txt", "e"));
+    QVERIFY(t.Symlink("lnk", "sub"));
+    QVERIFY(t.File("lnkx/own.txt", "o"));
+    QVERIFY(t.File("subx/foreign.txt", "f"));
+    QVERIFY(t.Symlink("linkdir", "sub/d"));
+    QVERIFY(t.Symlink("proclink", "/proc"));
+    t.AddDrive('M', t.Native("sub/d"));
+    t.AddDrive('N', t.Native("subx"));
+    // Whatever this thread listed before the row's history.
+    QVERIFY(!list("C:\\*.*").empty());
+    for (const QByteArray &b : before) {
+        QVERIFY2(!list(b.toStdString()).empty(), b.constData());
+    }
+    QByteArrayList got;
+    for (const std::string &n : names(list(pattern.toStdString()))) {
+        if (n != "." && n != "..") {
+            got << QByteArray::fromStdString(n);
+        }
+    }
+    QCOMPARE(got, expected);
+    // The walk's subfolder listing of it says the same.
+    got.clear();
+    for (const std::string &n : names(list(pattern.toStdString(), faAnyFile, DirListing::Detail::DirsOnly))) {
+        if (n != "." && n != "..") {
+            got << QByteArray::fromStdString(n);
+        }
+    }
+    QCOMPARE(got, expected);
+}
+
+// A path longer than the system takes, with separators doubled, names the
+// same file as with single ones.
+void tst_DirList::longPathWithDoubledSeparators_data()
+{
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<bool>("windowsForm");
+    QTest::newRow("single") << QByteArray("/") << false;
+    QTest::newRow("doubled") << QByteArray("//") << false;
+    QTest::newRow("tripled") << QByteArray("///") << false;
+    QTest::newRow("doubled, Windows form") << QByteArray("\\\\") << true;
+}
+
+void tst_DirList::longPathWithDoubledSeparators()
+{
+    QFETCH(QByteArray, separator);
+    QFETCH(bool, windowsForm);
+    TempTree t('W');
+    const std::string sep = separator.toStdString();
+    // The Windows form reaches the system with its separators made single.
+    const std::string nativeSep = windowsForm ? std::string("/") : sep;
+    // A long path is cut into stretches the system takes at the last "/"
+    // before its limit: the first folder's length is chosen so that the
+    // limit falls on each byte of a run of separators in turn.
+    constexpr int kParts = 100;
+    auto nameOf = [](int i, int extra) {
+        return std::string(size_t(56 + (i == 0 ? extra : 0)), 'n') + std::to_string(1000 + i);
+    };
+    // The native form of the path below, with folder "s0" on top.
+    const std::string top0 = t.Native("s0");
+    std::vector<int> extras(nativeSep.size(), -1);
+    for (int extra = 0; extra < 70; ++extra) {
+        std::string path = top0;
+        for (int i = 0; i < kParts; ++i) {
+            path += nativeSep + nameOf(i, extra);
+        }
+        const size_t limit = PATH_MAX - 2;
+        if (path[limit] == '/') {
+            size_t run = limit;
+            while (path[run - 1] == '/') {
+                --run;
+            }
+            if (extras[limit - run] < 0) {
+                extras[limit - run] = extra;
+            }
+        }
+    }
+    for (size_t k = 0; k < extras.size(); ++k) {
+        const int extra = extras[k];
+        QVERIFY(extra >= 0);
+        const std::string top = "s" + std::to_string(k);
+        QVERIFY(t.Dir(top));
+        int dir = ::open(t.Native(top).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(dir >= 0);
+        std::vector<std::string> parts;
+        for (int i = 0; i < kParts; ++i) {
+            const std::string part = nameOf(i, extra);
+            QVERIFY(::mkdirat(dir, part.c_str(), 0755) == 0);
+            const int next = ::openat(dir, part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(dir);
+            dir = next;
+            QVERIFY(dir >= 0);
+            parts.push_back(part);
+        }
+        const int fd = ::openat(dir, "leaf.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "leaf!", 5), ssize_t(5));
+        ::close(fd);
+        struct stat want {};
+        QVERIFY(::fstatat(dir, "leaf.txt", &want, 0) == 0);
+        ::close(dir);
+
+        std::string path = windowsForm ? "W:" + sep + top : t.Native(top);
+        for (const std::string &p : parts) {
+            path += sep + p;
+        }
+        path += sep + "leaf.txt";
+        QVERIFY(path.size() > PATH_MAX + 1000);
+        if (windowsForm) {
+            int64_t size = -1;
+            TDateTime time = 0;
+            QVERIFY(StatRegularFile(path, size, time));
+            QCOMPARE(size, int64_t(5));
+            const std::string folder = path.substr(0, path.size() - std::strlen("leaf.txt"));
+            QCOMPARE(names(list(folder + "*.txt")), std::vector<std::string>{"leaf.txt"});
+            continue;
+        }
+        const NativeAt at(path);
+        QVERIFY(at.Ok());
+        struct stat got {};
+        QVERIFY(::fstatat(at.Dir(), at.Rest(), &got, 0) == 0);
+        QCOMPARE(got.st_ino, want.st_ino);
+        QCOMPARE(got.st_dev, want.st_dev);
+    }
 }
 
 void tst_DirList::closesEverything()

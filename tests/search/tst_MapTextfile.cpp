@@ -1,6 +1,6 @@
 #include "TempTree.h"
 
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 #include "search/MapTextfile.h"
 
 #include <QtTest>

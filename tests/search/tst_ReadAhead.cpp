@@ -1,3 +1,5 @@
+#include "DrivesInUse.h"
+#include "OpenWatch.h"
 #include "TempTree.h"
 
 #include "platform/Paths.h"
@@ -9,8 +11,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -77,6 +81,21 @@ Trace Walk(const std::string &searchFile, const std::string &cut, const Options 
     return t;
 }
 
+// Threads of this process now.
+int ThreadCount()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/task")) {
+        while (const dirent *e = ::readdir(d)) {
+            if (e->d_name[0] != '.') {
+                ++n;
+            }
+        }
+        ::closedir(d);
+    }
+    return n;
+}
+
 } // namespace
 
 class tst_ReadAhead : public QObject
@@ -93,6 +112,11 @@ private slots:
     void stopAndNestedRun_data();
     void stopAndNestedRun();
     void neverOpensFifos();
+    void noThreadLeftBehind_data();
+    void noThreadLeftBehind();
+    void neverOpensRefusedFolders_data();
+    void neverOpensRefusedFolders();
+    void restsThenKeepsUpAgain();
     void switchedOff();
 
 private:
@@ -295,6 +319,180 @@ void tst_ReadAhead::neverOpensFifos()
     const Trace got = Walk(t.Win("") + "r\\*.*", t.Win(""), o);
     QCOMPARE(readers, 0);
     QVERIFY(got.lines.size() > 300);
+}
+
+// A walk that ends, is stopped or is interrupted by another leaves none of
+// the read-ahead's threads behind, also when they rest over a warm cache.
+void tst_ReadAhead::noThreadLeftBehind_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ends") << "ends";
+    QTest::newRow("stopped") << "stopped";
+    QTest::newRow("nested") << "nested";
+}
+
+void tst_ReadAhead::noThreadLeftBehind()
+{
+    QFETCH(QString, how);
+    TempTree &t = *m_tree;
+    const std::string cut = t.Win("");
+    const int before = ThreadCount();
+    Options o;
+    o.readAhead = true;
+    o.criteria.contents = true;
+    o.beforeEntry = [&](TFileSearch &search, int n) {
+        if (n != 200) {
+            return;
+        }
+        if (how == "stopped") {
+            search.Stop = true;
+        } else if (how == "nested") {
+            Options io = o;
+            io.beforeEntry = nullptr;
+            const Trace inner = Walk(cut + "r\\d5\\*.txt", cut, io);
+            QVERIFY(inner.lines.size() > 10);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        const Trace got = Walk(cut + "r\\*.*", cut, o);
+        QVERIFY(got.lines.size() > 200);
+    }
+    // The threads may take a moment to see the end; they must all go.
+    QTRY_COMPARE_WITH_TIMEOUT(ThreadCount(), before, 20000);
+}
+
+// A folder the walk refuses by its path alone (another drive's root, an
+// automount point) inside the walked tree is never opened by the read-ahead
+// either: opening an automount point mounts it.
+void tst_ReadAhead::neverOpensRefusedFolders_data()
+{
+    QTest::addColumn<bool>("automount");
+    QTest::newRow("another drive's root") << false;
+    QTest::newRow("automount point") << true;
+}
+
+void tst_ReadAhead::neverOpensRefusedFolders()
+{
+    QFETCH(bool, automount);
+    TempTree t('U');
+    // "0.txt" is reported before the walk enters any folder; "b" is refused;
+    // "c" and "c/x" come after it in the walk's order.
+    QVERIFY(t.File("w/0.txt", "needle"));
+    for (const char *dir : {"a", "b", "c", "c/x"}) {
+        for (int f = 0; f < 5; ++f) {
+            QVERIFY(t.File("w/" + std::string(dir) + "/f" + std::to_string(f) + ".txt", "needle"));
+        }
+    }
+    std::unique_ptr<DrivesInUse> table;
+    std::string start = t.Win("w");
+    if (automount) {
+        // The mount table says an automount point sits at "b" (a plain folder
+        // here); the tree is walked through C:.
+        const std::string info = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                 "2 1 0:40 / " + t.Native("w/b") + " rw - autofs systemd-1 rw\n";
+        table = std::make_unique<DrivesInUse>(Platform::DriveTable::FromMountInfo(info));
+        start = Platform::ToWindows(t.Native("w"));
+    } else {
+        t.AddDrive('V', t.Native("w/b"));
+    }
+    OpenWatch watch;
+    QVERIFY(watch.Add(t.Native("w/b")));
+    QVERIFY(watch.Add(t.Native("w/c/x")));
+
+    Options o;
+    o.readAhead = true;
+    o.criteria.contents = true;
+    o.text = "";
+    std::vector<OpenWatch::Open> seen;
+    bool reached = false;
+    o.beforeEntry = [&](TFileSearch &, int n) {
+        if (n == 0) {
+            // The read-ahead has got past "b" once it lists "c/x".
+            reached = watch.WaitFor(t.Native("w/c/x"), seen);
+        }
+    };
+    const Trace got = Walk(start + "\\*.*", t.Win(""), o);
+    QVERIFY(reached);
+    QVERIFY(got.lines.size() > 20);
+    for (OpenWatch::Open &e : watch.Take()) {
+        seen.push_back(std::move(e));
+    }
+    for (const OpenWatch::Open &e : seen) {
+        QVERIFY2(e.folder != t.Native("w/b"), (e.folder + "/" + e.name).c_str());
+    }
+}
+
+// Over a warm cache the read-ahead rests after a while and then looks again
+// from the walk's place: files the walk has yet to reach are opened (to
+// advise the kernel) before it reaches them, in a stretch after the rest.
+void tst_ReadAhead::restsThenKeepsUpAgain()
+{
+    TempTree t('U');
+    // Big enough that a rest ends well before the walk does.
+    constexpr int kFolders = 200;
+    constexpr int kFiles = 250;
+    auto folderName = [](int d) {
+        char name[16];
+        std::snprintf(name, sizeof name, "w/d%03d", d);
+        return std::string(name);
+    };
+    OpenWatch watch;
+    for (int d = 0; d < kFolders; ++d) {
+        QVERIFY(t.Dir(folderName(d)));
+        for (int f = 0; f < kFiles; ++f) {
+            char name[16];
+            std::snprintf(name, sizeof name, "/f%03d", f);
+            const int fd = ::open(t.Native(folderName(d) + name).c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "needle", 6), ssize_t(6));
+            ::close(fd);
+        }
+        QVERIFY(watch.Add(t.Native(folderName(d))));
+    }
+    std::map<std::string, int> folderIndex;
+    for (int d = 0; d < kFolders; ++d) {
+        folderIndex[t.Native(folderName(d))] = d;
+    }
+
+    // The walk tests no contents itself, so every open of a file is the
+    // read-ahead's. A file's place: folder * kFiles + its number.
+    Options o;
+    o.readAhead = true;
+    o.criteria.contents = true;
+    o.text = "";
+    int walkAt = 0;
+    std::vector<int> aheadOpens;   // places opened before the walk got there
+    o.beforeEntry = [&](TFileSearch &, int n) {
+        walkAt = n;
+        for (const OpenWatch::Open &e : watch.Take()) {
+            if (e.name.size() == 4 && e.name[0] == 'f') {
+                const int place = folderIndex.at(e.folder) * kFiles + std::atoi(e.name.c_str() + 1);
+                // The walk reports the folders' own records first, then
+                // their files in order.
+                const int entry = kFolders + place;
+                if (entry > walkAt) {
+                    aheadOpens.push_back(place);
+                }
+            }
+        }
+    };
+    const Trace got = Walk(t.Win("w") + "\\*.*", t.Win(""), o);
+    QVERIFY(got.lines.size() > size_t(kFolders * kFiles));
+    std::sort(aheadOpens.begin(), aheadOpens.end());
+    // A stretch ahead, a long gap (the rest), and a stretch ahead again.
+    int gapAt = -1;
+    for (size_t i = 1; i < aheadOpens.size(); ++i) {
+        if (aheadOpens[i] - aheadOpens[i - 1] > 2 * kFiles) {
+            gapAt = int(i);
+            break;
+        }
+    }
+    QVERIFY2(!aheadOpens.empty(), "the read-ahead never got ahead of the walk");
+    QVERIFY2(gapAt > 0, qPrintable(QStringLiteral("one stretch ahead, files %1 to %2 of %3: "
+                                                  "no rest, or none ahead after it")
+                                       .arg(aheadOpens.front()).arg(aheadOpens.back())
+                                       .arg(kFolders * kFiles)));
 }
 
 void tst_ReadAhead::switchedOff()

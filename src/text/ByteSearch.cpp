@@ -1,4 +1,4 @@
-#include "search/ByteSearch.h"
+#include "text/ByteSearch.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Text.h"
-
 #include <QString>
 #include <QTextCharFormat>
 
@@ -21,7 +19,7 @@ class QTextDocument;
 // The input is untrusted: the reader runs in one pass, in linear time, and
 // survives anything (unbalanced braces, absurd nesting, huge numbers, cut-off
 // escapes); bad input just gives less faithful text.
-namespace Platform {
+namespace Text {
 
 // True when the bytes are rich text, i.e. begin with "{\rtf".
 bool IsRichText(std::string_view bytes);
@@ -49,7 +47,4 @@ bool ReadRtf(std::string_view bytes, RichText &out, const std::function<bool()> 
 // disable it first.
 void ReadRtf(std::string_view bytes, QTextDocument &document);
 
-// Cp1252ToUnicode and DecodeCp1252 (code page 1252, the default RTF code
-// page) come with platform/Text.h.
-
-} // namespace Platform
+} // namespace Text

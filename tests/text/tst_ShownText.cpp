@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "text/ShownText.h"
 
 #include <QtTest>
 
@@ -40,6 +40,8 @@ void tst_ShownText::decodes_data()
     QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QStringLiteral("\u00c0\u00af");
     QTest::newRow("surrogate encoded") << QByteArray("\xED\xA0\x80")
                                        << QStringLiteral("\u00ed\u00a0\u20ac");
+    QTest::newRow("top of Unicode") << QByteArray("\xF4\x8F\xBF\xBF")
+                                    << QString::fromUtf16(u"\U0010FFFF");
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80")
                                    << QStringLiteral("\u00f4\ufffd\u20ac\u20ac");
     QTest::newRow("cut off at the end") << QByteArray("ab\xF0\x9F") << QStringLiteral("ab\u00f0\u0178");
@@ -49,7 +51,7 @@ void tst_ShownText::decodes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
-    QCOMPARE(Platform::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size()))),
+    QCOMPARE(Text::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size()))),
              shown);
 }
 
@@ -84,7 +86,7 @@ void tst_ShownText::placesMatches()
     QFETCH(QList<int>, ends);
     std::vector<int> positions(byteStarts.begin(), byteStarts.end());
     std::vector<int> placedEnds;
-    Platform::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size())), &positions,
+    Text::DecodeShownText(std::string_view(bytes.constData(), size_t(bytes.size())), &positions,
                               byteLength, &placedEnds);
     QCOMPARE(QList<int>(positions.begin(), positions.end()), starts);
     QCOMPARE(QList<int>(placedEnds.begin(), placedEnds.end()), ends);

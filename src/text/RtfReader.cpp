@@ -1,6 +1,7 @@
-#include "platform/RtfReader.h"
+#include "text/RtfReader.h"
 
-#include "platform/Text.h"
+#include "text/Ascii.h"
+#include "text/Cp1252.h"
 
 #include <QByteArrayView>
 #include <QColor>
@@ -19,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Platform {
+namespace Text {
 
 namespace {
 
@@ -910,4 +911,4 @@ void ReadRtf(std::string_view bytes, QTextDocument &document)
     cursor.endEditBlock();
 }
 
-} // namespace Platform
+} // namespace Text

@@ -1,4 +1,5 @@
-#include "platform/RtfReader.h"
+#include "text/Cp1252.h"
+#include "text/RtfReader.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using Platform::ReadRtf;
+using Text::ReadRtf;
 
 namespace {
 
@@ -75,7 +76,7 @@ void tst_RtfReader::detectsRichText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, rich);
-    QCOMPARE(Platform::IsRichText(std::string_view(bytes.constData(), size_t(bytes.size()))), rich);
+    QCOMPARE(Text::IsRichText(std::string_view(bytes.constData(), size_t(bytes.size()))), rich);
 }
 
 void tst_RtfReader::text_data()
@@ -220,13 +221,13 @@ void tst_RtfReader::fontTableGivesFamilyAndCodePage()
 
 void tst_RtfReader::cp1252Table()
 {
-    QCOMPARE(Platform::Cp1252ToUnicode(0x41), QChar('A'));
-    QCOMPARE(Platform::Cp1252ToUnicode(0x80), QChar(0x20AC));
-    QCOMPARE(Platform::Cp1252ToUnicode(0x81), QChar(0x0081));
-    QCOMPARE(Platform::Cp1252ToUnicode(0x9F), QChar(0x0178));
-    QCOMPARE(Platform::Cp1252ToUnicode(0xA0), QChar(0x00A0));
-    QCOMPARE(Platform::Cp1252ToUnicode(0xFF), QChar(0x00FF));
-    QCOMPARE(Platform::DecodeCp1252("a\x80z"), QStringLiteral("a\u20acz"));
+    QCOMPARE(Text::Cp1252ToUnicode(0x41), QChar('A'));
+    QCOMPARE(Text::Cp1252ToUnicode(0x80), QChar(0x20AC));
+    QCOMPARE(Text::Cp1252ToUnicode(0x81), QChar(0x0081));
+    QCOMPARE(Text::Cp1252ToUnicode(0x9F), QChar(0x0178));
+    QCOMPARE(Text::Cp1252ToUnicode(0xA0), QChar(0x00A0));
+    QCOMPARE(Text::Cp1252ToUnicode(0xFF), QChar(0x00FF));
+    QCOMPARE(Text::DecodeCp1252("a\x80z"), QStringLiteral("a\u20acz"));
 }
 
 void tst_RtfReader::hostileInputEnds_data()
@@ -287,7 +288,7 @@ void tst_RtfReader::appendsToDocumentEnd()
 // The plain form: text and runs, one format per look however many runs use it.
 void tst_RtfReader::runsShareFormats()
 {
-    Platform::RichText rich;
+    Text::RichText rich;
     QVERIFY(ReadRtf("{\\rtf1 a{\\b b}c{\\b d}\\par e}", rich));
     QCOMPARE(rich.Text, QStringLiteral("abcd\ne"));
     QCOMPARE(rich.Formats.size(), size_t(2));
@@ -309,10 +310,10 @@ void tst_RtfReader::stopsWhenAsked()
     }
     rtf += "}";
     int asked = 0;
-    Platform::RichText all;
+    Text::RichText all;
     QVERIFY(ReadRtf(rtf, all, [&asked] { ++asked; return true; }));
     QCOMPARE(asked, 2);
-    Platform::RichText part;
+    Text::RichText part;
     QVERIFY(!ReadRtf(rtf, part, [] { return false; }));
     QVERIFY(part.Text.size() < all.Text.size() / 2);
     QVERIFY(all.Text.startsWith(part.Text));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "text/RtfReader.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Text {
+
+// What the viewer shows for a file: its text (with formats for rich text)
+// and the marked occurrences of the find text, as character ranges.
+struct ViewedContent {
+    RichText Content;
+    std::vector<int> Starts;  // sorted, not overlapping
+    std::vector<int> Ends;    // empty: every mark is Length characters long
+    int Length = 0;
+};
+
+// Builds the shown text of a file's bytes with every occurrence of the find
+// text marked: rich text and UTF-16 text are marked on their characters,
+// everything else where the content search finds the bytes. `bytes` is
+// released as soon as it is decoded, so a big file is held once. Returns
+// false when `keepGoing` (asked between steps) said to stop. Throws
+// std::bad_alloc when the text does not fit in memory.
+bool BuildViewedContent(std::string bytes, std::string_view findText,
+                        const std::function<bool()> &keepGoing, ViewedContent &out);
+
+// Start offsets of every non-overlapping occurrence of `needle` in `bytes`,
+// left to right, matched byte for byte as the content search matches.
+std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle);
+
+// Start positions of every non-overlapping, case-sensitive occurrence of
+// `text` in `shown`, left to right.
+std::vector<int> FindTextOccurrences(const QString &shown, const QString &text);
+
+} // namespace Text
