@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "controls/AdvStringGrid.h"
 #include "controls/GridDrag.h"
+#include "platform/Shell.h"
 #include "platform/Text.h"
 
 #include <QHeaderView>
@@ -133,14 +134,14 @@ void tst_GridDrag::dragStartsOnlyFromDataRows()
     QCOMPARE(drags[0].actions, Qt::DropActions(Qt::CopyAction | Qt::LinkAction));
     QVERIFY(!(drags[0].actions & Qt::MoveAction));
     QCOMPARE(drags[0].uriList,
-             QByteArray::fromStdString(GridDrag::FileUrl(tree.Native("a.txt")) + "\r\n"));
+             QByteArray::fromStdString(Platform::FileUrl(tree.Native("a.txt")) + "\r\n"));
     QCOMPARE(drags[0].text, Platform::ToQString(tree.Win("a.txt")));
 
     // Any column of the row drags its file; the name that is not UTF-8 too.
     DragGesture(viewport, row2, far);
     QCOMPARE(drags.size(), size_t(2));
     QCOMPARE(drags[1].uriList,
-             QByteArray::fromStdString(GridDrag::FileUrl(tree.Native("b\xff.txt")) + "\r\n"));
+             QByteArray::fromStdString(Platform::FileUrl(tree.Native("b\xff.txt")) + "\r\n"));
     QVERIFY(drags[1].uriList.contains("b%FF.txt"));
 
     // The header row, a row without a path, no cell, the right button: no drag.
