@@ -80,7 +80,7 @@ void tst_TextView::cleanup()
 
 void tst_TextView::Show(const QString &text)
 {
-    Platform::RichText content;
+    Text::RichText content;
     content.Text = text;
     m_view->SetContent(std::move(content));
 }
