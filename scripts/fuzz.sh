@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one harness of fuzz/ for real: scripts/fuzz.sh NAME SECONDS [libFuzzer options]
 # NAME is one of the fuzz/*.cpp harnesses (rtf_reader, mountinfo, date_text,
-# mask_match, byte_search, path_mapping). The working corpus grows in
+# mask_match, byte_search, path_mapping, xml_text). The working corpus grows in
 # build-fuzz/corpus/NAME (seeded from fuzz/corpus/NAME); an input that fails
 # is written to fuzz/crashes/NAME/, where the test command runs it again from
 # then on: keep it there once the fault is fixed.

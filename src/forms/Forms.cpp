@@ -28,6 +28,10 @@ TFormSet::TFormSet()
     TForm1 *main = Form1;
     Form2->GetSelectedPath = [main] { return main->SelectedPath; };
     Form2->GetFindText = [main] { return Platform::FromQString(main->Edit3->text()); };
+    Form2->GetDocumentText = [main](const std::string &path, std::string &text,
+                                    const std::function<bool()> &keepGoing) {
+        return main->DocumentTextFor(path, text, keepGoing);
+    };
 }
 
 TFormSet::~TFormSet()

@@ -16,6 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/SaveDialog.h"
 #include "platform/Text.h"
+#include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
 
@@ -181,6 +182,10 @@ void TForm1::BuildMenus(QWidget *menuHost)
 
     Search1 = addMenuStyled("Search1", "Se&arch", "Search");
     Search2 = addItem(Search1, "Search2", "&Search", "Begin search");
+    InsideDocuments1 = addItem(Search1, "InsideDocuments1", "Inside &documents",
+                               "Search the text inside PDF, office documents, EPUB, RTF and gzip files");
+    InsideDocuments1->setCheckable(true);
+    InsideDocuments1->setChecked(false);
     N3 = addSeparator(Search1, "N3");
     Close1 = addItem(Search1, "Close1", "Close", "Close program");
     Close1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));

@@ -28,6 +28,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
+class DocumentReader;
 class TAdvStatusBar;
 class TAdvStringGrid;
 class TDateTimePicker;
@@ -69,6 +70,9 @@ public:
     QMenuBar *MainMenu1;
     QMenu *Search1;
     QAction *Search2;
+    // Checked: documents (PDF, office, EPUB, RTF, gzip) are searched in
+    // their text rather than their bytes. Off at start.
+    QAction *InsideDocuments1;
     QAction *N3;
     QAction *Close1;
     QMenu *Sort1;
@@ -230,6 +234,21 @@ public:
     void SetApplicationHint(const std::string &hint);
     std::function<void(QObject *sender)> OnHint;
 
+    // Documents whose text could not be read during the last run (helper
+    // crashed or hit a limit, encrypted, damaged); they are not listed.
+    int UnreadableDocuments = 0;
+    // The content test of one entry: the document's text when searching
+    // inside documents and the file is one, else its bytes.
+    bool ContainsText(const std::string &path, const std::string &text);
+    // The text the viewer shows for a file: true, with the text, when
+    // searching inside documents and the file is a document that reads.
+    bool DocumentTextFor(const std::string &path, std::string &text, const std::function<bool()> &keepGoing);
+    // The reader for the current run's nesting depth (a search started
+    // while another reads a document has its own helper).
+    DocumentReader &Documents();
+    // Ends every extraction helper.
+    void StopDocumentHelpers();
+
     // True while a search run (or a nested one) is under way.
     bool Searching() const { return !m_runStopped.empty(); }
     // Esc: ends the walk of every running search at its next test.
@@ -303,6 +322,8 @@ private:
     QPointer<QWidget> m_hoverWidget;
     bool m_hintUpdateQueued = false;
     int m_menusOpen = 0;
+
+    std::vector<std::unique_ptr<DocumentReader>> m_documentReaders;
 
     std::chrono::steady_clock::time_point m_runClockStart;
     std::vector<char> m_runStopped;  // one flag per running search, innermost last

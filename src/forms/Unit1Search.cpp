@@ -8,6 +8,10 @@
 #include "platform/Errors.h"
 #include "platform/Integers.h"
 #include "platform/Text.h"
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "text/ByteSearch.h"
+#include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
 #include "search/SearchRun.h"
@@ -54,6 +58,8 @@ private:
 void TForm1::Button3Click()
 {
     RunScope run(m_runStopped, [this] {
+        // The helpers were started for this search; they hold memory.
+        StopDocumentHelpers();
         if (m_closePending) {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
@@ -74,6 +80,7 @@ void TForm1::Button3Click()
     SetBusyCursor(true);
     FoundCount = 0;
     FoundBytes = 0;
+    UnreadableDocuments = 0;
     AdvStringGrid1->setEnabled(false);
     ResetTable(true);
 
@@ -165,8 +172,12 @@ void TForm1::FinishRun()
     }
     SetBusyCursor(false);
     ToolbarButton971->setEnabled(true);
-    AdvStatusBar1->SetPanelText(1, IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes)
-                                       + " ) bytes");
+    std::string summary = IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+    if (UnreadableDocuments > 0) {
+        summary += "   " + IntToStr(UnreadableDocuments)
+                   + (UnreadableDocuments == 1 ? " document could not be read" : " documents could not be read");
+    }
+    AdvStatusBar1->SetPanelText(1, summary);
     Timer1->stop();
     hhALed1->SetValue(true);
     hhALed2->SetValue(false);
@@ -207,7 +218,7 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     // An empty find text asks for no content at all: every regular file that
     // passed the name, size and date tests is listed, and none is opened.
     const std::string &text = m_edit3Bytes.Of(Edit3->text());
-    if (text.empty() ? !IsListableFile(path) : !FileContainsText(path, text)) {
+    if (text.empty() ? !IsListableFile(path) : !ContainsText(path, text)) {
         return;
     }
 
@@ -221,6 +232,71 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += size;
+}
+
+namespace {
+
+// Does the document's text hold the find text? The same byte comparison as
+// the content test makes on a file's bytes.
+bool TextHolds(const std::string &haystack, const std::string &text)
+{
+    const ByteSearcher searcher(text.data(), text.size());
+    return searcher.Find(haystack.data(), haystack.size()) != nullptr;
+}
+
+} // namespace
+
+bool TForm1::ContainsText(const std::string &path, const std::string &text)
+{
+    if (InsideDocuments1->isChecked()) {
+        // While the helper reads, the window stays alive; Stop and Esc end
+        // the helper at once.
+        const auto keepGoing = [this] {
+            Platform::ProcessMessages();
+            return !CurrentRunStopped();
+        };
+        std::string documentText;
+        switch (Documents().Read(Platform::ToNative(path), documentText, keepGoing)) {
+        case DocumentReader::Outcome::Text:
+            return TextHolds(documentText, text);
+        case DocumentReader::Outcome::Unreadable:
+            ++UnreadableDocuments;
+            return false;
+        case DocumentReader::Outcome::Stopped:
+            return false;
+        case DocumentReader::Outcome::NotDocument:
+            break;
+        }
+    }
+    return FileContainsText(path, text);
+}
+
+bool TForm1::DocumentTextFor(const std::string &path, std::string &text, const std::function<bool()> &keepGoing)
+{
+    if (!InsideDocuments1->isChecked()) {
+        return false;
+    }
+    const bool read = Documents().Read(Platform::ToNative(path), text, keepGoing) == DocumentReader::Outcome::Text;
+    if (!Searching()) {
+        StopDocumentHelpers();
+    }
+    return read;
+}
+
+DocumentReader &TForm1::Documents()
+{
+    const size_t depth = m_runStopped.empty() ? 0 : m_runStopped.size() - 1;
+    while (m_documentReaders.size() <= depth) {
+        m_documentReaders.push_back(std::make_unique<DocumentReader>());
+    }
+    return *m_documentReaders[depth];
+}
+
+void TForm1::StopDocumentHelpers()
+{
+    for (const std::unique_ptr<DocumentReader> &reader : m_documentReaders) {
+        reader->Stop();
+    }
 }
 
 TDateTime TForm1::DateReading::Of(const std::string &dateText)

@@ -289,6 +289,12 @@ void TForm2::FormActivate()
     if (stopped) {
         return;
     }
+    // Searched inside documents: the text the search found is shown,
+    // marked where it was found.
+    std::string documentText;
+    if (GetDocumentText && GetDocumentText(path, documentText, keepGoing)) {
+        bytes = std::move(documentText);
+    }
     const std::string findText = GetFindText ? GetFindText() : std::string();
     Text::ViewedContent content;
     try {

@@ -33,6 +33,10 @@ public:
     // Wired by the main window: its SelectedPath, and Edit3's text as bytes.
     std::function<std::string()> GetSelectedPath;
     std::function<std::string()> GetFindText;
+    // When set and it gives true: the file is a document and this is its
+    // text, shown instead of the file's bytes.
+    std::function<bool(const std::string &path, std::string &text, const std::function<bool()> &keepGoing)>
+        GetDocumentText;
 
     TRxGradientCaption *RxGradientCaption1 = nullptr;
     QWidget *Dock971;

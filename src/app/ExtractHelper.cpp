@@ -1,0 +1,119 @@
+// travilo-extract: reads the text of documents for the search, one at a time,
+// in a process of its own with hard limits, so a hostile PDF or zip can at
+// worst end this process. Started by the search with a socket as standard
+// input and output (ExtractProtocol.h); not meant to be run by hand.
+#include "text/documents/DocumentText.h"
+#include "text/ExtractProtocol.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TRAVILO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRAVILO_ASAN 1
+#endif
+#endif
+
+namespace {
+
+struct Options {
+    ExtractLimits Limits;
+    long CpuSeconds = 10;               // per document
+    long AddressSpaceMiB = 2048;
+};
+
+long Number(const char *text)
+{
+    char *end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (!end || *end || n <= 0) {
+        std::exit(2);
+    }
+    return n;
+}
+
+Options ParseOptions(int argc, char **argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const long value = Number(argv[i + 1]);
+        if (name == "--cpu-seconds") {
+            o.CpuSeconds = value;
+        } else if (name == "--address-space-mib") {
+            o.AddressSpaceMiB = value;
+        } else if (name == "--inflate-mib") {
+            o.Limits.DocumentBytes = int64_t(value) << 20;
+            o.Limits.MemberBytes = std::min(o.Limits.MemberBytes, o.Limits.DocumentBytes);
+        } else if (name == "--text-mib") {
+            o.Limits.TextBytes = int64_t(value) << 20;
+        } else {
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+long CpuSecondsUsed()
+{
+    rusage u {};
+    ::getrusage(RUSAGE_SELF, &u);
+    return long(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1;
+}
+
+void SetLimit(int resource, rlim_t soft, rlim_t hard)
+{
+    rlimit r {soft, hard};
+    ::setrlimit(resource, &r);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = ParseOptions(argc, argv);
+
+    // This process never writes a file: no core dumps next to anything, and
+    // writing to a pipe or socket is not limited by RLIMIT_FSIZE.
+    SetLimit(RLIMIT_CORE, 0, 0);
+    SetLimit(RLIMIT_FSIZE, 0, 0);
+#ifndef TRAVILO_ASAN
+    // The sanitizer reserves terabytes of shadow memory up front.
+    const rlim_t space = rlim_t(options.AddressSpaceMiB) << 20;
+    SetLimit(RLIMIT_AS, space, space);
+#endif
+    // A document that loops stops here (SIGXCPU); the soft limit is moved on
+    // for each document below, the hard one bounds the helper's whole life.
+    const rlim_t lifetime = 3600;
+
+    const int socket = 0;
+    for (;;) {
+        const int fd = ExtractProtocol::ReceiveRequest(socket);
+        if (fd < 0) {
+            return 0;
+        }
+        const long now = CpuSecondsUsed();
+        if (now + options.CpuSeconds >= long(lifetime)) {
+            return 0;  // worn out: the search starts a fresh one
+        }
+        SetLimit(RLIMIT_CPU, rlim_t(now + options.CpuSeconds), lifetime);
+
+        std::string text;
+        const ExtractStatus status = ExtractDocumentText(fd, options.Limits, text);
+        ::close(fd);
+
+        const ExtractProtocol::ReplyHeader header {ExtractProtocol::kMagic, uint32_t(status),
+                                                   uint64_t(text.size())};
+        if (!ExtractProtocol::WriteAll(1, &header, sizeof header)
+            || !ExtractProtocol::WriteAll(1, text.data(), text.size())) {
+            return 0;
+        }
+    }
+}

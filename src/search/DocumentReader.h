@@ -1,0 +1,48 @@
+#pragma once
+
+#include "search/DocumentCache.h"
+#include "search/ExtractorPool.h"
+
+#include <functional>
+#include <vector>
+#include <memory>
+#include <string>
+
+// The text inside documents for the content test and the viewer: recognises
+// a document by its first bytes, takes its text from the cache or else from
+// an extraction helper, and keeps the cache up to date. Files that are no
+// document (and documents a helper finds to be none, such as a plain zip)
+// are left to the byte search.
+class DocumentReader
+{
+public:
+    enum class Outcome {
+        NotDocument,  // search the bytes as usual
+        Text,
+        Unreadable,   // crashed or limited helper, encrypted, malformed
+        Stopped,
+    };
+
+    // Empty arguments: the helper beside the program, the user's cache.
+    explicit DocumentReader(std::string helper = std::string(), std::string cacheFolder = std::string(),
+                            std::vector<std::string> helperArguments = {});
+    ~DocumentReader();
+
+    // Native path. keepGoing as for ExtractorPool::Extract.
+    Outcome Read(const std::string &nativePath, std::string &text,
+                 const std::function<bool()> &keepGoing = {});
+
+    // Ends the helpers at once; the next Read starts a fresh one.
+    void Stop();
+
+    ExtractorPool &Pool() { return m_pool; }
+    DocumentCache &Cache() { return m_cache; }
+
+    // Documents read from the cache / by a helper since this reader was made.
+    int CacheHits = 0;
+    int Extracted = 0;
+
+private:
+    ExtractorPool m_pool;
+    DocumentCache m_cache;
+};

@@ -1,0 +1,218 @@
+#include "search/ExtractorPool.h"
+
+#include "text/ExtractProtocol.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Reads exactly `length` bytes from a non-blocking socket, waiting in short
+// polls between which keepGoing runs. 1: done; 0: the peer closed or failed;
+// -1: stopped; -2: out of time.
+int ReadReply(int socket, char *data, size_t length, const std::function<bool()> &keepGoing,
+              std::chrono::steady_clock::time_point deadline, size_t &got)
+{
+    while (length > 0) {
+        const ssize_t n = ::recv(socket, data, length, 0);
+        if (n > 0) {
+            data += n;
+            length -= size_t(n);
+            got += size_t(n);
+            continue;
+        }
+        if (n == 0) {
+            return 0;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return 0;
+        }
+        // Between waits the window runs its events (Stop and Esc among them).
+        if (keepGoing && !keepGoing()) {
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return -2;
+        }
+        pollfd p {socket, POLLIN, 0};
+        ::poll(&p, 1, 20);
+    }
+    return 1;
+}
+
+} // namespace
+
+ExtractorPool::ExtractorPool(std::string helper, std::vector<std::string> arguments)
+    : m_helper(helper.empty() ? DefaultHelper() : std::move(helper)), m_arguments(std::move(arguments))
+{
+}
+
+ExtractorPool::~ExtractorPool()
+{
+    StopAll();
+}
+
+std::string ExtractorPool::DefaultHelper()
+{
+    return QCoreApplication::applicationDirPath().toStdString() + "/travilo-extract";
+}
+
+bool ExtractorPool::Start(Helper &h)
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // Nothing the helper might leave (it is not meant to leave anything) can
+    // land in a user's folder.
+    posix_spawn_file_actions_addchdir_np(&actions, "/");
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXCPU);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<std::string> args {m_helper};
+    args.insert(args.end(), m_arguments.begin(), m_arguments.end());
+    std::vector<char *> argv;
+    for (std::string &a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int r = ::posix_spawn(&pid, m_helper.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    ::close(pair[1]);
+    if (r != 0) {
+        ::close(pair[0]);
+        return false;
+    }
+    ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
+    h.Pid = pid;
+    h.Socket = pair[0];
+    ++m_started;
+    return true;
+}
+
+void ExtractorPool::End(Helper &h)
+{
+    if (h.Pid > 0) {
+        ::kill(h.Pid, SIGKILL);
+        while (::waitpid(h.Pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (h.Socket >= 0) {
+        ::close(h.Socket);
+    }
+    h = Helper();
+}
+
+ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()> &keepGoing)
+{
+    Result result;
+    if (m_helpers.empty()) {
+        m_helpers.emplace_back();
+    }
+    Helper &h = m_helpers.front();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WallSeconds);
+    // A helper that ended while idle (killed, or retired after its CPU
+    // budget) is replaced and the document sent again, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (h.Pid <= 0 && !Start(h)) {
+            return result;
+        }
+        if (!ExtractProtocol::SendRequest(h.Socket, fd)) {
+            End(h);
+            continue;
+        }
+        ExtractProtocol::ReplyHeader header {};
+        size_t got = 0;
+        int r = ReadReply(h.Socket, reinterpret_cast<char *>(&header), sizeof header, keepGoing, deadline, got);
+        if (r == 0 && got == 0 && attempt == 0) {
+            // Gone before it answered: did it die on this document, or was
+            // it gone already? Only a clean exit is worth a second try.
+            int status = 0;
+            const pid_t pid = h.Pid;
+            h.Pid = -1;
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            ::close(h.Socket);
+            h.Socket = -1;
+            const bool killedIdle = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            if ((WIFEXITED(status) && WEXITSTATUS(status) == 0) || killedIdle) {
+                continue;
+            }
+            return result;
+        }
+        if (r == 1 && (header.Magic != ExtractProtocol::kMagic
+                       || header.Status > uint32_t(ExtractStatus::Unreadable))) {
+            r = 0;
+        }
+        if (r == 1) {
+            try {
+                result.Text.resize(size_t(header.Length));
+            } catch (const std::exception &) {
+                r = 0;
+            }
+        }
+        if (r == 1) {
+            got = 0;
+            r = ReadReply(h.Socket, result.Text.data(), result.Text.size(), keepGoing, deadline, got);
+        }
+        if (r == 1) {
+            result.How = Result::Kind::Replied;
+            result.Status = ExtractStatus(header.Status);
+            return result;
+        }
+        End(h);
+        result.Text.clear();
+        result.How = r == -1 ? Result::Kind::Stopped : Result::Kind::Failed;
+        return result;
+    }
+    return result;
+}
+
+void ExtractorPool::StopAll()
+{
+    for (Helper &h : m_helpers) {
+        End(h);
+    }
+}
+
+std::vector<pid_t> ExtractorPool::HelperPids() const
+{
+    std::vector<pid_t> pids;
+    for (const Helper &h : m_helpers) {
+        if (h.Pid > 0) {
+            pids.push_back(h.Pid);
+        }
+    }
+    return pids;
+}

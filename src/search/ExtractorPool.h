@@ -1,0 +1,64 @@
+#pragma once
+
+#include "text/ExtractLimits.h"
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The extraction helpers (travilo-extract) of a search: started when first
+// needed, reused for every document, replaced when one dies. Each talks over
+// a socket pair; the process limits live in the helper, a wall-clock limit
+// per document here (for a helper stuck in a read that uses no CPU).
+class ExtractorPool
+{
+public:
+    struct Result {
+        enum class Kind {
+            Replied,  // Status and Text hold the helper's answer
+            Failed,   // the helper died, hit a limit or could not start
+            Stopped,  // keepGoing said stop; the helper was ended
+        };
+        Kind How = Kind::Failed;
+        ExtractStatus Status = ExtractStatus::Unreadable;
+        std::string Text;
+    };
+
+    // `helper` empty: travilo-extract beside the running program.
+    explicit ExtractorPool(std::string helper = std::string(), std::vector<std::string> arguments = {});
+    ~ExtractorPool();
+    ExtractorPool(const ExtractorPool &) = delete;
+    ExtractorPool &operator=(const ExtractorPool &) = delete;
+
+    static std::string DefaultHelper();
+
+    // Seconds a document may take in all before its helper is ended.
+    int WallSeconds = 60;
+
+    // Reads the text of the open document `fd` (the descriptor stays the
+    // caller's). keepGoing is asked while the helper works (about every
+    // 20 ms): it keeps the window alive; false ends the helper at once.
+    Result Extract(int fd, const std::function<bool()> &keepGoing);
+
+    // Ends every helper now (Stop, Esc, the window closing).
+    void StopAll();
+
+    // Process ids of the running helpers (tests end them on purpose).
+    std::vector<pid_t> HelperPids() const;
+    // Helpers started since this pool was made.
+    int Started() const { return m_started; }
+
+private:
+    struct Helper {
+        pid_t Pid = -1;
+        int Socket = -1;
+    };
+    bool Start(Helper &h);
+    void End(Helper &h);
+
+    std::string m_helper;
+    std::vector<std::string> m_arguments;
+    std::vector<Helper> m_helpers;
+    int m_started = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+// What one document may cost its reader. Documents are hostile input: a zip
+// member can inflate a thousandfold, a PDF can loop, so every reader stops at
+// these and reports the document as beyond its limits.
+struct ExtractLimits {
+    // Bytes inflated from one zip member, and from all of a document's members
+    // (or a gzip file) together.
+    int64_t MemberBytes = int64_t(128) << 20;
+    int64_t DocumentBytes = int64_t(256) << 20;
+    // Text handed back for one document.
+    int64_t TextBytes = int64_t(64) << 20;
+    // Bytes of a container part read whole to tell what the container is
+    // (an OpenDocument "mimetype", an Office "[Content_Types].xml").
+    int64_t ManifestBytes = int64_t(1) << 20;
+};
+
+// How reading a document's text ended.
+enum class ExtractStatus : uint32_t {
+    Text = 0,         // the text is complete
+    NotDocument = 1,  // no document this reader knows: search its bytes
+    Encrypted = 2,
+    Malformed = 3,
+    TooBig = 4,       // a limit was reached
+    Unreadable = 5,   // the file itself could not be read
+};

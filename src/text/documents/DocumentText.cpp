@@ -1,0 +1,238 @@
+#include "text/documents/DocumentText.h"
+
+#include "text/RtfReader.h"
+#include "text/DocumentKind.h"
+#include "text/documents/TextSink.h"
+#include "text/documents/ZipDocument.h"
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-global.h>
+#include <poppler/cpp/poppler-page.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Reads up to `cap` bytes from the start of the file; false on a read error
+// or when there is more than `cap`.
+bool ReadWhole(int fd, int64_t cap, std::string &bytes)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        if (int64_t(bytes.size()) + n > cap) {
+            return false;
+        }
+        bytes.append(buffer, size_t(n));
+    }
+}
+
+std::string Head(int fd)
+{
+    std::string head(kDocumentHeadBytes, '\0');
+    const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+    head.resize(n > 0 ? size_t(n) : 0);
+    return head;
+}
+
+void QuietPoppler(const std::string &, void *) {}
+
+class Mapping
+{
+public:
+    Mapping(int fd, size_t size) : m_size(size)
+    {
+        void *p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        m_data = p == MAP_FAILED ? nullptr : p;
+    }
+    ~Mapping()
+    {
+        if (m_data) {
+            ::munmap(m_data, m_size);
+        }
+    }
+    Mapping(const Mapping &) = delete;
+    Mapping &operator=(const Mapping &) = delete;
+    const char *Data() const { return static_cast<const char *>(m_data); }
+
+private:
+    void *m_data = nullptr;
+    size_t m_size;
+};
+
+ExtractStatus ReadPdf(int fd, const ExtractLimits &limits, TextSink &sink)
+{
+    poppler::set_debug_error_function(QuietPoppler, nullptr);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        return ExtractStatus::Unreadable;
+    }
+    if (st.st_size > int64_t(INT32_MAX)) {
+        return ExtractStatus::TooBig;  // the library takes an int length
+    }
+    // A file that shrinks under the mapping kills the helper, not the search.
+    const Mapping map(fd, size_t(st.st_size));
+    if (!map.Data()) {
+        return ExtractStatus::Unreadable;
+    }
+    std::unique_ptr<poppler::document> doc(
+        poppler::document::load_from_raw_data(map.Data(), int(st.st_size)));
+    if (!doc) {
+        return ExtractStatus::Malformed;
+    }
+    if (doc->is_locked()) {
+        return ExtractStatus::Encrypted;
+    }
+    const int pages = doc->pages();
+    for (int i = 0; i < pages; ++i) {
+        std::unique_ptr<poppler::page> page(doc->create_page(i));
+        if (!page) {
+            continue;
+        }
+        // Raw order: the text as the page's content stream writes it, lines
+        // as they come; the layout analysis buys nothing for a search.
+        const poppler::byte_array utf8 = page->text(poppler::rectf(), poppler::page::raw_order_layout).to_utf8();
+        sink.Append(utf8.data(), utf8.size());
+        if (sink.Last() != '\n') {
+            sink.Append('\n');
+        }
+        if (sink.Full()) {
+            return ExtractStatus::TooBig;
+        }
+    }
+    (void)limits;
+    return ExtractStatus::Text;
+}
+
+ExtractStatus ReadRtfText(int fd, const ExtractLimits &limits, TextSink &sink)
+{
+    std::string bytes;
+    if (!ReadWhole(fd, limits.DocumentBytes, bytes)) {
+        return ExtractStatus::TooBig;
+    }
+    Text::RichText rich;
+    Text::ReadRtf(bytes, rich);
+    // Line breaks within a paragraph are lines too.
+    QString text = rich.Text;
+    text.replace(QChar(0x2028), QLatin1Char('\n'));
+    const QByteArray out = text.toUtf8();
+    sink.Append(out.constData(), size_t(out.size()));
+    return sink.Full() ? ExtractStatus::TooBig : ExtractStatus::Text;
+}
+
+ExtractStatus ReadGzip(int fd, const ExtractLimits &limits, TextSink &sink)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return ExtractStatus::Unreadable;
+    }
+    z_stream z {};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        return ExtractStatus::Unreadable;
+    }
+    struct End {
+        z_stream &z;
+        ~End() { inflateEnd(&z); }
+    } end {z};
+    // The inflated bytes are the text: one cap for both.
+    const int64_t cap = std::min(limits.DocumentBytes, limits.TextBytes);
+    int64_t inflated = 0;
+    unsigned char in[65536];
+    unsigned char out[65536];
+    bool streamEnded = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, in, sizeof in);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return ExtractStatus::Unreadable;
+        }
+        if (n == 0) {
+            break;
+        }
+        z.next_in = in;
+        z.avail_in = uInt(n);
+        while (z.avail_in > 0) {
+            if (streamEnded) {
+                // Concatenated members make one file, as gzip -d gives;
+                // anything else after the end is ignored, as gzip -d does.
+                if (z.next_in[0] != 0x1f) {
+                    return ExtractStatus::Text;
+                }
+                if (inflateReset(&z) != Z_OK) {
+                    return ExtractStatus::Malformed;
+                }
+                streamEnded = false;
+            }
+            z.next_out = out;
+            z.avail_out = sizeof out;
+            const int r = inflate(&z, Z_NO_FLUSH);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
+                return ExtractStatus::Malformed;
+            }
+            const size_t got = sizeof out - z.avail_out;
+            inflated += int64_t(got);
+            if (inflated > cap) {
+                return ExtractStatus::TooBig;
+            }
+            sink.Append(reinterpret_cast<const char *>(out), got);
+            if (r == Z_STREAM_END) {
+                streamEnded = true;
+            } else if (r == Z_BUF_ERROR && got == 0) {
+                break;
+            }
+        }
+    }
+    // A cut-off stream is damaged; trailing zero padding after the last
+    // member is not.
+    return streamEnded ? ExtractStatus::Text : ExtractStatus::Malformed;
+}
+
+} // namespace
+
+ExtractStatus ExtractDocumentText(int fd, const ExtractLimits &limits, std::string &text)
+{
+    TextSink sink(limits.TextBytes);
+    ExtractStatus status = ExtractStatus::NotDocument;
+    switch (DocumentKindOf(Head(fd))) {
+    case DocumentKind::Pdf:
+        status = ReadPdf(fd, limits, sink);
+        break;
+    case DocumentKind::Zip:
+        status = ReadZipDocument(fd, limits, sink);
+        break;
+    case DocumentKind::Rtf:
+        status = ReadRtfText(fd, limits, sink);
+        break;
+    case DocumentKind::Gzip:
+        status = ReadGzip(fd, limits, sink);
+        break;
+    case DocumentKind::None:
+        break;
+    }
+    if (status == ExtractStatus::Text && sink.Full()) {
+        status = ExtractStatus::TooBig;
+    }
+    text = status == ExtractStatus::Text ? std::move(sink.Text()) : std::string();
+    return status;
+}

@@ -1,0 +1,329 @@
+// Searching inside documents through the real main window: the command, the
+// content test on document text, hostile documents, the summary and the
+// viewer.
+#include "DocumentFiles.h"
+#include "MainWindowFixture.h"
+#include "TempTree.h"
+#include "TestFiles.h"
+
+#include "controls/AdvStatusBar.h"
+#include "controls/AdvStringGrid.h"
+#include "controls/TextView.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Shell.h"
+#include "search/DocumentReader.h"
+#include "search/FileFind.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+using namespace MainWindowFixture;
+
+namespace {
+
+std::vector<std::string> SortedNames(const TAdvStringGrid *grid)
+{
+    std::vector<std::string> names = Names(grid);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+class tst_InsideDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void command();
+    void foundOnlyInsideDocuments_data();
+    void foundOnlyInsideDocuments();
+    void otherFilesAsBefore();
+    void matchIsExactOnText();
+    void hostileDocumentsAreCountedAndTheRestListed();
+    void helperKilledDuringASearch();
+    void escapeEndsTheHelperAtOnce();
+    void viewerShowsTheTextWithMarks();
+    void viewerWithoutTheOptionShowsBytes();
+    void secondSearchReadsTheCache();
+
+private:
+    void Search(const std::string &text, bool inside);
+    std::unique_ptr<QTemporaryDir> m_cacheHome;
+    std::unique_ptr<TempTree> m_tree;
+    std::unique_ptr<TFormSet> m_forms;
+    std::unique_ptr<MessageRecorder> m_messages;
+    TForm1 *f = nullptr;
+};
+
+void tst_InsideDocuments::initTestCase()
+{
+    PinDateFormats();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The cache goes to a folder of the test's own.
+    m_cacheHome = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_cacheHome->isValid());
+    qputenv("XDG_CACHE_HOME", m_cacheHome->path().toLocal8Bit());
+}
+
+void tst_InsideDocuments::init()
+{
+    m_tree = std::make_unique<TempTree>('T');
+    QVERIFY(m_tree->IsValid());
+    m_messages = std::make_unique<MessageRecorder>();
+    m_forms = std::make_unique<TFormSet>();
+    f = Form1;
+}
+
+void tst_InsideDocuments::cleanup()
+{
+    Platform::SetBrowseForFolderHook({});
+    m_forms.reset();
+    m_messages.reset();
+    m_tree.reset();
+    f = nullptr;
+}
+
+void tst_InsideDocuments::Search(const std::string &text, bool inside)
+{
+    const std::string win = m_tree->Win("");
+    Platform::SetBrowseForFolderHook([win] { return win; });
+    f->SpeedButton1->click();
+    f->ComboBox2->setCurrentText(QStringLiteral("*.*"));
+    f->Edit3->setText(QString::fromStdString(text));
+    f->InsideDocuments1->setChecked(inside);
+    f->ToolbarButton971->click();
+}
+
+void tst_InsideDocuments::command()
+{
+    QAction *a = f->InsideDocuments1;
+    QCOMPARE(a->objectName(), QStringLiteral("InsideDocuments1"));
+    QCOMPARE(a->text(), QStringLiteral("Inside &documents"));
+    QVERIFY(a->isCheckable());
+    QVERIFY(!a->isChecked());
+    QVERIFY(!a->statusTip().isEmpty());
+    QVERIFY(f->Search1->actions().contains(a));
+}
+
+void tst_InsideDocuments::foundOnlyInsideDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("find");
+
+    auto row = [](const char *name, const std::string &bytes, const char *find) {
+        QTest::newRow(name) << QByteArray::fromStdString(bytes) << QString::fromUtf8(find);
+    };
+    row("pdf", PdfBytes({QStringLiteral("cover"), QStringLiteral("the Travilo document")}), "Travilo document");
+    row("odt with a span", OdtBytes("<text:p>the Travilo <text:span>document</text:span></text:p>"),
+        "Travilo document");
+    row("docx split runs", DocxBytes("<w:p><w:r><w:t>the Trav</w:t></w:r><w:r><w:t>ilo document</w:t></w:r></w:p>"),
+        "Travilo document");
+    row("xlsx", XlsxBytes({"one", "Travilo document"}), "Travilo document");
+    row("pptx", PptxBytes({"one", "Travilo document"}), "Travilo document");
+    row("epub", EpubBytes("<p>the <b>Travilo</b> document</p>"), "Travilo document");
+    row("rtf escape", "{\\rtf1\\ansi un caf\\'e9 noir}", "caf\xC3\xA9");
+    row("gzip", GzipBytes(std::string(5000, 'x') + " Travilo document " + std::string(5000, 'y')),
+        "Travilo document");
+}
+
+void tst_InsideDocuments::foundOnlyInsideDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, find);
+    // The raw bytes do not hold the text: only a reader finds it.
+    QVERIFY(!bytes.contains(find.toUtf8()));
+    QVERIFY(m_tree->File("doc.bin", bytes.toStdString()));
+
+    Search(find.toStdString(), false);
+    QVERIFY(Names(f->AdvStringGrid1).empty() || Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+
+    Search(find.toStdString(), true);
+    QCOMPARE(SortedNames(f->AdvStringGrid1), std::vector<std::string> {"doc.bin"});
+    // Nothing unreadable: the summary is the usual one.
+    QCOMPARE(f->AdvStatusBar1->PanelText(1),
+             "1 Items found   ( " + std::to_string(bytes.size()) + " ) bytes");
+}
+
+void tst_InsideDocuments::otherFilesAsBefore()
+{
+    QVERIFY(m_tree->File("plain.txt", "a Travilo document"));
+    QVERIFY(m_tree->File("named.pdf", "a Travilo document, not a PDF"));
+    QVERIFY(m_tree->File("other.zip", ZipBytes({{"a.txt", "x", true}, {"b.txt", "a Travilo document", true}})));
+    QVERIFY(m_tree->File("doc.odt", OdtBytes("<text:p>no such words</text:p>")));
+    Search("Travilo document", true);
+    QCOMPARE(SortedNames(f->AdvStringGrid1), (std::vector<std::string> {"named.pdf", "other.zip", "plain.txt"}));
+}
+
+void tst_InsideDocuments::matchIsExactOnText()
+{
+    QVERIFY(m_tree->File("a.odt", OdtBytes("<text:p>Travilo Document</text:p>")));
+    Search("Travilo document", true);
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+    Search("Travilo Document", true);
+    QCOMPARE(Names(f->AdvStringGrid1), std::vector<std::string> {"a.odt"});
+    // A line ends at a paragraph: text across two paragraphs is not one line.
+    QVERIFY(m_tree->File("b.odt", OdtBytes("<text:p>end of one</text:p><text:p>start of two</text:p>")));
+    Search("one start", true);
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+}
+
+void tst_InsideDocuments::hostileDocumentsAreCountedAndTheRestListed()
+{
+    const std::string word = "needle words";
+    QVERIFY(m_tree->File("a-bomb.odt", ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                                                 BombMember("content.xml", int64_t(1) << 30)})));
+    const std::string docx = DocxBytes("<w:p><w:r><w:t>" + word + "</w:t></w:r></w:p>");
+    QVERIFY(m_tree->File("b-truncated.docx", docx.substr(0, docx.size() - 30)));
+    std::string noise = "%PDF-1.4\n";
+    for (int i = 0; i < 50000; ++i) {
+        noise.push_back(char(i * 7919 % 251));
+    }
+    QVERIFY(m_tree->File("c-noise.pdf", noise));
+    ZipMember liar = BombMember("word/document.xml", int64_t(300) << 20);
+    liar.DeclaredSize = 50;
+    QVERIFY(m_tree->File("d-liar.docx", ZipBytes({{"[Content_Types].xml", "wordprocessingml.document.main+xml"}, liar})));
+    QVERIFY(m_tree->File("e-good.pdf", PdfBytes({QString::fromStdString(word)})));
+    QVERIFY(m_tree->File("f-good.odt", OdtBytes("<text:p>" + word + "</text:p>")));
+    QVERIFY(m_tree->File("sub/g-good.docx", docx));
+
+    Search(word, true);
+    QCOMPARE(SortedNames(f->AdvStringGrid1), (std::vector<std::string> {"e-good.pdf", "f-good.odt", "g-good.docx"}));
+    const std::string summary = f->AdvStatusBar1->PanelText(1);
+    QVERIFY2(summary.find("3 Items found") == 0, summary.c_str());
+    QVERIFY2(summary.find("4 documents could not be read") != std::string::npos, summary.c_str());
+    QVERIFY(!f->Searching());
+    // The helpers were for that search only.
+    QVERIFY(f->Documents().Pool().HelperPids().empty());
+    // Nothing was written beside the documents.
+    QCOMPARE(FolderEntries(m_tree->Root()).size(), size_t(7));
+}
+
+void tst_InsideDocuments::helperKilledDuringASearch()
+{
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(m_tree->File("doc" + std::to_string(i) + ".odt",
+                             OdtBytes("<text:p>kill test " + std::to_string(i) + "</text:p>")));
+    }
+    int kills = 0;
+    auto original = f->FileSearch1->OnFileFind;
+    f->FileSearch1->OnFileFind = [&](const std::string &path, TSearchRec rec) {
+        original(path, rec);
+        // After every second document the helper is gone when the next one
+        // comes: killed from outside, as the system's OOM killer would.
+        for (pid_t pid : f->Documents().Pool().HelperPids()) {
+            if (++kills % 2 == 0) {
+                ::kill(pid, SIGKILL);
+            }
+        }
+    };
+    Search("kill test", true);
+    QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(6));
+    QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
+}
+
+void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
+{
+    QVERIFY(m_tree->File("a.odt", OdtBytes("<text:p>held words</text:p>")));
+    QVERIFY(m_tree->File("b.odt", OdtBytes("<text:p>held words</text:p>")));
+    f->show();
+    // The helper is held still as soon as it exists, so it is surely at
+    // work on a document when Esc comes; nothing but ending it ends the wait.
+    pid_t held = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const std::vector<pid_t> pids = f->Searching() ? f->Documents().Pool().HelperPids() : std::vector<pid_t>();
+        if (held < 0 && !pids.empty()) {
+            held = pids.front();
+            ::kill(held, SIGSTOP);
+            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+        }
+    });
+    watch.start();
+    Search("held words", true);
+    watch.stop();
+    QVERIFY(held > 0);
+    QVERIFY(!f->Searching());
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+    // Ended and reaped; and a stopped document is no unreadable one.
+    QVERIFY(::kill(held, 0) != 0);
+    QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
+    QCOMPARE(f->Documents().Extracted, 0);
+}
+
+void tst_InsideDocuments::viewerShowsTheTextWithMarks()
+{
+    QVERIFY(m_tree->File("v.pdf", PdfBytes({QStringLiteral("mark one here"), QStringLiteral("and mark two")})));
+    Search("mark", true);
+    QCOMPARE(Names(f->AdvStringGrid1), std::vector<std::string> {"v.pdf"});
+    f->SelectedPath = m_tree->Win("v.pdf");
+    Form2->show();
+    Platform::RunHandler([] { Form2->FormActivate(); });
+    const QString shown = Form2->RichEdit1->Text();
+    QVERIFY2(shown.contains(QStringLiteral("mark one here")) && shown.contains(QStringLiteral("and mark two")),
+             qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("%PDF")));
+    const std::vector<int> &marks = Form2->MarkedPositions();
+    QCOMPARE(marks.size(), size_t(2));
+    for (int at : marks) {
+        QCOMPARE(shown.mid(at, 4), QStringLiteral("mark"));
+    }
+    // The first is selected, F3 goes to the next.
+    QCOMPARE(Form2->RichEdit1->SelectionStart(), marks[0]);
+    Form2->SelectNextMark();
+    QCOMPARE(Form2->RichEdit1->SelectionStart(), marks[1]);
+    Form2->hide();
+    QVERIFY(m_messages->messages.empty());
+}
+
+void tst_InsideDocuments::viewerWithoutTheOptionShowsBytes()
+{
+    QVERIFY(m_tree->File("v.pdf", PdfBytes({QStringLiteral("mark one here")})));
+    f->InsideDocuments1->setChecked(false);
+    f->Edit3->setText(QStringLiteral("mark"));
+    f->SelectedPath = m_tree->Win("v.pdf");
+    Form2->show();
+    Platform::RunHandler([] { Form2->FormActivate(); });
+    QVERIFY(Form2->RichEdit1->Text().startsWith(QStringLiteral("%PDF")));
+    QVERIFY(Form2->MarkedPositions().empty());
+    Form2->hide();
+}
+
+void tst_InsideDocuments::secondSearchReadsTheCache()
+{
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_tree->File("c" + std::to_string(i) + ".odt", OdtBytes("<text:p>cached text</text:p>")));
+    }
+    Search("cached text", true);
+    QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
+    const int extracted = f->Documents().Extracted;
+    const int hits = f->Documents().CacheHits;
+    Search("cached text", true);
+    QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
+    QCOMPARE(f->Documents().Extracted, extracted);
+    QCOMPARE(f->Documents().CacheHits, hits + 3);
+    // Under the user's cache folder, nowhere else.
+    QVERIFY(f->Documents().Cache().Folder().find(m_cacheHome->path().toStdString()) == 0);
+}
+
+QTEST_MAIN(tst_InsideDocuments)
+#include "tst_InsideDocuments.moc"

@@ -1,0 +1,300 @@
+// Document text through the extraction helper and the cache: what the
+// search sees, how it survives helpers that die, hang or are stopped, and
+// what the cache keeps.
+#include "DocumentFiles.h"
+#include "TempTree.h"
+#include "TestFiles.h"
+#include "search/DocumentCache.h"
+#include "search/DocumentReader.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kHelper = TRAVILO_BINARY_DIR "/travilo-extract";
+
+bool Alive(pid_t pid)
+{
+    // A helper the pool ended is reaped: no such process any more.
+    return ::kill(pid, 0) == 0;
+}
+
+} // namespace
+
+class tst_DocumentReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsDocumentsAndLeavesTheRest();
+    void secondReadComesFromTheCache();
+    void changedFileIsReadAgain();
+    void brokenCacheEntryIsIgnored_data();
+    void brokenCacheEntryIsIgnored();
+    void cacheStaysWithinItsBound();
+    void helperKilledWhileIdleIsReplaced();
+    void helperCrashingOnADocument();
+    void stopEndsTheHelperAtOnce();
+    void hungHelperEndsAtTheWallLimit();
+    void nothingWrittenBesideTheDocuments();
+};
+
+void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.pdf", PdfBytes({QStringLiteral("Travilo in a PDF")}));
+    tree.File("renamed.txt", OdtBytes("<text:p>Travilo in <text:span>ODT</text:span></text:p>"));
+    tree.File("plain.pdf", "Travilo, but plain text");
+    tree.File("archive.zip", ZipBytes({{"a.txt", "Travilo"}}));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Text);
+    QVERIFY2(text.find("Travilo in a PDF") != std::string::npos, text.c_str());
+    QCOMPARE(reader.Read(tree.Native("renamed.txt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("Travilo in ODT\n"));
+    // By content, not by name; and a zip that is no document is bytes.
+    QCOMPARE(reader.Read(tree.Native("plain.pdf"), text), DocumentReader::Outcome::NotDocument);
+    QCOMPARE(reader.Read(tree.Native("archive.zip"), text), DocumentReader::Outcome::NotDocument);
+    QCOMPARE(reader.Read(tree.Native("missing.pdf"), text), DocumentReader::Outcome::NotDocument);
+    // One helper served them all.
+    QCOMPARE(reader.Pool().Started(), 1);
+}
+
+void tst_DocumentReader::secondReadComesFromTheCache()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.docx", DocxBytes("<w:p><w:r><w:t>cached words</w:t></w:r></w:p>"));
+    std::string first;
+    std::string second;
+    {
+        DocumentReader reader(kHelper, cache.Root());
+        QCOMPARE(reader.Read(tree.Native("a.docx"), first), DocumentReader::Outcome::Text);
+        QCOMPARE(reader.Extracted, 1);
+    }
+    DocumentReader reader(kHelper, cache.Root());
+    QCOMPARE(reader.Read(tree.Native("a.docx"), second), DocumentReader::Outcome::Text);
+    QCOMPARE(second, first);
+    QCOMPARE(reader.CacheHits, 1);
+    QCOMPARE(reader.Extracted, 0);
+    QCOMPARE(reader.Pool().Started(), 0);
+}
+
+void tst_DocumentReader::changedFileIsReadAgain()
+{
+    TempTree tree;
+    TempTree cache;
+    // Stored, not deflated: both versions have the same size.
+    const auto odt = [](const char *words) {
+        return ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                         {"content.xml", OdtContentXml(std::string("<text:p>") + words + "</text:p>"), true}});
+    };
+    tree.File("a.odt", odt("old words"));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
+    // Same size, same second, other nanoseconds: still another document.
+    struct stat st {};
+    QVERIFY(::stat(tree.Native("a.odt").c_str(), &st) == 0);
+    const std::string bytes = odt("new words");
+    QCOMPARE(bytes.size(), size_t(st.st_size));
+    tree.File("a.odt", bytes);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+    QVERIFY(::utimensat(AT_FDCWD, tree.Native("a.odt").c_str(), times, 0) == 0);
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("new words\n"));
+    QCOMPARE(reader.Extracted, 2);
+}
+
+void tst_DocumentReader::brokenCacheEntryIsIgnored_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::newRow("cut short") << 0;
+    QTest::newRow("text scrambled") << 1;
+    QTest::newRow("empty") << 2;
+    QTest::newRow("a folder in its place") << 3;
+}
+
+void tst_DocumentReader::brokenCacheEntryIsIgnored()
+{
+    QFETCH(int, damage);
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.odt", OdtBytes("<text:p>the true words of the document</text:p>"));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
+    const std::vector<std::string> entries = FolderEntries(cache.Root() + "/" );
+    struct stat st {};
+    QVERIFY(::stat(tree.Native("a.odt").c_str(), &st) == 0);
+    const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+                                  int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const std::string entry = reader.Cache().Folder() + "/" + DocumentCache::EntryName(key);
+    std::string bytes = ReadFile(entry);
+    QVERIFY(!bytes.empty());
+    QVERIFY(::unlink(entry.c_str()) == 0);
+    if (damage == 0) {
+        bytes.resize(bytes.size() - 5);
+    } else if (damage == 1) {
+        bytes[bytes.size() - 3] ^= 0x20;
+    } else if (damage == 2) {
+        bytes.clear();
+    }
+    if (damage == 3) {
+        QVERIFY(::mkdir(entry.c_str(), 0700) == 0);
+    } else {
+        const int fd = ::open(entry.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    text.clear();
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("the true words of the document\n"));
+    QCOMPARE(reader.CacheHits, 0);
+    QCOMPARE(reader.Extracted, 2);
+}
+
+void tst_DocumentReader::cacheStaysWithinItsBound()
+{
+    TempTree cache;
+    const int64_t capacity = 64 * 1024;
+    DocumentCache store(cache.Root(), capacity);
+    const std::string text(10000, 'x');
+    for (uint64_t i = 0; i < 40; ++i) {
+        store.Store({1, i, 1, 1}, ExtractStatus::Text, text);
+        QVERIFY(store.TotalBytes() <= capacity);
+    }
+    // The newest are kept, the oldest went first.
+    ExtractStatus status;
+    std::string back;
+    QVERIFY(store.Find({1, 39, 1, 1}, status, back));
+    QCOMPARE(back, text);
+    QVERIFY(!store.Find({1, 0, 1, 1}, status, back));
+    // A fresh cache over the same folder counts what is there.
+    DocumentCache again(cache.Root(), capacity);
+    QVERIFY(again.TotalBytes() > 0 && again.TotalBytes() <= capacity);
+    // No temporary file is left.
+    for (const std::string &name : FolderEntries(cache.Root())) {
+        QVERIFY2(name[0] != '.', name.c_str());
+    }
+}
+
+void tst_DocumentReader::helperKilledWhileIdleIsReplaced()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.odt", OdtBytes("<text:p>one</text:p>"));
+    tree.File("b.odt", OdtBytes("<text:p>two</text:p>"));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
+    const std::vector<pid_t> pids = reader.Pool().HelperPids();
+    QCOMPARE(pids.size(), size_t(1));
+    QVERIFY(::kill(pids.front(), SIGKILL) == 0);
+    QCOMPARE(reader.Read(tree.Native("b.odt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("two\n"));
+    QCOMPARE(reader.Pool().Started(), 2);
+}
+
+void tst_DocumentReader::helperCrashingOnADocument()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.pdf", PdfBytes({QStringLiteral("page one"), QStringLiteral("page two")}));
+    tree.File("b.odt", OdtBytes("<text:p>after the crash</text:p>"));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    // The helper dies while it works on the document, as a reader that
+    // crashes would.
+    bool crashed = false;
+    const auto crash = [&] {
+        if (!crashed) {
+            crashed = true;
+            for (pid_t pid : reader.Pool().HelperPids()) {
+                ::kill(pid, SIGSEGV);
+            }
+        }
+        return true;
+    };
+    // The first question comes before any wait, while the fresh helper is
+    // still starting: the crash falls before its reply.
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text, crash), DocumentReader::Outcome::Unreadable);
+    QVERIFY(crashed);
+    QVERIFY(text.empty());
+    // A crash is not the document's verdict: nothing kept for it.
+    QCOMPARE(reader.Read(tree.Native("b.odt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("after the crash\n"));
+}
+
+void tst_DocumentReader::stopEndsTheHelperAtOnce()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.pdf", PdfBytes({QStringLiteral("stopped")}));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    pid_t helper = -1;
+    const auto stop = [&] {
+        const std::vector<pid_t> pids = reader.Pool().HelperPids();
+        helper = pids.empty() ? -1 : pids.front();
+        // Holding the helper: it cannot answer while stopped.
+        ::kill(helper, SIGSTOP);
+        return false;
+    };
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text, stop), DocumentReader::Outcome::Stopped);
+    QVERIFY(helper > 0);
+    QVERIFY(!Alive(helper));
+    QVERIFY(reader.Pool().HelperPids().empty());
+    // Nothing was cached for a stopped read; the next one works.
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(reader.Extracted, 1);
+}
+
+void tst_DocumentReader::hungHelperEndsAtTheWallLimit()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.odt", OdtBytes("<text:p>hung</text:p>"));
+    tree.File("b.odt", OdtBytes("<text:p>next</text:p>"));
+    DocumentReader reader(kHelper, cache.Root());
+    reader.Pool().WallSeconds = 1;
+    std::string text;
+    // A helper that stops answering (stuck in a read from a dead server,
+    // say) uses no CPU, so only the wall-clock limit ends it.
+    const auto hang = [&] {
+        for (pid_t pid : reader.Pool().HelperPids()) {
+            ::kill(pid, SIGSTOP);
+        }
+        return true;
+    };
+    QCOMPARE(reader.Read(tree.Native("a.odt"), text, hang), DocumentReader::Outcome::Unreadable);
+    QCOMPARE(reader.Read(tree.Native("b.odt"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("next\n"));
+}
+
+void tst_DocumentReader::nothingWrittenBesideTheDocuments()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.pdf", PdfBytes({QStringLiteral("x")}));
+    tree.File("b.odt", OdtBytes("<text:p>y</text:p>"));
+    const std::vector<std::string> before = FolderEntries(tree.Root());
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    reader.Read(tree.Native("a.pdf"), text);
+    reader.Read(tree.Native("b.odt"), text);
+    QCOMPARE(FolderEntries(tree.Root()), before);
+    QCOMPARE(FolderEntries(cache.Root()).size(), size_t(2));  // one entry each
+}
+
+QTEST_MAIN(tst_DocumentReader)
+#include "tst_DocumentReader.moc"
