@@ -589,16 +589,20 @@ int main(int argc, char **argv)
         if (!realpath(dir.c_str(), real)) {
             return 1;
         }
-        struct rusage u0 {}, u1 {};
+        struct rusage u0 {}, u1 {}, p0 {}, p1 {};
         getrusage(RUSAGE_THREAD, &u0);
+        getrusage(RUSAGE_SELF, &p0);
         const auto t0 = Clock::now();
         const EngineResult r = RunEngine(Platform::ToWindows(real), texts.empty() ? "zqxj" : texts[0]);
         const double wall = Seconds(t0, Clock::now());
         getrusage(RUSAGE_THREAD, &u1);
+        getrusage(RUSAGE_SELF, &p1);
         // The walk's own thread: what it did not spend on the CPU, it waited.
-        std::printf("engine: %ld entries, %zu hits, %.3f s; the walk's thread %.3f s cpu, %ld blocks read\n",
+        // The process: the walk and the threads ahead of it.
+        std::printf("engine: %ld entries, %zu hits, %.3f s; the walk's thread %.3f s cpu, %ld blocks read; "
+                    "the process %.3f s cpu\n",
                     r.entries, r.hits.size(), wall, CpuSeconds(u1) - CpuSeconds(u0),
-                    u1.ru_inblock - u0.ru_inblock);
+                    u1.ru_inblock - u0.ru_inblock, CpuSeconds(p1) - CpuSeconds(p0));
         return 0;
     }
     if (cold || peers) {

@@ -1,7 +1,9 @@
 // Viewer speed and memory over files of different shapes: from the View
 // command to a window that shows the marked file with its first mark
-// selected, and the peak resident memory of doing so. Goal: about 2 s per
-// 20 MB of text (at least 2 s), memory growth under 6 x the file's size.
+// selected, the peak resident memory of doing so, and the longest stretch
+// in which the window handled no events. Goal: about 2 s per 20 MB of text
+// (at least 2 s), memory growth under 4 x the file's size, no stretch
+// without events over 0.25 s, whatever the file's shape.
 //
 // Each shape is loaded in a child process of its own, so its peak memory is
 // its own and a load that hangs is cut off after the time limit.
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -143,6 +146,52 @@ std::string MakeRtf(const std::string &text)
     return rtf;
 }
 
+// `size` bytes made of `unit` over and over, with the find text in the middle.
+std::string Repeat(size_t size, const std::string &unit, const std::string &needle = kNeedle)
+{
+    std::string text;
+    text.reserve(size + unit.size());
+    while (text.size() < size) {
+        text += unit;
+    }
+    text.replace(text.size() / 2 / unit.size() * unit.size(), needle.size(), needle);
+    return text;
+}
+
+std::string MakeRandom(size_t size)
+{
+    std::string text(size, '\0');
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (char &c : text) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        c = char(seed >> 56);
+    }
+    text.replace(size / 2, kNeedle.size(), kNeedle);
+    return text;
+}
+
+// UTF-16 (little end first) with its byte-order mark: lines of words.
+std::string MakeUtf16(size_t size)
+{
+    std::string text = "\xFF\xFE";
+    text.reserve(size + 256);
+    const std::string line = MakeText(4096, 1);
+    for (size_t i = 0; text.size() < size; i = (i + 1) % line.size()) {
+        text += line[i];
+        text += '\0';
+    }
+    text.resize(size & ~size_t(1));
+    std::string needle;
+    for (const char c : kNeedle) {
+        needle += c;
+        needle += '\0';
+    }
+    text.replace(text.size() / 4 * 2, needle.size(), needle);
+    return text;
+}
+
 struct Shape {
     const char *name;
     std::string (*make)();
@@ -158,6 +207,13 @@ const Shape kShapes[] = {
     {"one-line-20MB", [] { return MakeOneLine(20 << 20, '7'); }},
     {"short-lines-2M", [] { return MakeShortLines(2000000); }},
     {"rtf-5M-paragraphs", [] { return MakeRtfParagraphs(5000000); }},
+    // Line ends and bytes at their worst: 50 MB each.
+    {"cr-only-50MB", [] { return Repeat(50 << 20, "\r"); }},
+    {"lf-only-50MB", [] { return Repeat(50 << 20, "\n"); }},
+    {"crlf-50MB", [] { return Repeat(50 << 20, "\r\n"); }},
+    {"random-50MB", [] { return MakeRandom(50 << 20); }},
+    {"utf8-alternating-50MB", [] { return Repeat(50 << 20, "\xC3\xA9\xFF"); }},
+    {"utf16-bom-50MB", [] { return MakeUtf16(50 << 20); }},
 };
 
 long RssKb(const char *field)
@@ -197,6 +253,19 @@ int ViewOnce(const std::string &native)
     form.GetSelectedPath = [&] { return winPath; };
     form.GetFindText = [&] { return kNeedle; };
     const long base = RssKb("VmRSS:");
+    // A window that handles its events sees this tick every 10 ms.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    tick.start();
     // As the View command shows it: showing the window queues the fill.
     QElapsedTimer t;
     t.start();
@@ -207,7 +276,9 @@ int ViewOnce(const std::string &native)
     form.repaint();
     QCoreApplication::processEvents();
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    std::printf("%.1f %ld %ld %zu\n", ms, base, RssKb("VmHWM:"), form.MarkedPositions().size());
+    longest = std::max(longest, clock.nsecsElapsed() - lastTick);
+    std::printf("%.1f %ld %ld %zu %.1f\n", ms, base, RssKb("VmHWM:"), form.MarkedPositions().size(),
+                double(longest) / 1e6);
     return messages == 0 ? 0 : 1;
 }
 
@@ -227,8 +298,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    std::printf("%-20s %9s %10s %9s %10s %7s %6s\n", "shape", "size MB", "ms", "goal ms",
-                "ratio", "RSS MB", "x size");
+    std::printf("%-22s %9s %10s %9s %10s %7s %6s %11s\n", "shape", "size MB", "ms", "goal ms",
+                "ratio", "RSS MB", "x size", "stretch ms");
     int failed = 0;
     for (const Shape &shape : kShapes) {
         if (!only.empty() && std::find(only.begin(), only.end(), shape.name) == only.end()) {
@@ -264,15 +335,16 @@ int main(int argc, char **argv)
         double ms = 0;
         long base = 0, peak = 0;
         size_t marks = 0;
+        double stretch = 0;
         const QByteArray out = child.readAllStandardOutput();
         if (child.exitCode() != 0
-            || std::sscanf(out.constData(), "%lf %ld %ld %zu", &ms, &base, &peak, &marks) != 4) {
+            || std::sscanf(out.constData(), "%lf %ld %ld %zu %lf", &ms, &base, &peak, &marks, &stretch) != 5) {
             std::printf("%-20s failed (exit %d) %s\n", shape.name, child.exitCode(), out.constData());
             ++failed;
         } else {
-            std::printf("%-20s %9.1f %10.0f %9.0f %10.2f %7.0f %6.1f   (%zu marks)\n", shape.name,
+            std::printf("%-22s %9.1f %10.0f %9.0f %10.2f %7.0f %6.1f %11.0f   (%zu marks)\n", shape.name,
                         mb, ms, goalMs, ms / goalMs, peak / 1024.0,
-                        double(peak - base) * 1024.0 / double(size), marks);
+                        double(peak - base) * 1024.0 / double(size), stretch, marks);
         }
         std::fflush(stdout);
         std::remove(native.c_str());

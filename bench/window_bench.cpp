@@ -10,6 +10,13 @@
 //   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
 //   bench_window_bench DIR --shot FILE.png            picture of the window after a search
 //   bench_window_bench DIR --name-only [--rounds N]    empty find text vs find -printf
+//   bench_window_bench DIR --peers [--cold] [--text T] [--rounds N]
+//       the Search command with the default count of threads testing
+//       contents and with one (TRAVILO_THREADS=1), against
+//       `rg -l -F -uuu TEXT DIR` with rg's default threads (warm) or with
+//       -j16 and its default (--cold: page cache dropped before every run,
+//       root only); hit lists checked. Run it also under `taskset -c 0`
+//       for the figures on one processor.
 //
 // DIR is a native path. Warm page cache; rounds alternate window and engine
 // and the ratio is taken round by round.
@@ -25,6 +32,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
+#include "search/ReadAhead.h"
+#include "search/ReadyAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,8 +48,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <string>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -129,6 +142,181 @@ int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, i
 }
 
 
+// Native paths of the rows the last search listed, sorted.
+std::vector<std::string> GridHits(TForm1 *f)
+{
+    std::vector<std::string> hits;
+    TAdvStringGrid *grid = f->AdvStringGrid1;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        const std::string path = grid->Cells(1, row);
+        if (!path.empty()) {
+            hits.push_back(Platform::ToNative(path));
+        }
+    }
+    std::sort(hits.begin(), hits.end());
+    return hits;
+}
+
+// Runs a peer with its output into a regular file (grep and the like stop
+// early writing to /dev/null); its sorted lines.
+std::vector<std::string> RunPeer(const std::vector<std::string> &args)
+{
+    const std::string out = "/tmp/travilo-window-bench-peer.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || dup2(fd, 1) < 0) {
+            _exit(127);
+        }
+        std::vector<char *> argv;
+        for (const std::string &a : args) {
+            argv.push_back(const_cast<char *>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::vector<std::string> lines;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    std::remove(out.c_str());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The Search command with every processor at work and with the walk alone
+// testing contents, against rg on the same tree, in rounds of shuffled
+// order; ratios round by round.
+int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir, const std::string &text,
+                 int rounds, bool cold)
+{
+    if (cold && !DropCaches()) {
+        std::printf("cold mode: cannot drop the page cache here (needs root); nothing measured\n");
+        return 1;
+    }
+    const int threads = ReadAhead::TestThreads();
+    struct Runner {
+        std::string name;
+        std::function<std::vector<std::string>()> run;
+    };
+    auto window = [&](int count) {
+        return [&, count] {
+            qputenv("TRAVILO_THREADS", QByteArray::number(count));
+            WindowRun(f, winDir, text);
+            QCoreApplication::processEvents();
+            qunsetenv("TRAVILO_THREADS");
+            return GridHits(f);
+        };
+    };
+    std::vector<Runner> runners;
+    runners.push_back({"Search, " + std::to_string(threads) + " threads", window(threads)});
+    runners.push_back({"Search, 1 thread", window(1)});
+    if (cold) {
+        runners.push_back({"rg -j16", [&] { return RunPeer({"rg", "-l", "-F", "-uuu", "-j16", text, native}); }});
+    }
+    runners.push_back({"rg (default threads)", [&] { return RunPeer({"rg", "-l", "-F", "-uuu", text, native}); }});
+    const size_t n = runners.size();
+    std::printf("tree %s, text \"%s\", %s page cache, %d processors usable, %d rounds; answers made ahead "
+                "held in at most %.2f MB\n",
+                native.c_str(), text.c_str(), cold ? "cold" : "warm", threads, rounds,
+                double(ReadyAnswers::Capacity * ReadyAnswers::BytesPerAnswer()) / 1e6);
+    std::vector<std::vector<double>> wall(n), ratio(n);
+    std::vector<std::vector<std::string>> lists(n);
+    std::vector<size_t> order(n);
+    for (size_t k = 0; k < n; ++k) {
+        order[k] = k;
+    }
+    std::mt19937 rng(5);
+    // A warm-up round first, unless cold.
+    for (int round = cold ? 0 : -1; round < rounds; ++round) {
+        std::shuffle(order.begin(), order.end(), rng);
+        std::vector<double> now(n);
+        for (size_t k : order) {
+            if (cold) {
+                DropCaches();
+            }
+            const auto t0 = Clock::now();
+            lists[k] = runners[k].run();
+            now[k] = Seconds(t0, Clock::now());
+        }
+        if (round < 0) {
+            continue;
+        }
+        std::printf("  round %d:", round + 1);
+        for (size_t k = 0; k < n; ++k) {
+            wall[k].push_back(now[k]);
+            std::printf("  %s %.3f s", runners[k].name.c_str(), now[k]);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        for (size_t k = 0; k < n; ++k) {
+            ratio[k].push_back(now[0] / now[k]);
+        }
+    }
+    std::printf("median seconds and ratio of the first to each (median of the rounds' ratios):\n");
+    bool same = true;
+    for (size_t k = 0; k < n; ++k) {
+        same = same && lists[k] == lists[0];
+        std::printf("  %-26s %7.3f s  %6zu hits  %s / it %.3f\n", runners[k].name.c_str(), Median(wall[k]),
+                    lists[k].size(), runners[0].name.c_str(), Median(ratio[k]));
+    }
+    // The one-thread Search against the peers too.
+    for (size_t k = 2; k < n; ++k) {
+        std::vector<double> r;
+        for (size_t i = 0; i < wall[k].size(); ++i) {
+            r.push_back(wall[1][i] / wall[k][i]);
+        }
+        std::printf("  %s / %s %.3f\n", runners[1].name.c_str(), runners[k].name.c_str(), Median(r));
+    }
+    std::printf("  hit lists %s\n", same ? "identical" : "DIFFERENT");
+
+    // Esc a moment into a run: how long until the command has returned with
+    // every thread of the walk taken back.
+    auto threadsNow = [] {
+        int count = 0;
+        if (DIR *d = opendir("/proc/self/task")) {
+            while (const dirent *e = readdir(d)) {
+                count += e->d_name[0] != '.';
+            }
+            closedir(d);
+        }
+        return count;
+    };
+    const int threadsBefore = threadsNow();
+    std::vector<double> stops;
+    int threadsAfter = 0;
+    for (int round = 0; round < std::max(3, rounds); ++round) {
+        if (cold) {
+            DropCaches();
+        }
+        Clock::time_point stopAt{};
+        int threadsDuring = 0;
+        QTimer::singleShot(300, [&] {
+            threadsDuring = threadsNow();
+            stopAt = Clock::now();
+            f->StopSearch();
+        });
+        WindowRun(f, winDir, text);
+        const auto end = Clock::now();
+        threadsAfter = std::max(threadsAfter, threadsNow());
+        if (stopAt != Clock::time_point{}) {
+            stops.push_back(Seconds(stopAt, end) * 1000);
+            std::printf("  Esc after 0.3 s: %d threads running then, the command returned %.1f ms later\n",
+                        threadsDuring, stops.back());
+        }
+        QCoreApplication::processEvents();
+    }
+    std::printf("  Esc to the end of the run (threads taken back): median %.1f ms, longest %.1f ms; threads "
+                "before %d, after %d\n",
+                Median(stops), stops.empty() ? 0.0 : *std::max_element(stops.begin(), stops.end()),
+                threadsBefore, threadsAfter);
+    return same ? 0 : 2;
+}
+
 // A folder given natively: its resolved path, and its Windows form without
 // the trailing "\"; false (and a message) when there is no such folder.
 bool WindowsFolderOf(const std::string &dir, std::string &real, std::string &winDir)
@@ -146,7 +334,7 @@ bool WindowsFolderOf(const std::string &dir, std::string &real, std::string &win
     return true;
 }
 
-int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold)
+int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold, bool peers)
 {
     std::string real, winDir;
     if (!WindowsFolderOf(dir, real, winDir)) {
@@ -157,6 +345,9 @@ int CompareWithEngine(const std::string &dir, const std::string &text, int round
         Form1->show();
     }
     QCoreApplication::processEvents();
+    if (peers) {
+        return ComparePeers(Form1, real, winDir, text, rounds, cold);
+    }
     if (cold) {
         return ColdCompare(Form1, winDir, text, rounds);
     }
@@ -434,6 +625,7 @@ int main(int argc, char **argv)
 
     std::string dir, text = "include", makeDir, shot;
     bool nameOnly = false;
+    bool peers = false;
     int rounds = 5;
     bool cold = false;
     long rows = -1, makeCount = 0;
@@ -447,6 +639,8 @@ int main(int argc, char **argv)
             rows = (i + 1 < argc && argv[i + 1][0] != '-') ? std::atol(argv[++i]) : 1000000;
         } else if (a == "--name-only") {
             nameOnly = true;
+        } else if (a == "--peers") {
+            peers = true;
         } else if (a == "--cold") {
             cold = true;
         } else if (a == "--shot" && i + 1 < argc) {
@@ -457,7 +651,7 @@ int main(int argc, char **argv)
         } else if (!a.empty() && a[0] != '-') {
             dir = a;
         } else {
-            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] [--cold] | --rows [N] | --make-tree DIR N\n",
+            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] [--cold] [--peers] | --rows [N] | --make-tree DIR N\n",
                          argv[0]);
             return 1;
         }
@@ -478,5 +672,5 @@ int main(int argc, char **argv)
     if (nameOnly) {
         return CompareNameOnlyWithFind(dir, rounds);
     }
-    return CompareWithEngine(dir, text, rounds, cold);
+    return CompareWithEngine(dir, text, rounds, cold, peers);
 }

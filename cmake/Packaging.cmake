@@ -22,6 +22,24 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/io.github.travilo.Travilo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The package's documents as Debian keeps them: the machine-readable
+# copyright file and the Debian changelog, compressed without a time stamp.
+set(_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/travilo)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright DESTINATION ${_doc_dir})
+set(_changelog_src ${CMAKE_SOURCE_DIR}/resources/debian/changelog)
+set(_changelog_gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+if(TRAVILO_GZIP)
+    add_custom_command(OUTPUT ${_changelog_gz}
+        COMMAND ${TRAVILO_GZIP} -9nc ${_changelog_src} > ${_changelog_gz}
+        DEPENDS ${_changelog_src}
+        COMMENT "Compressing the Debian changelog")
+    add_custom_target(travilo_changelog ALL DEPENDS ${_changelog_gz})
+    add_dependencies(travilo travilo_changelog)
+    install(FILES ${_changelog_gz} DESTINATION ${_doc_dir})
+else()
+    install(FILES ${_changelog_src} DESTINATION ${_doc_dir} RENAME changelog.Debian)
+endif()
+
 # cpack installs through the "preinstall" target; without this it would build
 # every test and benchmark first, though the package holds only the program.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -40,9 +58,9 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/travilo/travilo")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
-set(TRAVILO_PACKAGE_MAINTAINER "The Travilo developers <travilo@localhost>"
-    CACHE STRING "Maintainer field of the Debian package")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRAVILO_PACKAGE_MAINTAINER}")
+# Under the project's own home, the one its AppStream id names; the same
+# address signs the Debian changelog.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Travilo developers <maintainers@travilo.github.io>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

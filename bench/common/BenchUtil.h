@@ -5,6 +5,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Integers.h"
+#include "search/ContentTest.h"
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
 #include "search/MapTextfile.h"
@@ -77,6 +78,9 @@ long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, O
     TFileSearch search;
     search.UseReadAhead = readAhead;
     search.ReadAheadCriteria.contents = !text.empty();
+    if (!text.empty()) {
+        search.ReadAheadCriteria.test = std::make_shared<const ContentTest>(text);
+    }
     long entries = 0;
     int64_t foundBytes = 0;
     std::vector<std::string> row(4);

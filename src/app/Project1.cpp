@@ -36,6 +36,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/travilo.svg")));
 
     TFormSet forms;
+    // The last search comes back; a FOLDER given now wins over its location.
+    Form1->RememberSearches();
     std::string problem;
     if (!commandLine.folder.empty()) {
         const Platform::StartFolder start =

@@ -12,6 +12,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +38,28 @@ public:
         setStretchLastSection(false);
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+
+    // The section whose right border lies under x (within the grip margin),
+    // as Qt's own resizing finds it; -1 elsewhere.
+    int BorderAt(int x) const
+    {
+        const int visual = visualIndexAt(x);
+        if (visual < 0) {
+            return -1;
+        }
+        const int logical = logicalIndex(visual);
+        const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+        const int left = sectionViewportPosition(logical);
+        if (x < left + grip) {
+            for (int v = visual - 1; v >= 0; --v) {
+                if (!isSectionHidden(logicalIndex(v))) {
+                    return logicalIndex(v);
+                }
+            }
+            return -1;
+        }
+        return x > left + sectionSize(logical) - grip ? logical : -1;
     }
 
     QSize sizeHint() const override
@@ -80,6 +106,12 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
+        // A press on a border resizes its column; that is no click on a cell.
+        if (event->button() == Qt::LeftButton && BorderAt(event->position().toPoint().x()) >= 0) {
+            m_resizing = true;
+            QHeaderView::mousePressEvent(event);
+            return;
+        }
         const int col = logicalIndexAt(event->position().toPoint());
         if (col >= 0) {
             m_grid->HeaderPressed(event->button(), col);
@@ -95,11 +127,21 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *event) override
     {
+        // Qt's own handling: the resize under way, or the resize cursor over
+        // a border.
+        QHeaderView::mouseMoveEvent(event);
         event->accept();
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
+        if (m_resizing) {
+            QHeaderView::mouseReleaseEvent(event);
+            if (event->button() == Qt::LeftButton) {
+                m_resizing = false;
+            }
+            return;
+        }
         const QPoint pos = event->position().toPoint();
         event->accept();
         if (!viewport()->rect().contains(pos)) {
@@ -122,6 +164,22 @@ protected:
 
 private:
     TAdvStringGrid *m_grid;
+    bool m_resizing = false;
+};
+
+// Draws the Fullpath column elided in the middle, so a long path keeps its
+// drive and its file name; the other columns are cut at their right edge.
+class TAdvGridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = index.column() == 1 ? Qt::ElideMiddle : Qt::ElideNone;
+    }
 };
 
 // The hourglass for as long as a writer runs, also when it throws.
@@ -161,6 +219,7 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
 
     setHorizontalHeader(new TAdvGridHeader(this));
     setModel(m_model);
+    setItemDelegate(new TAdvGridDelegate(this));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -181,9 +240,11 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
 
     QHeaderView *hh = horizontalHeader();
     hh->setMinimumSectionSize(1);
-    hh->setSectionResizeMode(QHeaderView::Fixed);
+    // The columns start at their designed widths; the user may drag them.
+    hh->setSectionResizeMode(QHeaderView::Interactive);
+    m_colWidths.assign(std::begin(kColWidths), std::end(kColWidths));
     for (int c = 0; c < ColCount(); ++c) {
-        setColumnWidth(c, kColWidths[c]);
+        setColumnWidth(c, m_colWidths[c]);
     }
 
     // A disabled grid (during a search, or with nothing found) only stops
@@ -196,6 +257,11 @@ TAdvStringGrid::TAdvStringGrid(QWidget *parent)
     }
     setPalette(pal);
 
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        for (int c = 0; c < ColCount(); ++c) {
+            m_colWidths[c] = columnWidth(c);
+        }
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { UpdateHeaderVisibility(); });
     UpdateHeaderVisibility();
     UpdateSortMark();
@@ -223,6 +289,23 @@ void TAdvStringGrid::AssignRow(int row, const std::vector<std::string> &texts)
 int TAdvStringGrid::ColCount() const
 {
     return m_model->ColCount();
+}
+
+std::vector<int> TAdvStringGrid::ColWidths() const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < ColCount(); ++c) {
+        widths.push_back(columnWidth(c));
+    }
+    return widths;
+}
+
+void TAdvStringGrid::SetColWidths(const std::vector<int> &widths)
+{
+    for (int c = 0; c < ColCount() && c < int(widths.size()); ++c) {
+        m_colWidths[c] = widths[c];
+        setColumnWidth(c, widths[c]);
+    }
 }
 
 int TAdvStringGrid::RowCount() const
@@ -258,10 +341,11 @@ void TAdvStringGrid::DeleteRows(int row, int count)
 void TAdvStringGrid::UpdateHeaderVisibility()
 {
     horizontalHeader()->setVisible(m_model->HeaderShown());
-    // A model reset rebuilds the header's sections at their default size.
+    // A model reset rebuilds the header's sections at their default size;
+    // they get back the widths they had.
     for (int c = 0; c < ColCount(); ++c) {
-        if (columnWidth(c) != kColWidths[c]) {
-            setColumnWidth(c, kColWidths[c]);
+        if (columnWidth(c) != m_colWidths[c]) {
+            setColumnWidth(c, m_colWidths[c]);
         }
     }
 }
@@ -313,6 +397,11 @@ void TAdvStringGrid::HeaderClickSort(int col)
     UpdateSortMark();
     // Ties go by the next columns to the right, but never past Size.
     m_model->SortRows(col, m_sortDirection == sdAscending, std::max(col, 2));
+}
+
+void TAdvStringGrid::SetColumnValue(int col, std::function<bool(std::string_view text, double &value)> valueOf)
+{
+    m_model->SetColumnValue(col, std::move(valueOf));
 }
 
 // ---------------------------------------------------------------- export
@@ -419,8 +508,74 @@ void TAdvStringGrid::KeyboardPopup()
     OpenPopup(viewport()->mapToGlobal(at));
 }
 
+void TAdvStringGrid::KeyboardOpen()
+{
+    if (!isEnabled()) {
+        return;
+    }
+    const QModelIndex index = currentIndex();
+    if (!index.isValid()) {
+        return;
+    }
+    const int row = m_model->GridRowOfView(index.row());
+    if (row < FixedRows()) {
+        return;
+    }
+    FireClick(Qt::LeftButton, row, index.column());
+    if (OnDblClickCell) {
+        Platform::RunHandler([&] { OnDblClickCell(this, row, index.column()); });
+    }
+}
+
+QString TAdvStringGrid::CellToolTip(const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    const QString text = m_model->data(index, Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+        return {};
+    }
+    // Measured as the style lays the text out when it draws the cell.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    QStyle *st = style();
+    const QRect textRect = st->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = textRect.width() - 2 * margin;
+    return option.fontMetrics.horizontalAdvance(text) > room ? text : QString();
+}
+
+bool TAdvStringGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString tip = CellToolTip(index);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
 void TAdvStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        event->accept();
+        KeyboardOpen();
+        return;
+    }
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAdvStringGridModel;
@@ -21,7 +22,10 @@ class TAdvStringGridModel;
 // nothing, keyboard moves raise nothing, and a disabled grid takes no mouse
 // input at all. A double click on a data cell raises OnDblClickCell too; on
 // the header row each of its clicks is a click. The context-menu key and
-// Shift+F10 right-click the highlighted cell.
+// Shift+F10 right-click the highlighted cell; Enter opens it as a double
+// click. Dragging a header border widens or narrows its column; a cell whose
+// text does not fit shows it whole in a tooltip; the Fullpath column elides
+// in the middle.
 //
 // Rows inserted one at a time reach the view in batches from the event loop
 // (see TAdvStringGridModel); every accessor here sees them at once.
@@ -41,6 +45,9 @@ public:
     // The i-th text goes to column i; columns without a text are emptied.
     void AssignRow(int row, const std::vector<std::string> &texts);
     int ColCount() const;
+    // The columns' widths; they stay as set when the rows change.
+    std::vector<int> ColWidths() const;
+    void SetColWidths(const std::vector<int> &widths);
     int RowCount() const;
     void SetRowCount(int n);       // n < 1 counts as 1; FixedRows >= n becomes n - 1
     int FixedRows() const;
@@ -62,6 +69,10 @@ public:
     // ascending and makes col the SortColumn; ties go by the next columns up
     // to column 2.
     void HeaderClickSort(int col);
+    // Both sorts order column col by the value valueOf reads from its texts
+    // (ascending: texts with a value first, by value, then the others in
+    // byte order); see TAdvStringGridModel::SetColumnValue.
+    void SetColumnValue(int col, std::function<bool(std::string_view text, double &value)> valueOf);
 
     // Writers; Windows-form path; EFCreateError "Cannot create file <path>".
     void ExportAsText(const std::string &path);   // hourglass while it runs
@@ -78,8 +89,14 @@ public:
     // The context-menu key and Shift+F10: a right click on the highlighted
     // cell (OnRightClickCell), then the popup menu beside that cell.
     void KeyboardPopup();
+    // Enter: a click and a double click on the highlighted data cell, so it
+    // opens as a double click does.
+    void KeyboardOpen();
 
     TAdvStringGridModel *GridModel() const { return m_model; }
+    // The tooltip of a cell: its whole text when the cell shows it cut or
+    // elided, else empty.
+    QString CellToolTip(const QModelIndex &index) const;
 
     // Used by the header view.
     void HeaderPressed(Qt::MouseButton button, int col);
@@ -92,6 +109,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void CellPressed(QMouseEvent *event);
@@ -104,4 +122,5 @@ private:
     TSortDirection m_sortDirection = sdAscending;
     int m_sortColumn = 0;
     bool m_sortShow = true;
+    std::vector<int> m_colWidths;   // kept across model resets; the user may drag them
 };

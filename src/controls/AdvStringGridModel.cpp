@@ -2,6 +2,8 @@
 
 #include "controls/GridSort.h"
 
+#include <cstring>
+
 #include "platform/Errors.h"
 #include "platform/Text.h"
 
@@ -280,7 +282,14 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
     for (int c = col; c == col || (c <= lastTieCol && c < kColCount); ++c) {
         cols.push_back(c);
     }
+    // Valued columns sort by keys made from their texts: a value's key is
+    // a tag byte and the value's bits in an order that compares as bytes.
+    std::string keyBytes[kColCount];
     const auto columnTexts = [&](int c, std::vector<std::string_view> &out) {
+        if (m_valueOf[c]) {
+            ValueKeys(c, first, out, keyBytes[c]);
+            return;
+        }
         auto it = m_rows.begin() + first;
         auto ahead = it;
         for (int k = 0; k < 8 && ahead != m_rows.end(); ++k) {
@@ -306,6 +315,66 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
     }
     std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TAdvStringGridModel::SetColumnValue(int col, ValueOf valueOf)
+{
+    if (col >= 0 && col < kColCount) {
+        m_valueOf[col] = std::move(valueOf);
+    }
+}
+
+namespace {
+
+void PutValueKey(std::string &keys, double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    // Negative values reverse their order; positive ones go above them.
+    bits = (bits >> 63) ? ~bits : bits | (uint64_t(1) << 63);
+    keys.push_back('\0');
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        keys.push_back(char((bits >> shift) & 0xFF));
+    }
+}
+
+} // namespace
+
+void TAdvStringGridModel::ValueKeys(int col, int first, std::vector<std::string_view> &out, std::string &keys) const
+{
+    std::vector<size_t> ends(out.size());
+    keys.clear();
+    keys.reserve(out.size() * 9);
+    const ValueOf &valueOf = m_valueOf[col];
+    // Rows of one folder often share a text (a day): read each run once.
+    std::string_view lastText;
+    std::string lastKey;
+    bool haveLast = false;
+    auto it = m_rows.begin() + first;
+    for (size_t i = 0; i < out.size(); ++i, ++it) {
+        const std::string_view text = it->Cell(col);
+        if (haveLast && text == lastText) {
+            keys += lastKey;
+        } else {
+            const size_t start = keys.size();
+            double value = 0;
+            if (valueOf(text, value) && value == value) {
+                PutValueKey(keys, value);
+            } else {
+                keys.push_back('\1');
+                keys.append(text);
+            }
+            lastText = text;
+            lastKey.assign(keys, start, keys.size() - start);
+            haveLast = true;
+        }
+        ends[i] = keys.size();
+    }
+    size_t begin = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::string_view(keys.data() + begin, ends[i] - begin);
+        begin = ends[i];
+    }
 }
 
 // ---------------------------------------------------------------- view side

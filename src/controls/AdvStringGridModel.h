@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     // equal there are ordered by the columns col+1 .. lastTieCol in the same
     // direction (lastTieCol <= col: col alone). The header rows keep their place.
     void SortRows(int col, bool ascending, int lastTieCol);
+    // A column whose texts sort by the value this reads from them (false:
+    // the text has none). Texts with a value come first, by value; the
+    // others follow in byte order. An empty function: byte order again.
+    using ValueOf = std::function<bool(std::string_view text, double &value)>;
+    void SetColumnValue(int col, ValueOf valueOf);
     // Direct row access for the writers (0 <= row < RowCount).
     const TGridRow &Row(int row) const { return m_rows[size_t(row)]; }
 
@@ -72,10 +78,12 @@ private:
     void CellChanged(int col, int row);
     void ShiftBeyond(int fromRow, int delta);
     void InsertBlanks(int row, int count);
+    void ValueKeys(int col, int first, std::vector<std::string_view> &out, std::string &keys) const;
 
     std::deque<TGridRow> m_rows;          // grid rows 0 .. RowCount-1
     std::map<int, TGridRow> m_beyond;     // cells written below the last row
     int m_fixedRows = 1;
+    ValueOf m_valueOf[kColCount];
     int m_sortMarkCol = -1;
     int m_sortMark = 0;
 

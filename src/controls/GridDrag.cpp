@@ -43,7 +43,7 @@ std::unique_ptr<QMimeData> GridDrag::MimeForFile(const std::string &winPath)
     auto data = std::make_unique<QMimeData>();
     const std::string list = Platform::FileUrl(native) + "\r\n";
     data->setData(QStringLiteral("text/uri-list"), QByteArray(list.data(), qsizetype(list.size())));
-    data->setText(Platform::ToQString(winPath));
+    data->setText(Platform::ToQString(native));
     return data;
 }
 

@@ -12,7 +12,8 @@ class TAdvStringGrid;
 
 // Lets the user drag a data row of the results grid out to another program
 // (file manager, terminal, mail composer). The file goes as a file:// URL
-// and, as plain text, as its Windows-form path. Only copy and link are
+// and, as plain text, as its native path (a Windows-form path is of no use
+// in a terminal or a location bar). Only copy and link are
 // offered: a drop can never move or delete the file. The header row never
 // starts a drag.
 //
@@ -25,8 +26,10 @@ class GridDrag : public QObject
 public:
     explicit GridDrag(TAdvStringGrid *grid);
 
-    // What a drag of the file at this Windows-form path carries: text/uri-list
-    // (one URL, Platform::FileUrl, CRLF-terminated) and text/plain. Null when the path maps to no
+    // What a drag of the file at this Windows-form path carries, and Copy
+    // path puts on the clipboard: text/uri-list (one URL,
+    // Platform::FileUrl, CRLF-terminated)
+    // and the native path as text/plain. Null when the path maps to no
     // native path.
     static std::unique_ptr<QMimeData> MimeForFile(const std::string &winPath);
 

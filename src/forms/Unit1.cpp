@@ -132,6 +132,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     resize(674, 513);
 
     ConnectHandlers();
+    NameControls();
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -182,6 +183,11 @@ void TForm1::BuildMenus(QWidget *menuHost)
 
     Search1 = addMenuStyled("Search1", "Se&arch", "Search");
     Search2 = addItem(Search1, "Search2", "&Search", "Begin search");
+    // The key is shown, not bound: Esc already stops a run wherever the
+    // focus is in this window.
+    Stop1 = addItem(Search1, "Stop1", "S&top\tEsc", "Stop search");
+    Stop1->setVisible(false);
+    Stop1->setEnabled(false);
     InsideDocuments1 = addItem(Search1, "InsideDocuments1", "Inside &documents",
                                "Search the text inside PDF, office documents, EPUB, RTF and gzip files");
     InsideDocuments1->setCheckable(true);
@@ -207,6 +213,16 @@ void TForm1::BuildMenus(QWidget *menuHost)
     Help2 = addItem(Help1, "Help2", "He&lp", "Help");
     N4 = addSeparator(Help1, "N4");
     About1 = addItem(Help1, "About1", "&About", "About program");
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    Help2->setShortcutContext(Qt::WindowShortcut);
+    addAction(Help2);
+
+    // No menu holds the folder picker; its key lives on the window.
+    SelectFolder1 = new QAction(QStringLiteral("Select folder"), this);
+    SelectFolder1->setObjectName(QStringLiteral("SelectFolder1"));
+    SelectFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    SelectFolder1->setShortcutContext(Qt::WindowShortcut);
+    addAction(SelectFolder1);
 }
 
 void TForm1::BuildToolbar(QWidget *client)
@@ -403,9 +419,19 @@ void TForm1::BuildGrid(QWidget *client)
     N2->setObjectName(QStringLiteral("N2"));
     View1 = PopupMenu1->addAction(QStringLiteral("View"));
     View1->setObjectName(QStringLiteral("View1"));
+    // Beside their kin: the folder after Open, the path after Copy file.
+    OpenFolder1 = new QAction(QStringLiteral("Open containing &folder"), PopupMenu1);
+    OpenFolder1->setObjectName(QStringLiteral("OpenFolder1"));
+    PopupMenu1->insertAction(N1, OpenFolder1);
+    CopyPath1 = new QAction(QStringLiteral("Copy &path"), PopupMenu1);
+    CopyPath1->setObjectName(QStringLiteral("CopyPath1"));
+    PopupMenu1->insertAction(N2, CopyPath1);
     AdvStringGrid1->SetPopupMenu(PopupMenu1);
     // Rows can be dragged out to other programs (owned by the grid).
     new GridDrag(AdvStringGrid1);
+    // Sizes and dates sort by what they say, not by their digits.
+    AdvStringGrid1->SetColumnValue(2, SizeCellValue);
+    AdvStringGrid1->SetColumnValue(3, DateCellValue);
 }
 
 void TForm1::BuildStatusBar(QWidget *client)
@@ -495,6 +521,12 @@ void TForm1::ConnectHandlers()
     connect(ToolbarButton971, &QToolButton::clicked, this,
             Platform::Handler([this] { ToolbarButton971Click(); }));
     connect(Search2, &QAction::triggered, this, Platform::Handler([this] { Search2Click(); }));
+    connect(Stop1, &QAction::triggered, this, Platform::Handler([this] { Stop1Click(); }));
+    connect(SelectFolder1, &QAction::triggered, this, Platform::Handler([this] {
+        if (SpeedButton1->isEnabled()) {
+            SpeedButton1->click();
+        }
+    }));
     connect(Close1, &QAction::triggered, this, Platform::Handler([this] { Close1Click(); }));
     connect(ToolbarButton979, &QToolButton::clicked, this,
             Platform::Handler([this] { ToolbarButton979Click(); }));
@@ -526,6 +558,8 @@ void TForm1::ConnectHandlers()
     connect(Open1, &QAction::triggered, this, Platform::Handler([this] { Open1Click(); }));
     connect(Copyfile1, &QAction::triggered, this, Platform::Handler([this] { Copyfile1Click(); }));
     connect(View1, &QAction::triggered, this, Platform::Handler([this] { View1Click(); }));
+    connect(OpenFolder1, &QAction::triggered, this, Platform::Handler([this] { OpenFolder1Click(); }));
+    connect(CopyPath1, &QAction::triggered, this, Platform::Handler([this] { CopyPath1Click(); }));
     AdvStringGrid1->OnClickCell = [this](QObject *sender, int row, int col) {
         Platform::RunHandler([&] { AdvStringGrid1ClickCell(sender, row, col); });
     };
@@ -555,7 +589,7 @@ void TForm1::ConnectHandlers()
     // Queued: the search runs after the key press has been handled.
     auto enterStartsSearch = [this] {
         QTimer::singleShot(0, this, [this] {
-            if (ToolbarButton971->isEnabled()) {
+            if (ToolbarButton971->isEnabled() && !Searching()) {
                 ToolbarButton971->click();
             }
         });
@@ -620,12 +654,21 @@ std::vector<std::string> TForm1::HeaderTexts() const
 
 void TForm1::ToolbarButton971Click()
 {
+    if (Searching()) {
+        StopSearch();  // the button is the Stop button meanwhile
+        return;
+    }
     Button3->click();
 }
 
 void TForm1::Search2Click()
 {
     Button3->click();
+}
+
+void TForm1::Stop1Click()
+{
+    StopSearch();
 }
 
 void TForm1::Close1Click()
@@ -842,6 +885,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    SaveSettings();
     QMainWindow::closeEvent(event);
 }
 

@@ -7,16 +7,20 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QComboBox;
+class SearchSettings;
+class TextHistory;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -70,6 +74,8 @@ public:
     QMenuBar *MainMenu1;
     QMenu *Search1;
     QAction *Search2;
+    // Shown in the Search menu only while a search runs ("Stop", Esc).
+    QAction *Stop1;
     // Checked: documents (PDF, office, EPUB, RTF, gzip) are searched in
     // their text rather than their bytes. Off at start.
     QAction *InsideDocuments1;
@@ -87,6 +93,9 @@ public:
     QAction *Help2;
     QAction *N4;
     QAction *About1;
+    // Ctrl+B: the folder picker, for a keyboard user (the folder button
+    // takes no focus).
+    QAction *SelectFolder1;
 
     // ---------------------------------------------------------- toolbar
     QWidget *Dock971;
@@ -134,6 +143,8 @@ public:
     QAction *Copyfile1;
     QAction *N2;
     QAction *View1;
+    QAction *OpenFolder1;
+    QAction *CopyPath1;
 
     // -------------------------------------------------------- status bar
     TAdvStatusBar *AdvStatusBar1;
@@ -162,6 +173,7 @@ public:
 
     void ToolbarButton971Click();
     void Search2Click();
+    void Stop1Click();
     void Close1Click();
     void ToolbarButton979Click();
     void byname1Click();
@@ -201,6 +213,31 @@ public:
     void Exporttotextfile1Click();
     void ExporttoHTML1Click();
     void ExporttoCSV1Click();
+    // Shows the selected file in the desktop's file manager.
+    void OpenFolder1Click();
+    // The selected file's native path and file:// URI to the clipboard.
+    void CopyPath1Click();
+
+    // ------------------------------------------------- the last search
+    // Restores the last search from the user's settings file (a missing or
+    // broken one changes nothing) and from then on keeps the recent texts
+    // and saves the search when one starts and when the window closes.
+    // `file` is the user's settings file unless a test names another.
+    void RememberSearches(const QString &file = QString());
+    bool Remembering() const { return !m_settingsFile.isEmpty(); }
+    // What would be saved now; and putting saved settings in place. A
+    // remembered folder or drive that is gone leaves the location as it is.
+    SearchSettings CurrentSettings() const;
+    void ApplySettings(const SearchSettings &settings);
+    // Writes the settings file (when remembering); a failure is one line on
+    // stderr.
+    void SaveSettings();
+    // At the start of a search: the masks and find texts go first in their
+    // recent lists, and the search is saved.
+    void NoteSearchStart();
+    QStringList MaskHistory() const { return m_maskHistory; }
+    QStringList FindHistory() const;
+    TextHistory *Edit3History() const { return m_edit3History; }
 
     // ----------------------------------------------------------- helpers
     // Makes a folder (Windows form) the location, exactly as a choice with
@@ -209,9 +246,10 @@ public:
     void SetFolderLocation(std::string folder);
     // At the start of a search: a typed or pasted location that is none of
     // the list's entries and names an existing folder below a drive's root
-    // is taken as that folder (a native path in Windows form). Anything else
-    // stays as it is.
-    void TakeTypedFolder();
+    // is taken as that folder (a native path in Windows form). A path form
+    // that names no folder is reported ("The folder ... does not exist.")
+    // and false returned: no search then. Anything else stays as it is.
+    bool TakeTypedFolder();
     // Shows the elapsed whole seconds of a run in status panel 2.
     void ShowElapsedTime(int64_t elapsedMs);
     // Timer1's interval; and the wait from an elapsed time to the tick just
@@ -270,6 +308,11 @@ private:
     void BuildDrivePanel(QWidget *client);
     void BuildHiddenControls(QWidget *client);
     void ConnectHandlers();
+    // Names for assistive tools, label buddies and the Tab order.
+    void NameControls();
+    void SetMaskEntries(const QStringList &history);
+    bool RestoreLocation(const SearchSettings &settings);
+    void RestoreWindowPlace(const SearchSettings &settings);
 
     void InitCriteria();       // the location box, drive panel and pickers at start
     void FillDriveComboBox();  // the hidden drive list
@@ -281,6 +324,8 @@ private:
     void FinishRun();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();
+    // The Begin-search button is the Stop button while any search runs.
+    void ShowRunning(bool running);
     void SetBusyCursor(bool busy);
     void ExportWith(const std::vector<std::pair<std::string, std::string>> &filter,
                     const std::string &offeredName, const std::string &defaultExt,
@@ -318,6 +363,11 @@ private:
     ShadowText m_location;
     ShadowText m_edit4;
 
+    QString m_settingsFile;
+    QStringList m_definedMasks;
+    QStringList m_maskHistory;
+    TextHistory *m_edit3History = nullptr;
+
     std::string m_applicationHint;
     QPointer<QWidget> m_hoverWidget;
     bool m_hintUpdateQueued = false;
@@ -343,5 +393,19 @@ std::vector<std::string> DriveListEntries();
 // "~/docs"), of an existing folder, without trailing separators and with
 // "\" throughout. Empty for anything else (a bare drive, a file, nothing).
 std::string TypedFolderPath(const std::string &typed);
+// A typed location in a path form: it holds "/" or a backslash, or begins
+// with "~" or a drive letter and a colon.
+bool IsTypedPathForm(const std::string &typed);
+// True when the typed path form names an existing folder, a drive's root
+// ("t:" or "t:" and a backslash) included.
+bool TypedPathNamesFolder(const std::string &typed);
+// The values the Size and Date columns sort by: the byte count of a size
+// text, the day of a date text in the short date format. False for a text
+// that says neither.
+bool SizeCellValue(std::string_view text, double &value);
+bool DateCellValue(std::string_view text, double &value);
+// The location box entry a search starts from: C:'s drive entry; without
+// one, the second entry (or the only one); -1 for an empty box.
+int StartEntry(const QComboBox &box);
 // "A:\", "C:\", ... for every set bit of the logical-drive mask.
 std::vector<std::string> ListLogicalDrives();

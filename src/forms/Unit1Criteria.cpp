@@ -101,6 +101,21 @@ std::vector<std::string> DriveListEntries()
     return entries;
 }
 
+int StartEntry(const QComboBox &box)
+{
+    // The system drive C: is where a search starts. The second entry would be
+    // C: only on a machine whose first drive is a floppy; here it is some
+    // other volume, if any.
+    for (int i = 0; i < box.count(); ++i) {
+        const std::string entry = ItemBytes(&box, i);
+        if (entry.size() >= 2 && (entry[0] == 'c' || entry[0] == 'C') && entry[1] == ':') {
+            return i;
+        }
+    }
+    // No C: (a drive table of tests): the second entry, or the only one.
+    return box.count() >= 2 ? 1 : box.count() - 1;
+}
+
 void TForm1::FillDriveComboBox()
 {
     DriveComboBox1->clear();
@@ -111,14 +126,12 @@ void TForm1::FillDriveComboBox()
 
 void TForm1::InitCriteria()
 {
-    // 1-3: the drive entries, the second one shown, then the drive panel's entry.
+    // 1-3: the drive entries, the system drive's shown, then the drive panel's entry.
     ComboBox1->clear();
     for (int i = 0; i < DriveComboBox1->count(); ++i) {
         AddItem(ComboBox1, ItemBytes(DriveComboBox1, i));
     }
-    // With a single drive entry (a Linux machine often has only C:) the
-    // first one is taken.
-    const int shown = ComboBox1->count() >= 2 ? 1 : ComboBox1->count() - 1;
+    const int shown = StartEntry(*ComboBox1);
     if (shown >= 0) {
         ComboBox1->setCurrentIndex(shown);
         SetLocationText(ItemBytes(ComboBox1, shown));
@@ -201,25 +214,36 @@ void TForm1::SetFolderLocation(std::string folder)
     SearchMode = "Folder";
 }
 
-void TForm1::TakeTypedFolder()
+bool TForm1::TakeTypedFolder()
 {
     const std::string text = LocationText();
     for (int i = 0; i < ComboBox1->count(); ++i) {
         if (ItemBytes(ComboBox1, i) == text) {
-            return;  // a choice from the list keeps its own mode
+            return true;  // a choice from the list keeps its own mode
         }
     }
     const std::string folder = TypedFolderPath(text);
     if (!folder.empty()) {
         SetFolderLocation(folder);
+        return true;
     }
+    if (IsTypedPathForm(text) && !TypedPathNamesFolder(text)) {
+        // A mistyped folder would walk nothing and report "0 Items found".
+        Platform::ShowMessage("The folder " + text + " does not exist.");
+        return false;
+    }
+    return true;
 }
 
-std::string TypedFolderPath(const std::string &typed)
+namespace {
+
+// The Windows form of a typed path (drive root included, trailing separators
+// dropped, "\" throughout) when it names an existing folder; empty otherwise.
+std::string ResolveTypedFolder(const std::string &typed)
 {
     std::string win;
-    if (typed.size() >= 3 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':'
-        && (typed[2] == '\\' || typed[2] == '/')) {
+    if (typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':'
+        && (typed.size() == 2 || typed[2] == '\\' || typed[2] == '/')) {
         win = typed;
         // One separator throughout, so the rows show no mixed ones.
         std::replace(win.begin(), win.end(), '/', '\\');
@@ -240,19 +264,40 @@ std::string TypedFolderPath(const std::string &typed)
     } else {
         return {};  // no drive: nothing says where it would be
     }
-    // Drop trailing separators; a bare drive ("c:", "c:\") keeps its mode.
     while (win.size() > 3 && win.back() == '\\') {
         win.pop_back();
     }
-    if (win.size() <= 3) {
-        return {};
-    }
-    const std::string native = Platform::ToNative(win);
+    const std::string native = Platform::ToNative(win.size() == 2 ? win + "\\" : win);
     struct stat st {};
     if (native.empty() || stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return {};
     }
     return win;
+}
+
+} // namespace
+
+std::string TypedFolderPath(const std::string &typed)
+{
+    const std::string win = ResolveTypedFolder(typed);
+    // A bare drive ("c:", "c:\\") keeps its mode.
+    return win.size() <= 3 ? std::string() : win;
+}
+
+bool IsTypedPathForm(const std::string &typed)
+{
+    if (typed.find_first_of("/\\") != std::string::npos) {
+        return true;
+    }
+    if (!typed.empty() && typed[0] == '~') {
+        return true;
+    }
+    return typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':';
+}
+
+bool TypedPathNamesFolder(const std::string &typed)
+{
+    return !ResolveTypedFolder(typed).empty();
 }
 
 void TForm1::Button2Click()

@@ -2,11 +2,53 @@
 #include "forms/Unit1.h"
 
 #include "controls/AdvStringGrid.h"
+#include "controls/GridDrag.h"
 #include "forms/Forms.h"
 #include "forms/Unit2.h"
 #include "platform/Application.h"
 #include "platform/SaveDialog.h"
+#include "platform/DateTime.h"
+#include "platform/Errors.h"
 #include "platform/Shell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+bool SizeCellValue(std::string_view text, double &value)
+{
+    // The run writes plain decimal byte counts ("-1" for a file gone meanwhile).
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        i = 1;
+    }
+    if (i == text.size() || text.size() - i > 18) {
+        return false;
+    }
+    int64_t n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        n = n * 10 + (text[i] - '0');
+    }
+    value = double(negative ? -n : n);
+    return true;
+}
+
+bool DateCellValue(std::string_view text, double &value)
+{
+    if (text.empty()) {
+        return false;
+    }
+    try {
+        value = StrToDate(std::string(text));
+    } catch (const EConvertError &) {
+        return false;
+    }
+    return true;
+}
 
 void TForm1::AdvStringGrid1ClickCell(QObject *, int ARow, int)
 {
@@ -46,6 +88,25 @@ void TForm1::Copyfile1Click()
     const std::string target = folder + "\\" + SelectedName;
     if (!Platform::CopyFileNoReplace(SelectedPath, target)) {
         Platform::ShowMessage("Copy Failed");
+    }
+}
+
+void TForm1::OpenFolder1Click()
+{
+    Platform::ShowInFolder(SelectedPath);
+}
+
+void TForm1::CopyPath1Click()
+{
+    // Only a found file's path: the header row's "Fullpath" names none.
+    if (SelectedPath.size() < 3 || SelectedPath[1] != ':') {
+        return;
+    }
+    // What a drag of the row carries: the native path as text, the URI as a
+    // list for file managers.
+    std::unique_ptr<QMimeData> data = GridDrag::MimeForFile(SelectedPath);
+    if (data) {
+        QApplication::clipboard()->setMimeData(data.release());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "text/ByteSearch.h"
+#include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
@@ -57,7 +58,11 @@ private:
 
 void TForm1::Button3Click()
 {
+    if (!TakeTypedFolder()) {
+        return;
+    }
     RunScope run(m_runStopped, [this] {
+        ShowRunning(false);
         // The helpers were started for this search; they hold memory.
         StopDocumentHelpers();
         if (m_closePending) {
@@ -65,18 +70,20 @@ void TForm1::Button3Click()
         }
     });
 
-    TakeTypedFolder();
+    NoteSearchStart();
 
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);
     // The elapsed time is measured on a monotonic clock; the ticks only say
-    // when to show it.
+    // when to show it. A run shorter than a second shows its own zero, not
+    // the time of the run before.
+    AdvStatusBar1->SetPanelText(2, "00:00:00");
     Timer1->setInterval(kTickMs);
     Timer1->start();
     m_runClockStart = std::chrono::steady_clock::now();
     SearchStartTime = Now();
     SetResultCommandsEnabled(false);
-    ToolbarButton971->setEnabled(false);
+    ShowRunning(true);
     SetBusyCursor(true);
     FoundCount = 0;
     FoundBytes = 0;
@@ -146,7 +153,13 @@ ReadAhead::Criteria TForm1::ReadAheadCriteria()
     // The criteria as they stand now; the test chain still reads them afresh
     // for every entry.
     ReadAhead::Criteria c;
-    c.contents = !m_edit3Bytes.Of(Edit3->text()).empty();
+    const std::string &text = m_edit3Bytes.Of(Edit3->text());
+    c.contents = !text.empty();
+    if (c.contents) {
+        // Run ahead of the walk by other threads; the handler's test takes
+        // their answers only while its text is still this one.
+        c.test = std::make_shared<const ContentTest>(text);
+    }
     try {
         c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
         c.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
@@ -170,8 +183,10 @@ void TForm1::FinishRun()
         ResetTable(false);
         AdvStatusBar1->SetPanelText(0, std::string());
     }
+    if (CurrentRunStopped()) {
+        AdvStatusBar1->SetPanelText(0, "Search stopped");
+    }
     SetBusyCursor(false);
-    ToolbarButton971->setEnabled(true);
     std::string summary = IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
     if (UnreadableDocuments > 0) {
         summary += "   " + IntToStr(UnreadableDocuments)
@@ -401,6 +416,20 @@ void TForm1::StopSearch()
     if (Searching()) {
         FileSearch1->Stop = true;
     }
+}
+
+void TForm1::ShowRunning(bool running)
+{
+    // While a run goes on, the Begin-search button stops it; the menu offers
+    // the same with its key.
+    const QString hint = running ? QStringLiteral("Stop search") : QStringLiteral("Begin search");
+    ToolbarButton971->setIcon(QIcon(running ? QStringLiteral(":/icons/stop.svg")
+                                            : QStringLiteral(":/icons/binoculars.svg")));
+    ToolbarButton971->setToolTip(hint);
+    ToolbarButton971->setStatusTip(hint);
+    ToolbarButton971->setEnabled(true);
+    Stop1->setVisible(running);
+    Stop1->setEnabled(running);
 }
 
 void TForm1::SetBusyCursor(bool busy)

@@ -310,7 +310,9 @@ void TForm2::FormActivate()
 
     if (!RichEdit1->MarkStarts().empty()) {
         SelectMark(0);
-    } else {
+    } else if (!findText.empty()) {
+        // After a name-only search there is nothing to find: the file is
+        // shown as it is.
         Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
     }
 }

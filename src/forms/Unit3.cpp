@@ -62,6 +62,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
 
     Label1 = MakeLabel(ClientArea, "Label1", QStringLiteral("Travilo"), 136, 24);
     Label4 = MakeLabel(ClientArea, "Label4", QStringLiteral("Version v1.0"), 136, 40);
+    Label5 = MakeLabel(ClientArea, "Label5", QStringLiteral("Licence: GNU GPL 3 or later"), 136, 56);
 
     Bevel1 = new TBevel(ClientArea);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

@@ -9,7 +9,8 @@ class QWidget;
 
 class TRxGradientCaption;
 
-// The About window: picture, name, version and a Close button. Fixed size.
+// The About window: picture, name, version, licence and a Close button.
+// Fixed size.
 class TForm3 : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     QLabel *Image1;
     QLabel *Label1;
     QLabel *Label4;
+    QLabel *Label5;   // the licence, below the version
     QFrame *Bevel1;
     QPushButton *BitBtn1;
 

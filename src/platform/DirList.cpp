@@ -185,6 +185,8 @@ struct DirListing::Impl {
     std::vector<Entry> entries;
     size_t next = 0;
     const char *current = nullptr;    // native name of the current entry
+    const Entry *identified = nullptr;  // the entry examined last,
+    FileIdentity identity;              // and what its lstat said
     std::vector<std::string> noStat;  // names of network mount points here
 
     TSearchRec rec;
@@ -406,6 +408,8 @@ void DirListing::Impl::examine(Entry &e)
         e.gone = true;
         return;
     }
+    identified = &e;
+    identity = FileIdentity::Of(st);
     int attr = 0;
     if (S_ISDIR(st.st_mode)) {
         attr |= faDirectory;
@@ -500,6 +504,14 @@ int DirListing::FolderFd() const
 const char *DirListing::NativeName() const
 {
     return d->current ? d->current : "";
+}
+
+FileIdentity DirListing::Identity() const
+{
+    if (!d->found || d->next == 0 || d->identified != &d->entries[d->next - 1]) {
+        return FileIdentity();
+    }
+    return d->identity;
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
+#include "platform/FileIdentity.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,10 @@ public:
     // entry's native name in it. Valid until Advance.
     int FolderFd() const;
     const char *NativeName() const;
+
+    // What the lstat of the current entry said of it (Full listings): which
+    // file and in which state; not Known() for an entry not looked at.
+    FileIdentity Identity() const;
 
 private:
     struct Impl;

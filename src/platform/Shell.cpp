@@ -8,6 +8,11 @@
 #include "platform/Paths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -17,12 +22,20 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
+
+extern char **environ;
 
 namespace Platform {
 
@@ -38,6 +51,61 @@ std::function<std::string()> &FolderHook()
 {
     static std::function<std::string()> hook;
     return hook;
+}
+
+std::vector<std::string> &OpenLauncher()
+{
+    static std::vector<std::string> launcher{"xdg-open"};
+    return launcher;
+}
+
+// A launcher that ends in failure within this time is reported; one still
+// running then has started a program of its own.
+constexpr auto kLauncherVerdict = std::chrono::seconds(20);
+
+void ReportOpenFailed(const std::string &winPath)
+{
+    ShowMessage("The desktop could not open " + winPath
+                + " (no program is set up for files of its type, or the program failed).");
+}
+
+// Looks after a started launcher without blocking: reaps it when it ends and
+// reports a failure that comes soon enough.
+void WatchLauncher(pid_t pid, std::string winPath, std::chrono::steady_clock::time_point started, int waitMs)
+{
+    QTimer::singleShot(waitMs, QCoreApplication::instance(), [pid, winPath, started, waitMs] {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == 0) {
+            WatchLauncher(pid, winPath, started, std::min(waitMs * 2, 500));
+            return;
+        }
+        const bool failed = done < 0 ? false : !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (failed && std::chrono::steady_clock::now() - started < kLauncherVerdict) {
+            RunHandler([&] { ReportOpenFailed(winPath); });
+        }
+    });
+}
+
+// Starts the launcher on the URL, without a shell. False when it cannot be
+// started at all (not installed).
+bool StartLauncher(const QByteArray &url, const std::string &winPath)
+{
+    std::vector<std::string> args = OpenLauncher();
+    args.push_back(url.toStdString());
+    std::vector<char *> argv;
+    for (std::string &a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return false;
+    }
+    if (QCoreApplication::instance()) {
+        WatchLauncher(pid, winPath, std::chrono::steady_clock::now(), 20);
+    }
+    return true;
 }
 
 const char *const kPathTooLongToOpen =
@@ -102,6 +170,11 @@ void SetShellOpenHook(std::function<void(const std::string &winPath)> hook)
     OpenHook() = std::move(hook);
 }
 
+void SetShellOpenLauncher(std::vector<std::string> command)
+{
+    OpenLauncher() = command.empty() ? std::vector<std::string>{"xdg-open"} : std::move(command);
+}
+
 void ShellOpen(const std::string &winPath)
 {
     const std::string native = ToNative(winPath);
@@ -115,10 +188,21 @@ void ShellOpen(const std::string &winPath)
         return;
     }
     if (native.empty()) {
+        if (!winPath.empty()) {
+            ReportOpenFailed(winPath);  // on no drive
+        }
         return;
     }
     // Percent-encoded from the bytes, so a name that is not UTF-8 survives.
-    QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(FileUrl(native))));
+    const QByteArray url = QByteArray::fromStdString(FileUrl(native));
+    // The desktop's launcher, as Qt would start it, but watched: its
+    // failure would otherwise only reach stderr.
+    if (StartLauncher(url, winPath)) {
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromEncoded(url))) {
+        ReportOpenFailed(winPath);
+    }
 }
 
 bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarget)
@@ -175,6 +259,74 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
         ::unlinkat(dir.Get(), created.c_str(), 0);
     }
     return ok;
+}
+
+namespace {
+
+QString &FileManagerBusAddress()
+{
+    static QString address;
+    return address;
+}
+
+QDBusConnection FileManagerBus()
+{
+    const QString &address = FileManagerBusAddress();
+    if (address.isEmpty()) {
+        return QDBusConnection::sessionBus();
+    }
+    return QDBusConnection::connectToBus(address, QStringLiteral("travilo-file-manager ") + address);
+}
+
+} // namespace
+
+void SetFileManagerBus(const QString &address)
+{
+    FileManagerBusAddress() = address;
+}
+
+void ShowInFolder(const std::string &winPath, std::function<void(ShownBy)> done)
+{
+    auto report = [done](ShownBy by) {
+        if (done) {
+            done(by);
+        }
+    };
+    const std::string native = ToNative(winPath);
+    const std::string folder = ExtractFilePath(winPath);
+    if (native.empty() || native.front() != '/' || folder.empty()) {
+        report(ShownBy::Nothing);
+        return;
+    }
+    auto openFolder = [folder, report] {
+        ShellOpen(folder);
+        report(ShownBy::FolderOpen);
+    };
+
+    QDBusConnection bus = FileManagerBus();
+    if (!bus.isConnected()) {
+        openFolder();
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    // Percent-encoded from the bytes, so a name that is not UTF-8 survives.
+    const QByteArray uri = "file://" + QByteArray::fromStdString(native).toPercentEncoding("/");
+    call << QStringList{QString::fromLatin1(uri)} << QString();
+    // Asked without blocking: the window stays alive while the file manager
+    // starts; no answer within the wait is an error like any other.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kFileManagerWaitMs),
+                                                QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, openFolder, report] {
+                         watcher->deleteLater();
+                         if (watcher->isError()) {
+                             openFolder();
+                         } else {
+                             report(ShownBy::FileManager);
+                         }
+                     });
 }
 
 void SetBrowseForFolderHook(std::function<std::string()> hook)

@@ -133,9 +133,15 @@ void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
         const TSearchRec &rec = list.Rec();
         if (OnFileFind) {
             {
-                // The probes of this entry share one look at it (ProbeCache.h).
+                // The probes of this entry share one look at it (ProbeCache.h),
+                // and the content test takes an answer made ahead of the walk
+                // when that look shows the very file that was tested.
                 ProbeCache::Scope scope;
-                ProbeCache::Seed(folder + rec.Name, rec, list.FolderFd(), list.NativeName());
+                ProbeCache::ReadyAnswer answer;
+                if (ctx.ahead && (rec.Attr & faArchive) != 0) {
+                    answer = ctx.ahead->Answer(list.Identity());
+                }
+                ProbeCache::Seed(folder + rec.Name, rec, list.FolderFd(), list.NativeName(), answer);
                 OnFileFind(folder, rec);
             }
             m_filesFound.Add(folder, rec.Name);

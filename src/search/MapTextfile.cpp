@@ -2,11 +2,13 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
-#include "text/ByteSearch.h"
+#include "search/ContentTest.h"
 #include "search/ProbeCache.h"
+#include "text/ByteSearch.h"
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,7 +50,7 @@ std::size_t TextLength(const std::string &text)
 // Searches the bytes [from, to) of an open file window by window; windows
 // overlap by n - 1 bytes, so the result equals a search over the whole range.
 // Bytes the file no longer has (it shrank) match nothing.
-int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_t to, bool sequential,
+int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_t to,
                       std::vector<char> &buf)
 {
     const std::size_t n = searcher.Length();
@@ -61,7 +63,7 @@ int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_
     int64_t next = from;      // next file offset to read
     while (next < to) {
         const std::size_t want = static_cast<std::size_t>(std::min<int64_t>(int64_t(kChunk), to - next));
-        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, want, sequential ? -1 : next);
+        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, want, next);
         const std::size_t len = carry + got;
         if (const char *hit = searcher.Find(buf.data(), len)) {
             return bufStart + (hit - buf.data());
@@ -75,14 +77,6 @@ int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_
         bufStart = next - int64_t(carry);
     }
     return -1;
-}
-
-std::vector<char> &ContentBuffer()
-{
-    // One buffer reused by every content test of the thread: a fresh
-    // allocation per file would cost more than reading a small file.
-    thread_local std::vector<char> buf;
-    return buf;
 }
 
 } // namespace
@@ -167,7 +161,7 @@ int64_t TMapTextfile::Locate(const std::string &text, int64_t start, int64_t end
         return hit ? hit - base : -1;
     }
     std::vector<char> buf;
-    return SearchWindows(m_fd, searcher, start, end, false, buf);
+    return SearchWindows(m_fd, searcher, start, end, buf);
 }
 
 bool FileContainsText(const std::string &path, const std::string &text)
@@ -176,22 +170,23 @@ bool FileContainsText(const std::string &path, const std::string &text)
     if (n == 0) {
         return false;
     }
+    // Tested ahead of the walk, on the file the walk's own look at the entry
+    // describes: the answer is the one this test would give.
+    const int ready = ProbeCache::ContentAnswer(path, text);
+    if (ready >= 0) {
+        return ready == 1;
+    }
     int64_t size = 0;
     const int fd = OpenRegular(path, false, size);
     if (fd < 0) {
         return false;
     }
-    bool found = false;
-    if (size >= int64_t(n)) {
-        // The search run tests every file with the same text: prepare it once.
-        thread_local std::string lastText;
-        thread_local ByteSearcher searcher(nullptr, 0);
-        if (lastText.size() != n || lastText.compare(0, n, text.data(), n) != 0) {
-            lastText.assign(text.data(), n);
-            searcher = ByteSearcher(lastText.data(), n);
-        }
-        found = SearchWindows(fd, searcher, 0, size, true, ContentBuffer()) >= 0;
+    // The search run tests every file with the same text: prepare it once.
+    thread_local std::unique_ptr<ContentTest> test;
+    if (!test || !test->IsFor(text)) {
+        test = std::make_unique<ContentTest>(text);
     }
+    const bool found = test->Test(fd, size) == ContentTest::Outcome::Holds;
     ::close(fd);
     return found;
 }

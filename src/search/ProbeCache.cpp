@@ -2,6 +2,7 @@
 
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
+#include "search/ContentTest.h"
 
 #include <fcntl.h>
 
@@ -16,6 +17,7 @@ struct State {
     std::string winPath;
     bool located = false;     // where is set
     Location where;
+    ReadyAnswer answer;       // for a seeded regular file
 };
 
 thread_local State t_state;
@@ -26,20 +28,24 @@ Scope::Scope()
 {
     ++t_state.depth;
     t_state.valid = false;
+    t_state.answer = ReadyAnswer();
 }
 
 Scope::~Scope()
 {
     --t_state.depth;
     t_state.valid = false;
+    t_state.answer = ReadyAnswer();
 }
 
-void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName)
+void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName,
+          ReadyAnswer answer)
 {
     State &s = t_state;
     if (s.depth <= 0) {
         return;
     }
+    s.answer = ReadyAnswer();
     if (rec.Attr & faDirectory) {
         // A real folder (the record comes from lstat, so no link to one) is
         // no regular file: the probes' answer is known without a path walk.
@@ -56,6 +62,7 @@ void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const ch
     }
     s.valid = true;
     s.ok = true;
+    s.answer = answer;
     s.info.size = rec.Size;
     s.info.mtime = rec.Time;
     s.winPath = winPath;
@@ -64,6 +71,16 @@ void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const ch
         s.where.dirFd = dirFd;
         s.where.path.assign(nativeName);
     }
+}
+
+int ContentAnswer(const std::string &winPath, const std::string &text)
+{
+    const State &s = t_state;
+    if (s.depth <= 0 || !s.valid || !s.ok || !s.answer.test || s.winPath != winPath
+        || !s.answer.test->IsFor(text)) {
+        return -1;
+    }
+    return s.answer.holds ? 1 : 0;
 }
 
 bool Stat(const std::string &winPath, Info &info, Location *where)
@@ -91,6 +108,7 @@ bool Stat(const std::string &winPath, Info &info, Location *where)
         *where = found;
     }
     if (s.depth > 0) {
+        s.answer = ReadyAnswer();
         s.valid = true;
         s.ok = ok;
         s.info = info;

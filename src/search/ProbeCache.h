@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <string>
 
+class ContentTest;
+
 // One look at the file per directory entry instead of one per probe.
 //
 // The size probe, the date probe and the content test are path-based, and
@@ -23,6 +25,10 @@
 // outlives the handler call of one entry, a nested walk never sees the outer
 // entry's result (nor the outer walk the inner's), and outside a walk every
 // probe asks the system afresh.
+//
+// A seed may also bring the answer of the content test for the entry, made
+// ahead of the walk by another thread on the very file the record describes
+// (ReadAhead); FileContainsText takes it when its text is that test's.
 namespace ProbeCache {
 
 class Scope
@@ -52,12 +58,25 @@ struct Location {
 // for openat().
 bool Stat(const std::string &winPath, Info &info, Location *where = nullptr);
 
+// A content test's answer for one file, made ahead of the walk; the test
+// outlives the walk's handler calls.
+struct ReadyAnswer {
+    const ContentTest *test = nullptr;   // none when null
+    bool holds = false;
+};
+
 // Within an open scope: takes a listing record of a regular file at winPath
 // as the answer for that path; a record of a folder answers "no regular
 // file". dirFd (open for the scope's whole life) and
 // nativeName locate the entry, so it is opened without walking its path
-// again and converting it; dirFd < 0 leaves that to the path.
+// again and converting it; dirFd < 0 leaves that to the path. answer is the
+// content test's for that regular file, if one was made.
 void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd = -1,
-          const char *nativeName = nullptr);
+          const char *nativeName = nullptr, ReadyAnswer answer = {});
+
+// Within an open scope, for the path seeded last: 1 when the seeded answer
+// of a test of text says the file holds it, 0 when it says not, -1 when no
+// such answer is at hand.
+int ContentAnswer(const std::string &winPath, const std::string &text);
 
 } // namespace ProbeCache

@@ -6,6 +6,8 @@
 #include "platform/KernelFs.h"
 #include "platform/Paths.h"
 #include "search/FilterModes.h"
+#include "search/ContentTest.h"
+#include "search/ReadyAnswers.h"
 #include "search/SearchRun.h"
 
 #include <algorithm>
@@ -21,7 +23,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <queue>
+#include <sched.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,9 +53,15 @@ constexpr int kDefaultThreads = 16;
 constexpr auto kPoll = std::chrono::milliseconds(2);
 // and at this pace while they rest.
 constexpr auto kRestPoll = std::chrono::milliseconds(20);
+// Listed folders kept open for their files' tasks, at most.
+constexpr int kFoldersOpen = 256;
+// Contents tested ahead of the walk and not yet passed by it, at most; a
+// larger file is left to the walk.
+constexpr int64_t kTestBytesAhead = 64 << 20;
 // How long the walk's end waits for the threads before leaving the
-// stragglers (inside a slow system call) to end by themselves.
-constexpr auto kJoinGrace = std::chrono::milliseconds(50);
+// stragglers (inside a slow system call) to end by themselves. They see the
+// stop between two system calls, within milliseconds.
+constexpr auto kJoinGrace = std::chrono::seconds(2);
 
 int ThreadCount()
 {
@@ -67,40 +77,67 @@ int ThreadCount()
     return int(std::min<long>(n, 64));
 }
 
+// The processors this process may run on (taskset narrows them).
+int UsableCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) {
+        return 1;
+    }
+    return std::max(1, CPU_COUNT(&set));
+}
+
 } // namespace
 
+// A listed folder kept open while tasks for its files wait: a look at a file
+// and its opening by name in the folder spare walking its whole path again.
+struct FolderFd {
+    FolderFd(int fd, std::atomic<int> &open) : fd(fd), open(open) { open.fetch_add(1); }
+    ~FolderFd()
+    {
+        ::close(fd);
+        open.fetch_sub(1);
+    }
+    FolderFd(const FolderFd &) = delete;
+    FolderFd &operator=(const FolderFd &) = delete;
+    const int fd;
+    std::atomic<int> &open;
+};
+
+// One folder of the walk's trees, from the moment its parent was listed
+// until the enumeration has passed it and everything below it.
+struct Folder {
+    enum class State { Pending, Listing, Listed };
+    std::vector<uint32_t> key;      // walk order: lexicographic
+    std::string native;             // full native path, no trailing "/"
+    // What it resolves to as a real folder below its parent (judged
+    // already), else empty: then it is resolved afresh.
+    std::string below;
+    std::string resolved;           // once listed
+    State state = State::Pending;
+    bool ahead = false;             // counted in Shared::listedAhead
+    // What the listing gave: names of the entries the mask selects (files
+    // and folders alike, in the walk's order) and of the subfolders.
+    std::string names;              // NUL-terminated, one after another
+    std::vector<uint32_t> files;    // offsets into names
+    std::vector<unsigned char> fileTypes;
+    std::vector<uint32_t> subs;     // offsets into names
+    // Made when listed. After picking up the walk's place, children[0] is
+    // the folder the walk is in and only the subfolders after it follow.
+    std::vector<std::unique_ptr<Folder>> children;
+    std::string resumeAfter;        // that folder's name, else empty
+    std::shared_ptr<FolderFd> dir;  // open while its files wait, if it could be
+};
+
+struct FolderLess {
+    bool operator()(const Folder *a, const Folder *b) const
+    {
+        return a->key < b->key;
+    }
+};
+
 struct ReadAhead::Shared {
-    // One folder of the walk's trees, from the moment its parent was listed
-    // until the enumeration has passed it and everything below it.
-    struct Folder {
-        enum class State { Pending, Listing, Listed };
-        std::vector<uint32_t> key;      // walk order: lexicographic
-        std::string native;             // full native path, no trailing "/"
-        // What it resolves to as a real folder below its parent (judged
-        // already), else empty: then it is resolved afresh.
-        std::string below;
-        std::string resolved;           // once listed
-        State state = State::Pending;
-        bool ahead = false;             // counted in Shared::listedAhead
-        // What the listing gave: names of the entries the mask selects (files
-        // and folders alike, in the walk's order) and of the subfolders.
-        std::string names;              // NUL-terminated, one after another
-        std::vector<uint32_t> files;    // offsets into names
-        std::vector<unsigned char> fileTypes;
-        std::vector<uint32_t> subs;     // offsets into names
-        // Made when listed. After picking up the walk's place, children[0] is
-        // the folder the walk is in and only the subfolders after it follow.
-        std::vector<std::unique_ptr<Folder>> children;
-        std::string resumeAfter;        // that folder's name, else empty
-    };
-
-    struct FolderLess {
-        bool operator()(const Folder *a, const Folder *b) const
-        {
-            return a->key < b->key;
-        }
-    };
-
     // Set up once on the walk's thread, read-only afterwards.
     std::vector<std::string> rootPaths; // per root, native
     std::vector<std::string> masks;     // per root
@@ -109,6 +146,9 @@ struct ReadAhead::Shared {
     ReadAhead::Criteria criteria;
     Platform::DriveTable drives;
     int threads = 0;
+    bool warming = true;                // warms the page cache ahead
+    int testers = 0;                    // threads that may test at once
+    const ContentTest *test = nullptr;  // criteria.test, when testers > 0
 
     std::atomic<uint64_t> progress{0};  // steps the walk has passed
     std::atomic<bool> cancel{false};
@@ -139,14 +179,29 @@ struct ReadAhead::Shared {
     int listing = 0;                    // being listed now
     struct FileTask {
         uint64_t step;
-        std::string path;
+        std::string path;                 // full native path
         unsigned char type;
+        std::shared_ptr<FolderFd> dir;    // the folder, when kept open
+        uint32_t nameAt = 0;              // where the name begins in path
+        // Where to look the file up: in its open folder, else by path.
+        int At() const { return dir ? dir->fd : AT_FDCWD; }
+        const char *Name() const { return dir ? path.c_str() + nameAt : path.c_str(); }
     };
     std::deque<FileTask> files;         // in the walk's order
     // Contents asked for ahead of the walk: (step, bytes), earliest on top.
     std::priority_queue<std::pair<uint64_t, int64_t>, std::vector<std::pair<uint64_t, int64_t>>,
                         std::greater<>> advised;
     int64_t bytesAhead = 0;
+
+    // Files whose contents are to be tested, in the walk's order, and the
+    // bytes tested (or being tested) ahead of the walk: (step, bytes).
+    std::deque<FileTask> tests;
+    std::atomic<int> foldersOpen{0};    // FolderFd alive
+    std::priority_queue<std::pair<uint64_t, int64_t>, std::vector<std::pair<uint64_t, int64_t>>,
+                        std::greater<>> tested;
+    int64_t testBytesAhead = 0;
+    int testing = 0;                    // tests under way
+    ReadyAnswers answers;               // thread-safe on its own
 
     // Resting over a warm cache: tasks done in a row that read nothing from
     // the disk, and the walk's step at which to look again.
@@ -160,6 +215,7 @@ struct ReadAhead::Shared {
     bool printStats = false;
     struct Stats {
         long listed = 0, advised = 0, behind = 0, late = 0, byteWaits = 0, idle = 0, rests = 0, pickups = 0;
+        long tested = 0, testLate = 0, unsettled = 0;
     } stats;
 
     // Threads that have ended, for the join at the walk's end.
@@ -173,6 +229,8 @@ struct ReadAhead::Shared {
     // 0 when there was nothing to do, 1 for a look at the entry, 2 when its
     // contents were asked for too.
     int Warm(const FileTask &task);
+    // Runs the content test on the task's file and keeps the answer.
+    void Test(const FileTask &task);
     bool Wanted(const struct stat &st) const;
     void AddChildren(Folder *f);
     void Seen(Folder *f);
@@ -209,9 +267,16 @@ void ReadAhead::Shared::Release()
         bytesAhead -= advised.top().second;
         advised.pop();
     }
+    while (!tested.empty() && tested.top().first <= passed) {
+        testBytesAhead -= tested.top().second;
+        tested.pop();
+    }
+    if (test) {
+        answers.Forget(passed);
+    }
 }
 
-std::unique_ptr<ReadAhead::Shared::Folder> ReadAhead::Shared::NewRoot(size_t i)
+std::unique_ptr<Folder> ReadAhead::Shared::NewRoot(size_t i)
 {
     auto root = std::make_unique<Folder>();
     root->key = {uint32_t(i)};
@@ -308,6 +373,7 @@ bool ReadAhead::Shared::PickUpPlace()
     stack.clear();
     pending.clear();
     files.clear();
+    tests.clear();
     roots.clear();
     listedAhead = 0;
     resting = false;
@@ -401,9 +467,27 @@ void ReadAhead::Shared::Enumerate()
                     ++stats.behind;
                     continue;
                 }
-                files.push_back(FileTask{steps, Join(f->native, f->names.data() + f->files[i]),
-                                         f->fileTypes[i]});
+                // Folders are not tested; links are left to the walk, whose
+                // probes follow them.
+                const unsigned char type = f->fileTypes[i];
+                const bool testIt = test && (type == DT_REG || type == DT_UNKNOWN);
+                if (!testIt && (resting || !warming)) {
+                    continue;
+                }
+                const char *name = f->names.data() + f->files[i];
+                FileTask task{steps, Join(f->native, name), type, f->dir, 0};
+                task.nameAt = uint32_t(task.path.size() - std::strlen(name));
+                if (testIt) {
+                    if (!resting && warming) {
+                        files.push_back(task);
+                    }
+                    tests.push_back(std::move(task));
+                } else {
+                    files.push_back(std::move(task));
+                }
             }
+            // Its tasks keep the folder open as long as they need it.
+            f->dir.reset();
             fr.phase = 2;
             fr.index = 0;
             cv.notify_all();
@@ -518,7 +602,12 @@ void ReadAhead::Shared::List(Folder *f)
             subs.push_back(r.offset);
         }
     }
-    ::close(fd);
+    if (!files.empty() && foldersOpen.load(std::memory_order_relaxed) < kFoldersOpen
+        && !cancel.load(std::memory_order_relaxed)) {
+        f->dir = std::make_shared<FolderFd>(fd, foldersOpen);
+    } else {
+        ::close(fd);
+    }
 
     f->names = std::move(read.names);
     f->files = std::move(files);
@@ -534,7 +623,7 @@ int ReadAhead::Shared::Warm(const FileTask &task)
         return 0;
     }
     struct stat st {};
-    if (::fstatat(AT_FDCWD, task.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+    if (::fstatat(task.At(), task.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISREG(st.st_mode) || !Wanted(st)) {
         return 1;
     }
@@ -567,7 +656,7 @@ int ReadAhead::Shared::Warm(const FileTask &task)
     // Never anything but the regular file just seen: no link is followed,
     // and a FIFO swapped in meanwhile neither blocks the open nor passes
     // the check after it.
-    const int fd = ::open(task.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return 1;
     }
@@ -580,16 +669,95 @@ int ReadAhead::Shared::Warm(const FileTask &task)
     return 2;
 }
 
+void ReadAhead::Shared::Test(const FileTask &task)
+{
+    if (task.step <= progress.load(std::memory_order_relaxed)) {
+        return;
+    }
+    struct stat st {};
+    if (::fstatat(task.At(), task.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+        || !Wanted(st)) {
+        return;
+    }
+    const int64_t len = int64_t(st.st_size);
+    if (len > kTestBytesAhead) {
+        // Left to the walk: alone it would fill the window of bytes ahead.
+        return;
+    }
+    {
+        std::unique_lock<std::mutex> lock(mu);
+        for (;;) {
+            if (cancel.load(std::memory_order_relaxed)) {
+                return;
+            }
+            Release();
+            if (task.step <= progress.load(std::memory_order_relaxed)) {
+                ++stats.testLate;
+                return;   // the walk got there first
+            }
+            if (testBytesAhead + len <= kTestBytesAhead) {
+                break;
+            }
+            ++stats.byteWaits;
+            cv.wait_for(lock, kPoll);
+        }
+        testBytesAhead += len;
+        tested.emplace(task.step, len);
+    }
+    // Read before the look at the open file: a change time older than this
+    // tick changes with any later write (FileIdentity.h).
+    const int64_t clock = Platform::FileIdentity::StampClockNs();
+    // Never anything but the regular file just seen: no link is followed,
+    // and a FIFO swapped in meanwhile neither blocks the open nor passes
+    // the check after it.
+    const int fd = ::openat(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != st.st_ino || now.st_dev != st.st_dev
+        || Platform::IsKernelTerritory(fd, now) || cancel.load(std::memory_order_relaxed)) {
+        ::close(fd);
+        return;
+    }
+    const ContentTest::Outcome outcome = test->Test(fd, int64_t(now.st_size), &cancel);
+    ::close(fd);
+    const Platform::FileIdentity id = Platform::FileIdentity::Of(now);
+    if (outcome == ContentTest::Outcome::Abandoned) {
+        return;
+    }
+    if (!id.SettledAt(clock)) {
+        // Written in this very tick: a write just after the look would
+        // leave the same identity behind.
+        std::lock_guard<std::mutex> lock(mu);
+        ++stats.unsettled;
+        return;
+    }
+    if (task.step > progress.load(std::memory_order_relaxed)) {
+        answers.Put(id, task.step, outcome == ContentTest::Outcome::Holds);
+    }
+    std::lock_guard<std::mutex> lock(mu);
+    ++stats.tested;
+}
+
 void ReadAhead::Shared::Work(int index)
 {
+    // Named for profilers and debuggers.
+    ::pthread_setname_np(::pthread_self(), "travilo-ahead");
     std::unique_lock<std::mutex> lock(mu);
     for (;;) {
         if (cancel.load(std::memory_order_relaxed)) {
             break;
         }
         Release();
-        if (resting) {
-            if (progress.load(std::memory_order_relaxed) >= restUntil) {
+        if (resting && progress.load(std::memory_order_relaxed) >= restUntil) {
+            if (test) {
+                // The enumeration went on for the tests, ahead of the walk:
+                // warming goes on from there.
+                resting = false;
+                quietTasks = 0;
+                ++stats.pickups;
+            } else {
                 wantPlace.store(true, std::memory_order_relaxed);
                 if (PickUpPlace()) {
                     ++stats.pickups;
@@ -597,12 +765,24 @@ void ReadAhead::Shared::Work(int index)
                     continue;
                 }
             }
+        }
+        if (resting && !test) {
             cv.wait_for(lock, kRestPoll);
             continue;
         }
         Enumerate();
         const bool listFirst = !pending.empty() && listedAhead < kListFirst;
-        if (!files.empty() && !listFirst) {
+        if (resting) {
+            files.clear();
+        }
+        // Over a warm cache a test is work for a processor: as many at once
+        // as there are other processors. Over a cold one it is mostly a
+        // wait for the disk: any thread may test, once the contents ahead
+        // have been asked for (which keeps the disk's queue full).
+        const int maxTesting = resting || !warming ? testers : std::max(testers, threads);
+        const bool mayTest = testers > 0 && testing < maxTesting && !tests.empty() && !listFirst;
+        const bool mayWarm = !files.empty() && !listFirst;
+        if (mayWarm && (!mayTest || bytesAhead < kBytesAhead)) {
             FileTask task = std::move(files.front());
             files.pop_front();
             lock.unlock();
@@ -613,6 +793,16 @@ void ReadAhead::Shared::Work(int index)
             if (worked > 0) {
                 Counted(readDisk, worked == 2 ? 8 : 1);
             }
+            continue;
+        }
+        if (mayTest) {
+            FileTask task = std::move(tests.front());
+            tests.pop_front();
+            ++testing;
+            lock.unlock();
+            Test(task);
+            lock.lock();
+            --testing;
             continue;
         }
         if (!pending.empty() && listedAhead < kFoldersAhead) {
@@ -631,11 +821,11 @@ void ReadAhead::Shared::Work(int index)
             ++stats.listed;
             continue;
         }
-        if (enumerated && files.empty()) {
+        if (enumerated && files.empty() && tests.empty()) {
             break;
         }
         ++stats.idle;
-        cv.wait_for(lock, kPoll);
+        cv.wait_for(lock, resting ? kRestPoll : kPoll);
     }
     done[size_t(index)] = 1;
     --running;
@@ -651,14 +841,30 @@ bool ReadAhead::Enabled()
 
 ReadAhead::ReadAhead() = default;
 
+int ReadAhead::TestThreads()
+{
+    const char *v = std::getenv("TRAVILO_THREADS");
+    if (v && *v) {
+        char *end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (*end == '\0' && n >= 1) {
+            return int(std::min<long>(n, 64));
+        }
+    }
+    return UsableCpus();
+}
+
 std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entries, bool recurse,
                                             const Criteria &criteria)
 {
     // Any walk that starts ends the read-ahead of the walk it interrupts.
     if (t_active) {
-        t_active->Cancel();
+        t_active->StopThreads();
     }
-    const int threads = ThreadCount();
+    const int warmers = ThreadCount();
+    // The walk tests too: the others are the threads' to run.
+    const int testers = criteria.test && !criteria.test->Empty() ? TestThreads() - 1 : 0;
+    const int threads = std::max(warmers, testers);
     if (threads <= 0 || entries.empty()) {
         return nullptr;
     }
@@ -667,6 +873,9 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     shared->criteria = criteria;
     shared->drives = Platform::Drives();
     shared->threads = threads;
+    shared->warming = warmers > 0;
+    shared->testers = testers;
+    shared->test = testers > 0 ? shared->criteria.test.get() : nullptr;
     shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
         // Lists nothing when empty, as the walk's listing of it.
@@ -690,11 +899,49 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     for (int i = 0; i < threads; ++i) {
         // Each thread keeps the shared state alive: one left behind in a slow
         // system call still finds it.
-        std::thread([shared, i] { shared->Work(i); }).detach();
+        ahead->m_threads.emplace_back([shared, i] { shared->Work(i); });
     }
     ahead->m_outer = t_active;
     t_active = ahead.get();
     return ahead;
+}
+
+ReadAhead *ReadAhead::Current()
+{
+    return t_active;
+}
+
+ProbeCache::ReadyAnswer ReadAhead::Answer(const Platform::FileIdentity &id)
+{
+    Shared &s = *m_shared;
+    if (!s.test || !id.Known()) {
+        return ProbeCache::ReadyAnswer();
+    }
+    const int answer = s.answers.Take(id);
+    if (answer < 0) {
+        return ProbeCache::ReadyAnswer();
+    }
+    return ProbeCache::ReadyAnswer{s.test, answer == 1};
+}
+
+bool ReadAhead::AnswerWaiting(const Platform::FileIdentity &id) const
+{
+    return m_shared->answers.Waiting(id);
+}
+
+ReadAhead::Counts ReadAhead::AnswerCounts() const
+{
+    const ReadyAnswers::Counts c = m_shared->answers.Stats();
+    Counts counts;
+    counts.made = c.put;
+    counts.taken = c.taken;
+    counts.refused = c.refused;
+    return counts;
+}
+
+int ReadAhead::Threads() const
+{
+    return int(m_threads.size());
 }
 
 void ReadAhead::TellPlace(size_t entry, const std::string &folder)
@@ -722,24 +969,67 @@ void ReadAhead::Cancel()
     m_shared->cv.notify_all();
 }
 
-ReadAhead::~ReadAhead()
+void ReadAhead::StopThreads()
 {
     Cancel();
+    if (m_threads.empty()) {
+        return;
+    }
+    // They see the flag between two system calls; none of them holds
+    // anything of the walk. One stuck in a slow system call is left to end
+    // by itself: it keeps the shared state alive.
+    {
+        std::unique_lock<std::mutex> lock(m_shared->mu);
+        m_shared->cv.wait_for(lock, kJoinGrace, [this] { return m_shared->running == 0; });
+    }
+    bool stragglers = false;
+    for (size_t i = 0; i < m_threads.size(); ++i) {
+        bool ended;
+        {
+            std::lock_guard<std::mutex> lock(m_shared->mu);
+            ended = m_shared->done[i] != 0;
+        }
+        if (ended) {
+            m_threads[i].join();
+        } else {
+            m_threads[i].detach();
+            stragglers = true;
+        }
+    }
+    m_threads.clear();
+    if (!stragglers) {
+        // What was left to do, and the folders it kept open, go now.
+        std::lock_guard<std::mutex> lock(m_shared->mu);
+        m_shared->files.clear();
+        m_shared->tests.clear();
+        m_shared->stack.clear();
+        m_shared->pending.clear();
+        m_shared->roots.clear();
+    }
+}
+
+ReadAhead::~ReadAhead()
+{
+    StopThreads();
     if (t_active == this) {
         t_active = m_outer;
     }
-    // Give the threads a moment to see the flag between two system calls;
-    // none of them holds anything of the walk.
-    std::unique_lock<std::mutex> lock(m_shared->mu);
     if (m_shared->printStats) {
+        std::lock_guard<std::mutex> lock(m_shared->mu);
         const Shared::Stats &st = m_shared->stats;
+        const ReadyAnswers::Counts a = m_shared->answers.Stats();
         std::fprintf(stderr,
                      "read-ahead: %ld folders listed, %ld files advised, %ld passed by the walk before "
-                     "their turn, %ld just after it, %ld waits for the byte window, %ld idle polls, "
+                     "their turn, %ld just after it, %ld waits for the byte windows, %ld idle polls, "
                      "%ld rests, %ld times picked up the walk's place; %llu of the walk's %llu steps "
-                     "enumerated\n",
+                     "enumerated; %d testing threads: %ld files tested, %ld passed by the walk first, "
+                     "%ld changed in the tick they were tested; answers %llu kept, %llu taken, %llu refused "
+                     "(file changed), %llu unused, %llu not kept (window full)\n",
                      st.listed, st.advised, st.behind, st.late, st.byteWaits, st.idle, st.rests, st.pickups,
-                     static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps));
+                     static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps),
+                     m_shared->testers, st.tested, st.testLate, st.unsettled,
+                     static_cast<unsigned long long>(a.put), static_cast<unsigned long long>(a.taken),
+                     static_cast<unsigned long long>(a.refused), static_cast<unsigned long long>(a.forgotten),
+                     static_cast<unsigned long long>(a.full));
     }
-    m_shared->cv.wait_for(lock, kJoinGrace, [this] { return m_shared->running == 0; });
 }

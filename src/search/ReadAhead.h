@@ -2,14 +2,20 @@
 
 #include "platform/DateTime.h"
 #include "search/FilterModes.h"
+#include "platform/FileIdentity.h"
+#include "search/ProbeCache.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-// Tells the disk early what a walk of TFileSearch will want next.
+class ContentTest;
+
+// Tells the disk early what a walk of TFileSearch will want next, and tests
+// contents ahead of it on the other processors.
 //
 // Over a cold page cache a walk spends its time waiting for the disk, one
 // request at a time, while the disk answers many requests at once far
@@ -25,15 +31,29 @@
 // their work reads nothing from the disk, rest while the walk goes on, and
 // then look again from the walk's current folder.
 //
-// The walk itself is unchanged: it never waits for the read-ahead nor takes
-// a lock the threads hold, and every test is still made by the walk. The
-// read-ahead only warms the page cache, so results are the same with it or
-// without it. It opens regular files only (never a FIFO or device), and only
-// to advise the kernel.
+// Where the cache is warm the cost is the content test itself, which the
+// walk makes one file after the other on one processor. So the same threads
+// also run the search's content test (ContentTest) on the regular files the
+// walk will test, as many at once as there are other processors, within the
+// window of steps and of bytes ahead of the walk, and keep each answer with
+// the identity of the file it was made on (ReadyAnswers). The walk takes an
+// answer only when its own look at the entry (its listing's lstat) shows the
+// very same device, inode, size, modification and change time; otherwise it
+// tests the file itself. Answers are made only on files whose change time lay
+// before the clock tick of the test, so a write after the test always shows.
 //
-// Switched off with the environment variable TRAVILO_READAHEAD=0; a number
-// there sets the count of threads. TRAVILO_READAHEAD_STATS=1 has each walk's
-// end tell on stderr what the threads did.
+// The walk itself is unchanged: same order, same handler calls, same
+// results; it never waits for the threads, and a lock it shares with them
+// (the answers') is held only for a look-up. The threads open regular files
+// only (never a FIFO, device or kernel file), never follow a link, and only
+// to advise the kernel or to read them for the test.
+//
+// Warming is switched off with the environment variable TRAVILO_READAHEAD=0;
+// a number there sets the count of threads that warm. TRAVILO_THREADS sets
+// the count of threads that test contents, the walk's own included (default:
+// the processors the process may run on; 1: the walk alone tests).
+// TRAVILO_READAHEAD_STATS=1 has each walk's end tell on stderr what the
+// threads did.
 class ReadAhead
 {
 public:
@@ -48,6 +68,9 @@ public:
         std::string dateMode = DateModes().front().caption;  // as DateFilterAccepts
         TDateTime dateFirst = 0;
         TDateTime dateSecond = 0;
+        // The search's content test, for testing ahead of the walk; none
+        // leaves every test to the walk.
+        std::shared_ptr<const ContentTest> test;
     };
 
     // entries: the walk's Windows-form entries (folder followed by a mask),
@@ -56,8 +79,7 @@ public:
     static std::unique_ptr<ReadAhead> Start(const std::vector<std::string> &entries, bool recurse,
                                             const Criteria &criteria);
 
-    // Stops the threads (Cancel) and takes them back; one that is still
-    // inside a system call is left to end by itself.
+    // Stops the threads and takes them back (StopThreads).
     ~ReadAhead();
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -80,13 +102,36 @@ public:
         }
     }
 
+    // The walk is about to test a regular file whose listing record it just
+    // read: the content test's answer made ahead for that very file (same
+    // identity), else none. The answer is used up.
+    ProbeCache::ReadyAnswer Answer(const Platform::FileIdentity &id);
+
     // Ends the read-ahead for good: the threads stop before their next
-    // system call. Also done when another walk starts on the same thread (a
-    // nested run), so the outer walk goes on without read-ahead.
+    // system call.
     void Cancel();
+    // Cancel, then waits for the threads to end (milliseconds) and takes
+    // them back; one still inside a slow system call after 2 s is left to end
+    // by itself. Also done when another walk starts on the same thread (a
+    // nested run), so the outer walk goes on alone.
+    void StopThreads();
 
     // False when TRAVILO_READAHEAD is 0.
     static bool Enabled();
+    // Threads that test contents, the walk's included: TRAVILO_THREADS, else
+    // the processors this process may run on.
+    static int TestThreads();
+
+    // For tests: the read-ahead of the walk running on this thread (the
+    // innermost), else null; whether an answer waits for exactly this file;
+    // what became of the answers; threads started and not yet taken back.
+    static ReadAhead *Current();
+    bool AnswerWaiting(const Platform::FileIdentity &id) const;
+    struct Counts {
+        uint64_t made = 0, taken = 0, refused = 0;
+    };
+    Counts AnswerCounts() const;
+    int Threads() const;
 
     struct Shared;
 
@@ -95,6 +140,7 @@ private:
     void TellPlace(size_t entry, const std::string &folder);
 
     std::shared_ptr<Shared> m_shared;
+    std::vector<std::thread> m_threads;
     std::atomic<uint64_t> *m_progress = nullptr;
     std::atomic<bool> *m_wantPlace = nullptr;
     uint64_t m_steps = 0;

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QToolTip>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -92,6 +93,10 @@ private slots:
     void disabledGridTakesNoMouse();
     void clickHandlerErrorIsShownNotThrown();
 
+    void headerBorderDragResizesTheColumn();
+    void cutCellsShowTheirTextAsTooltip();
+    void fullPathKeepsItsEndVisible();
+
 private:
     std::unique_ptr<TAdvStringGrid> m_grid;
     std::vector<Click> m_clicks;
@@ -163,7 +168,8 @@ void tst_AdvStringGrid::settings()
     }
     QCOMPARE(g.verticalHeader()->defaultSectionSize(), 15);
     QCOMPARE(g.horizontalHeader()->sizeHint().height(), 15);
-    QCOMPARE(g.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    // The columns start at their widths; the user may drag them wider.
+    QCOMPARE(g.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     QCOMPARE(g.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QVERIFY(!g.horizontalHeader()->sectionsMovable());
     QVERIFY(!g.horizontalHeader()->stretchLastSection());
@@ -843,6 +849,94 @@ void tst_AdvStringGrid::clickHandlerErrorIsShownNotThrown()
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellPos(1, 0));
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0], std::string("'x' is not a valid integer value"));
+}
+
+// ---------------------------------------------------------------- columns and tooltips
+
+namespace {
+
+void SendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    const QPointF local(pos);
+    QMouseEvent e(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void tst_AdvStringGrid::headerBorderDragResizesTheColumn()
+{
+    Fill(*m_grid, {{"b", "C:\\b"}, {"a", "C:\\a"}});
+    Show();
+    QHeaderView *h = m_grid->horizontalHeader();
+    QWidget *port = h->viewport();
+    const int border = h->sectionViewportPosition(0) + h->sectionSize(0) - 1;
+    const QPoint at(border, h->height() / 2);
+    SendMouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, at + QPoint(20, 0), Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, at + QPoint(40, 0), Qt::LeftButton);
+    SendMouse(port, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
+    QCOMPARE(m_grid->columnWidth(0), 140);
+    QCOMPARE(m_grid->columnWidth(1), 346);
+    // A drag on a border is no click on the header: nothing fired, nothing sorted.
+    QVERIFY(m_clicks.empty());
+    QCOMPARE(m_grid->Cells(0, 1), std::string("b"));
+    QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdAscending);
+    // The middle of a header cell still clicks and sorts.
+    ClickHeader(0);
+    QCOMPARE(m_clicks.size(), size_t(1));
+    QCOMPARE(m_grid->Cells(0, 1), std::string("b"));  // File was the sort column: now descending
+    QCOMPARE(m_grid->SortDirection(), TAdvStringGrid::sdDescending);
+    // The width the user gave stays through a reset of the rows (a new search).
+    m_grid->SetFixedRows(0);
+    m_grid->SetFixedRows(1);
+    m_grid->DeleteRows(1, m_grid->RowCount() - 1);
+    QCOMPARE(m_grid->columnWidth(0), 140);
+}
+
+void tst_AdvStringGrid::cutCellsShowTheirTextAsTooltip()
+{
+    const std::string longName = "a file name far too long for the hundred pixels of its column.txt";
+    Fill(*m_grid, {{longName, "C:\\x", "1", "d"}, {"a", "C:\\a", "1", "d"}});
+    Show();
+    const QModelIndex cut = m_grid->model()->index(0, 0);
+    const QModelIndex whole = m_grid->model()->index(1, 0);
+    QCOMPARE(m_grid->CellToolTip(cut), QString::fromStdString(longName));
+    QVERIFY(m_grid->CellToolTip(whole).isEmpty());
+    QVERIFY(m_grid->CellToolTip(m_grid->model()->index(1, 1)).isEmpty());
+
+    // Hovering shows it; a cell that fits shows none.
+    const QPoint cutPos = m_grid->visualRect(cut).center();
+    QHelpEvent help(QEvent::ToolTip, cutPos, m_grid->viewport()->mapToGlobal(cutPos));
+    QApplication::sendEvent(m_grid->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QString::fromStdString(longName));
+    const QPoint wholePos = m_grid->visualRect(whole).center();
+    QHelpEvent none(QEvent::ToolTip, wholePos, m_grid->viewport()->mapToGlobal(wholePos));
+    QApplication::sendEvent(m_grid->viewport(), &none);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    // Widened enough, the cell is whole and shows no tooltip.
+    m_grid->setColumnWidth(0, 600);
+    QVERIFY(m_grid->CellToolTip(cut).isEmpty());
+}
+
+void tst_AdvStringGrid::fullPathKeepsItsEndVisible()
+{
+    // Two long paths that differ only at their end: elided in the middle,
+    // the Fullpath cells look different; File cells are cut and look alike.
+    const std::string folder = "C:\\" + std::string(120, 'w') + "\\";
+    Fill(*m_grid, {{"first", "C:\\first"},  // may hold the focus frame
+                   {std::string(60, 'w') + "one", folder + "one.txt"},
+                   {std::string(60, 'w') + "two", folder + "two.txt"}});
+    Show();
+    auto look = [this](int viewRow, int col) {
+        const QRect r = m_grid->visualRect(m_grid->model()->index(viewRow, col));
+        return m_grid->viewport()->grab(r).toImage();
+    };
+    QVERIFY(look(1, 1) != look(2, 1));
+    QCOMPARE(look(1, 0), look(2, 0));
+    QVERIFY(!m_grid->CellToolTip(m_grid->model()->index(1, 1)).isEmpty());
 }
 
 QTEST_MAIN(tst_AdvStringGrid)

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +134,8 @@ private slots:
     void writesInPlaceWhereARenameCannot_data();
     void writesInPlaceWhereARenameCannot();
     void inPlaceThatCannotFitKeepsTheOldFile();
+    void inPlaceCountsTheOldBlocksAsRoom_data();
+    void inPlaceCountsTheOldBlocksAsRoom();
     void linksThatLeadNowhere_data();
     void linksThatLeadNowhere();
 
@@ -482,6 +486,52 @@ void tst_Export::inPlaceThatCannotFitKeepsTheOldFile()
     }
     QCOMPARE(ReadFile(tree.Native("out.txt")), std::string("old content\r\n"));
     QCOMPARE(ReadFile(tree.Native("other.txt")), std::string("old content\r\n"));
+}
+
+// Written in place, the new content takes the old one's blocks: on a full
+// file system a hard-linked file that fits only in its own blocks is still
+// rewritten.
+void tst_Export::inPlaceCountsTheOldBlocksAsRoom_data()
+{
+    QTest::addColumn<Writer>("writer");
+    for (const auto &[name, w] : kWriters) {
+        QTest::newRow(name) << w;
+    }
+}
+
+void tst_Export::inPlaceCountsTheOldBlocksAsRoom()
+{
+    QFETCH(Writer, writer);
+    if (::geteuid() != 0) {
+        QSKIP("only root can mount the small file system this needs");
+    }
+    TempTree tree;
+    QVERIFY(tree.Dir("small"));
+    const std::string small = tree.Native("small");
+    if (::mount("tmpfs", small.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0755") != 0) {
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(qt_error_string(errno))));
+    }
+    const auto unmount = qScopeGuard([&] { ::umount2(small.c_str(), MNT_DETACH); });
+
+    TAdvStringGrid g;
+    Fill(g, Rows(1500, {"name.txt", "C:\\some\\folder\\name.txt", "1234", "01/02/2024"}));
+    const std::string expected = ExportedGrid(g, writer);
+    QVERIFY(expected.size() > 64 * 1024 && expected.size() < 512 * 1024);
+    // The old content as long as the new, under two names.
+    QVERIFY(tree.File("small/out.txt", std::string(expected.size(), 'o')));
+    QCOMPARE(::link(tree.Native("small/out.txt").c_str(), tree.Native("small/other.txt").c_str()), 0);
+    // Nothing else free.
+    {
+        const int fd = ::open(tree.Native("small/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        const std::string chunk(4096, 'f');
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    Export(g, writer, tree.Win("small/out.txt"));
+    QCOMPARE(ReadFile(tree.Native("small/out.txt")), expected);
+    QCOMPARE(ReadFile(tree.Native("small/other.txt")), expected);
 }
 
 void tst_Export::linksThatLeadNowhere_data()

@@ -75,9 +75,10 @@ void tst_GridDrag::mimeKeepsNonUtf8Bytes()
     QCOMPARE(data->urls().size(), 1);
     QVERIFY(data->urls().front().isLocalFile());
 
+    // The text is the native path: a terminal or a location bar takes it.
     QVERIFY(data->hasText());
-    QCOMPARE(data->text(), Platform::ToQString(win));
-    QVERIFY(data->text().startsWith("T:\\sub\\r"));
+    QCOMPARE(data->text(), Platform::ToQString(tree.Native("sub/" + name)));
+    QVERIFY(data->text().startsWith(QString::fromStdString(tree.Root()) + "/sub/r"));
 }
 
 void tst_GridDrag::mimeForNoDrive()
@@ -135,7 +136,7 @@ void tst_GridDrag::dragStartsOnlyFromDataRows()
     QVERIFY(!(drags[0].actions & Qt::MoveAction));
     QCOMPARE(drags[0].uriList,
              QByteArray::fromStdString(Platform::FileUrl(tree.Native("a.txt")) + "\r\n"));
-    QCOMPARE(drags[0].text, Platform::ToQString(tree.Win("a.txt")));
+    QCOMPARE(drags[0].text, Platform::ToQString(tree.Native("a.txt")));
 
     // Any column of the row drags its file; the name that is not UTF-8 too.
     DragGesture(viewport, row2, far);

@@ -107,6 +107,7 @@ class tst_AboutHelp : public QObject
 
 private slots:
     void helpTextLineByLine();
+    void helpNamesTheKeys();
     void helpMemoReadOnlyWrapping();
     void helpWindowLayoutAndClose();
     void aboutLayout();
@@ -121,13 +122,28 @@ void tst_AboutHelp::helpTextLineByLine()
     TForm4 form;
     QTextDocument *doc = form.Memo1->document();
     QCOMPARE(int(std::size(kHelpLines)), 81);
-    QCOMPARE(doc->blockCount(), 81);
+    // The designed text first, line by line; the keys follow it.
+    QVERIFY(doc->blockCount() > 81);
     QTextBlock block = doc->firstBlock();
     for (int i = 0; i < 81; ++i, block = block.next()) {
         QVERIFY2(block.isValid(), qPrintable(QStringLiteral("line %1").arg(i + 1)));
         QCOMPARE(block.text(), QString::fromUtf8(kHelpLines[i]));
     }
-    QCOMPARE(HelpTextLines().size(), 81);
+    QVERIFY(HelpTextLines().size() > 81);
+    QCOMPARE(HelpTextLines().at(81), QStringLiteral("Keys:"));
+}
+
+void tst_AboutHelp::helpNamesTheKeys()
+{
+    // After the designed text, every key a keyboard user needs is named.
+    const QStringList keys = HelpTextLines().mid(81);
+    const QString text = keys.join(QLatin1Char('\n'));
+    for (const char *key : {"Enter", "Esc", "F1", "F3", "Shift+F3", "Shift+F10", "context-menu key",
+                            "Ctrl+B", "Alt+X"}) {
+        QVERIFY2(text.contains(QString::fromLatin1(key)), key);
+    }
+    QVERIFY(text.contains(QStringLiteral("stop")));
+    QVERIFY(text.contains(QStringLiteral("open the highlighted file")));
 }
 
 void tst_AboutHelp::helpMemoReadOnlyWrapping()
@@ -188,6 +204,14 @@ void tst_AboutHelp::aboutLayout()
     QCOMPARE(form.Label1->pos(), QPoint(136, 24));
     QCOMPARE(form.Label4->text(), QStringLiteral("Version v1.0"));
     QCOMPARE(form.Label4->pos(), QPoint(136, 40));
+    // The licence, in the free room between the version and the rule: it
+    // touches none of the designed controls and fits the window.
+    QVERIFY(form.Label5->text().contains(QStringLiteral("GNU GPL 3 or later")));
+    QVERIFY(form.ClientArea->rect().contains(form.Label5->geometry()));
+    for (QWidget *w : std::initializer_list<QWidget *>{form.Image1, form.Label1, form.Label4, form.Bevel1,
+                                                       form.BitBtn1}) {
+        QVERIFY2(!w->geometry().intersects(form.Label5->geometry()), qPrintable(w->objectName()));
+    }
     QCOMPARE(form.Bevel1->geometry(), QRect(56, 136, 257, 17));
     QCOMPARE(form.BitBtn1->text(), QStringLiteral("Close"));
     QCOMPARE(form.BitBtn1->geometry(), QRect(136, 192, 75, 25));
@@ -213,7 +237,7 @@ void tst_AboutHelp::pictures_data()
     QTest::addColumn<QString>("name");
     for (const char *name : {"binoculars", "sort_name", "folder_tree", "folder_tree_disabled",
                              "calendar", "help", "info", "info_disabled", "exit", "exit_disabled",
-                             "open_folder", "butterfly", "check", "travilo"}) {
+                             "open_folder", "butterfly", "check", "travilo", "stop"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }

@@ -229,6 +229,14 @@ public:
 
     void Menu(QMenu *menu)
     {
+        // Items shown only at times (Stop, during a search) must fit then too.
+        QList<QAction *> hidden;
+        for (QAction *action : menu->actions()) {
+            if (!action->isVisible()) {
+                hidden << action;
+                action->setVisible(true);
+            }
+        }
         menu->ensurePolished();
         menu->adjustSize();
         for (QAction *action : menu->actions()) {
@@ -238,6 +246,9 @@ public:
             const QRect r = menu->actionGeometry(action);
             Fits(menu, QStringLiteral("item \"%1\"").arg(action->text()),
                  menu->fontMetrics().horizontalAdvance(Shown(action->text())), r.width());
+        }
+        for (QAction *action : hidden) {
+            action->setVisible(false);
         }
     }
 

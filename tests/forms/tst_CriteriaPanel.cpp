@@ -244,17 +244,17 @@ void tst_CriteriaPanel::spinners()
 
 void tst_CriteriaPanel::locationChoices()
 {
-    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
-    Choose(f, QStringLiteral("c: []"));
-    QCOMPARE(f->SearchMode, std::string("Disk"));
     QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
-    QCOMPARE(f->LocationText(), std::string("c: []"));
+    Choose(f, QStringLiteral("t: []"));
+    QCOMPARE(f->SearchMode, std::string("Disk"));
+    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
+    QCOMPARE(f->LocationText(), std::string("t: []"));
 
     // The drive panel opens; Memo1 waits for Ok.
     Choose(f, QStringLiteral("Selected drive for search"));
     QCOMPARE(f->SearchMode, std::string("Vise"));
     QVERIFY(!f->Panel3->isHidden());
-    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
+    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
 
     Choose(f, QStringLiteral("All drives ( C: T:)"));
     QCOMPARE(f->SearchMode, std::string("Vise"));
@@ -270,7 +270,10 @@ void tst_CriteriaPanel::choosingWithTheArrowKeys()
 {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    QCOMPARE(f->ComboBox1->currentIndex(), 1);
+    QCOMPARE(f->ComboBox1->currentIndex(), 0);  // C:
+    QTest::keyClick(f->ComboBox1, Qt::Key_Down);
+    QCOMPARE(f->LocationText(), std::string("t: []"));
+    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
     QTest::keyClick(f->ComboBox1, Qt::Key_Down);
     QCOMPARE(f->LocationText(), std::string("Selected drive for search"));
     QCOMPARE(f->SearchMode, std::string("Vise"));
@@ -327,7 +330,7 @@ void tst_CriteriaPanel::folderButton_data()
     QTest::addColumn<std::string>("location");
     QTest::newRow("drive root") << std::string("T:\\") << std::string("T:");
     QTest::newRow("subfolder") << std::string("T:\\sub") << std::string("T:\\sub");
-    QTest::newRow("cancel") << std::string() << std::string("t: []");
+    QTest::newRow("cancel") << std::string() << std::string("c: []");
 }
 
 void tst_CriteriaPanel::folderButton()
@@ -341,7 +344,7 @@ void tst_CriteriaPanel::folderButton()
         QCOMPARE(m_messages->Texts(), std::vector<std::string>{"No Directory Selected."});
         QCOMPARE(m_messages->messages[0].kind, std::string("message"));
         QCOMPARE(f->SearchMode, std::string("Disk"));
-        QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
+        QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
     } else {
         QVERIFY(m_messages->messages.empty());
         QCOMPARE(f->SearchMode, std::string("Folder"));

@@ -161,7 +161,9 @@ void tst_HighDpi::criteriaLabelsKeepClearOfTheirNeighbours()
         {Form1->Label5, Form1->Edit3},
     };
     for (const auto &[label, neighbour] : pairs) {
-        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        // The text as drawn: a key letter's "&" only underlines it.
+        const QString shown = label->text().remove(u'&');
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(shown);
         QVERIFY2(textEnd <= neighbour->x(), qPrintable(label->objectName()));
     }
 }

@@ -15,6 +15,7 @@
 #include "forms/Unit4.h"
 #include "platform/Application.h"
 #include "platform/Drives.h"
+#include "platform/Shell.h"
 #include "search/FileFind.h"
 #include "platform/Text.h"
 
@@ -106,6 +107,7 @@ private slots:
     void tooltipsOnlyWhereAsked();
     void routing();
     void helpAndAboutOpenTheSameWindows();
+    void keysForHelpAndTheFolderPicker();
     void enterStartsSearch();
     void typedLocationIsNoChoice();
     void closeCommands();
@@ -171,8 +173,9 @@ void tst_MainWindow::startupState()
 
     // Criteria panel.
     QCOMPARE(f->SearchMode, std::string("Disk"));
-    QCOMPARE(f->LocationText(), std::string("t: []"));
-    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
+    // The system drive, though another volume comes second.
+    QCOMPARE(f->LocationText(), std::string("c: []"));
+    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
     const std::vector<std::string> entries{"c: []", "t: []", "Selected drive for search",
                                            "All drives ( C: T:)"};
     QCOMPARE(Items(f->ComboBox1), entries);
@@ -224,7 +227,24 @@ void tst_MainWindow::locationEntriesFromDriveTable_data()
         << std::vector<std::string>{"c: [root fs]", "e: [dvd]", "m: [net]", "n: //server/share",
                                     "r: []", "s:", "Selected drive for search",
                                     "All drives ( C: E: M: N: R: S: U:)"}
-        << std::string("e: [dvd]") << std::vector<std::string>{"C:\\"};
+        << std::string("c: [root fs]") << std::vector<std::string>{"C:\\"};
+    // On Linux the second entry is some other volume: the start is C: all the same.
+    QTest::newRow("system disk and a scratch volume")
+        << std::vector<DriveInfo>{Drive('C', DRIVE_FIXED), Drive('D', DRIVE_FIXED)}
+        << std::vector<std::string>{"c: []", "d: []", "Selected drive for search",
+                                    "All drives ( C: D:)"}
+        << std::string("c: []") << std::vector<std::string>{"C:\\", "D:\\"};
+    QTest::newRow("system disk after two others")
+        << std::vector<DriveInfo>{Drive('A', DRIVE_REMOVABLE), Drive('B', DRIVE_REMOVABLE),
+                                  Drive('C', DRIVE_FIXED, "Sys")}
+        << std::vector<std::string>{"a:", "b:", "c: [sys]", "Selected drive for search",
+                                    "All drives ( A: B: C:)"}
+        << std::string("c: [sys]") << std::vector<std::string>{"C:\\"};
+    QTest::newRow("no system drive: the second entry")
+        << std::vector<DriveInfo>{Drive('D', DRIVE_FIXED, "One"), Drive('E', DRIVE_FIXED, "Two")}
+        << std::vector<std::string>{"d: [one]", "e: [two]", "Selected drive for search",
+                                    "All drives ( D: E:)"}
+        << std::string("e: [two]") << std::vector<std::string>{"D:\\", "E:\\"};
     QTest::newRow("one drive")
         << std::vector<DriveInfo>{Drive('C', DRIVE_FIXED)}
         << std::vector<std::string>{"c: []", "Selected drive for search", "All drives ( C:)"}
@@ -394,12 +414,15 @@ void tst_MainWindow::toolbarAndMenus()
     QVERIFY(f->N3->isSeparator() && f->N4->isSeparator());
 
     const QList<QAction *> popup = f->PopupMenu1->actions();
-    QCOMPARE(popup.size(), 5);
+    // The designed items in their order; the two added beside their kin.
+    QCOMPARE(popup.size(), 7);
     QCOMPARE(popup[0]->text(), QStringLiteral("Open"));
-    QVERIFY(popup[1]->isSeparator());
-    QCOMPARE(popup[2]->text(), QStringLiteral("Copy file"));
-    QVERIFY(popup[3]->isSeparator());
-    QCOMPARE(popup[4]->text(), QStringLiteral("View"));
+    QCOMPARE(popup[1]->text(), QStringLiteral("Open containing &folder"));
+    QVERIFY(popup[2]->isSeparator());
+    QCOMPARE(popup[3]->text(), QStringLiteral("Copy file"));
+    QCOMPARE(popup[4]->text(), QStringLiteral("Copy &path"));
+    QVERIFY(popup[5]->isSeparator());
+    QCOMPARE(popup[6]->text(), QStringLiteral("View"));
     QCOMPARE(f->AdvStringGrid1->PopupMenu(), f->PopupMenu1);
 }
 
@@ -475,6 +498,7 @@ void tst_MainWindow::routing()
 {
     Make();
     TForm1 *f = Form1;
+    f->SetFolderLocation(m_tree->Win(""));  // a run of the tree, not of C:
     QSignalSpy search(f->Button3, &QPushButton::clicked);
     f->Search2->trigger();
     QCOMPARE(search.count(), 1);
@@ -510,6 +534,49 @@ void tst_MainWindow::helpAndAboutOpenTheSameWindows()
     QVERIFY(f->isVisible());
 }
 
+void tst_MainWindow::keysForHelpAndTheFolderPicker()
+{
+    Make();
+    TForm1 *f = Form1;
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    // F1 opens Help from wherever the focus is in the window.
+    for (QWidget *focus : std::initializer_list<QWidget *>{f->Edit3, f->ComboBox1->lineEdit(), f->ComboBox2}) {
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        focus->setFocus();
+        QCOMPARE(ModalOpenedBy([focus] { QTest::keyClick(focus, Qt::Key_F1); }), static_cast<QWidget *>(Form4));
+    }
+    QCOMPARE(f->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // Ctrl+B opens the folder picker, as the folder button (which takes no
+    // focus) does; the key is named in Help.
+    int asked = 0;
+    const std::string folder = m_tree->Win("");
+    Platform::SetBrowseForFolderHook([&] {
+        ++asked;
+        return folder;
+    });
+    const auto restore = qScopeGuard([] { Platform::SetBrowseForFolderHook({}); });
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    f->Edit3->setFocus();
+    QTest::keyClick(f->Edit3, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(f->SearchMode, std::string("Folder"));
+    QCOMPARE(f->LocationText(), folder.substr(0, 2));
+    QCOMPARE(f->Edit3->text(), QStringLiteral("search"));  // the key typed nothing
+    QVERIFY(HelpTextLines().join(QLatin1Char('\n')).contains(QStringLiteral("Ctrl+B")));
+    // No other command of the window answers to these keys.
+    int owners = 0;
+    for (QAction *a : f->findChildren<QAction *>()) {
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_B) || a->shortcut() == QKeySequence(Qt::Key_F1)) {
+            ++owners;
+        }
+    }
+    QCOMPARE(owners, 2);
+}
+
 void tst_MainWindow::enterStartsSearch()
 {
     Make();
@@ -541,7 +608,7 @@ void tst_MainWindow::typedLocationIsNoChoice()
     QVERIFY(f->Panel3->isHidden());
     QCOMPARE(f->SearchMode, std::string("Disk"));
     QCOMPARE(f->LocationText(), std::string("Selected drive for search"));
-    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
+    QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
 }
 
 void tst_MainWindow::closeCommands()

@@ -60,6 +60,7 @@ private slots:
     void mouseOnTheGrid();
     void popupOpenActsOnTheClickedRow();
     void doubleClickOpensAndKeysOpenThePopup();
+    void enterOpensTheHighlightedRow();
     void sortCommandsShareTheDirection();
     void copyFile();
     void copyFileFailures();
@@ -190,6 +191,32 @@ void tst_ResultCommands::doubleClickOpensAndKeysOpenThePopup()
     f->PopupMenu1->hide();
     f->Open1->trigger();
     QCOMPARE(opened.back(), grid->Cells(1, 3));
+}
+
+void tst_ResultCommands::enterOpensTheHighlightedRow()
+{
+    std::vector<std::string> opened;
+    Platform::SetShellOpenHook([&](const std::string &path) { opened.push_back(path); });
+    TAdvStringGrid *grid = f->AdvStringGrid1;
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    // Another row was clicked before; Enter opens the highlighted one, as a
+    // double click on it would, and makes it the selected file.
+    grid->OnClickCell(grid, 1, 0);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 3));  // data row 3
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(opened, std::vector<std::string>{grid->Cells(1, 3)});
+    QCOMPARE(f->SelectedPath, grid->Cells(1, 3));
+    QCOMPARE(f->SelectedName, grid->Cells(0, 3));
+    // The keypad's Enter too.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(opened.back(), grid->Cells(1, 1));
+    // A disabled grid (during a run) opens nothing.
+    grid->setEnabled(false);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(opened.size(), size_t(2));
 }
 
 void tst_ResultCommands::sortCommandsShareTheDirection()

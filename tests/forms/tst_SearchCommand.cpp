@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <algorithm>
@@ -118,6 +120,9 @@ private slots:
     void nestedSearchFromTheMenu();
     void escapeStopsTheRun();
     void escapeStopsEveryRemainingDrive();
+    void stopButtonDuringARun();
+    void stopFromTheMenu();
+    void enterDuringARunStopsNothing();
     void closingDuringARunWaitsForItsEnd();
     void elapsedTime();
     void elapsedTimeNextTick_data();
@@ -329,19 +334,30 @@ void tst_SearchCommand::typedLocation_data()
     QTest::addColumn<QString>("mode");        // before the run
     QTest::addColumn<QString>("expectedMode");
     QTest::addColumn<QString>("expectedLocation");  // "win:REL", or "typed" for unchanged
-    QTest::newRow("folder in Disk mode") << "win:sub" << "Disk" << "Folder" << "win:sub";
-    QTest::newRow("trailing backslash") << "raw:T:\\sub\\" << "Disk" << "Folder" << "win:sub";
-    QTest::newRow("slashes") << "raw:T:/sub/deep/" << "Disk" << "Folder" << "win:sub/deep";
-    QTest::newRow("lower-case drive") << "raw:t:\\sub" << "Vise" << "Folder" << "raw:t:\\sub";
-    QTest::newRow("native path") << "native:sub/deep" << "Disk" << "Folder" << "win:sub/deep";
-    QTest::newRow("native trailing slash") << "native:sub/" << "Disk" << "Folder" << "win:sub";
-    QTest::newRow("home") << "home:sub" << "Disk" << "Folder" << "win:sub";
-    QTest::newRow("bare drive") << "raw:T:" << "Disk" << "Disk" << "typed";
-    QTest::newRow("drive root") << "raw:T:\\" << "Disk" << "Disk" << "typed";
-    QTest::newRow("names nothing") << "win:nothing" << "Disk" << "Disk" << "typed";
-    QTest::newRow("names a file") << "win:a.txt" << "Disk" << "Disk" << "typed";
-    QTest::newRow("native names nothing") << "native:nothing" << "Disk" << "Disk" << "typed";
-    QTest::newRow("no drive") << "raw:sub" << "Disk" << "Disk" << "typed";
+    // A path form that names no folder is reported, and nothing is searched.
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("folder in Disk mode") << "win:sub" << "Disk" << "Folder" << "win:sub" << false;
+    QTest::newRow("trailing backslash") << "raw:T:\\sub\\" << "Disk" << "Folder" << "win:sub" << false;
+    QTest::newRow("slashes") << "raw:T:/sub/deep/" << "Disk" << "Folder" << "win:sub/deep" << false;
+    QTest::newRow("lower-case drive") << "raw:t:\\sub" << "Vise" << "Folder" << "raw:t:\\sub" << false;
+    QTest::newRow("native path") << "native:sub/deep" << "Disk" << "Folder" << "win:sub/deep" << false;
+    QTest::newRow("native trailing slash") << "native:sub/" << "Disk" << "Folder" << "win:sub" << false;
+    QTest::newRow("home") << "home:sub" << "Disk" << "Folder" << "win:sub" << false;
+    QTest::newRow("bare drive") << "raw:T:" << "Disk" << "Disk" << "typed" << false;
+    QTest::newRow("drive root") << "raw:T:\\" << "Disk" << "Disk" << "typed" << false;
+    QTest::newRow("no drive") << "raw:sub" << "Disk" << "Disk" << "typed" << false;
+    QTest::newRow("names nothing") << "win:nothing" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("names a file") << "win:a.txt" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("native names nothing") << "native:nothing" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("home names nothing") << "home:nothing" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("mistyped in Vise mode") << "raw:T:\\sbu" << "Vise" << "Vise" << "typed" << true;
+    QTest::newRow("drive not in the table") << "raw:Q:\\docs" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("bare drive not in the table") << "raw:q:" << "Disk" << "Disk" << "typed" << true;
+    // Another user's home is never looked up, not even where the home
+    // folder's name and the user's would name a folder ("<home>user"): it
+    // names no folder here, and is reported.
+    QTest::newRow("another user's home") << "raw:~user/docs" << "Disk" << "Disk" << "typed" << true;
+    QTest::newRow("another user's home, backslash") << "raw:~user\\docs" << "Disk" << "Disk" << "typed" << true;
 }
 
 void tst_SearchCommand::typedLocation()
@@ -350,6 +366,7 @@ void tst_SearchCommand::typedLocation()
     QFETCH(QString, mode);
     QFETCH(QString, expectedMode);
     QFETCH(QString, expectedLocation);
+    QFETCH(bool, reported);
     const QByteArray home = qgetenv("HOME");
     const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
     qputenv("HOME", m_tree->Root().c_str());
@@ -367,11 +384,29 @@ void tst_SearchCommand::typedLocation()
         return rest;
     };
     const std::string text = make(typed);
+    // A sibling of the home folder named as its name and "user" would be.
+    const QString sibling = QString::fromStdString(m_tree->Root() + "user");
+    const auto removeSibling = qScopeGuard([sibling] { QDir(sibling).removeRecursively(); });
+    if (text.rfind("~user", 0) == 0) {
+        QVERIFY(QDir().mkpath(sibling + QStringLiteral("/docs")));
+        QFile hit(sibling + QStringLiteral("/docs/a.txt"));
+        QVERIFY(hit.open(QIODevice::WriteOnly));
+        hit.write("search");
+    }
     f->SearchMode = mode.toStdString();
     f->Memo1->SetLines({"Q"});
     f->ComboBox1->setEditText(Platform::ToQString(text));
     f->Button3->click();
-    QVERIFY(m_messages->messages.empty());
+    if (reported) {
+        QCOMPARE(m_messages->Texts(), std::vector<std::string>{"The folder " + text + " does not exist."});
+        QCOMPARE(m_messages->messages[0].kind, std::string("message"));
+        // No run: no walk, no summary, nothing changed.
+        QVERIFY(f->Edit4Text().empty());
+        QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string());
+        QVERIFY(Idle(f));
+    } else {
+        QVERIFY(m_messages->messages.empty());
+    }
     QCOMPARE(QString::fromStdString(f->SearchMode), expectedMode);
     if (expectedLocation == QLatin1String("typed")) {
         QCOMPARE(f->LocationText(), text);
@@ -512,6 +547,9 @@ void tst_SearchCommand::masks()
 
 void tst_SearchCommand::diskModeUsesTheDriveLetter()
 {
+    const int entry = f->ComboBox1->findText(QStringLiteral("t: []"));
+    f->ComboBox1->setCurrentIndex(entry);
+    emit f->ComboBox1->activated(entry);
     QCOMPARE(f->SearchMode, std::string("Disk"));
     QCOMPARE(f->LocationText(), std::string("t: []"));
     f->ComboBox2->setEditText(QStringLiteral("*.log"));
@@ -706,6 +744,83 @@ void tst_SearchCommand::escapeStopsEveryRemainingDrive()
     m_forms.reset();
 }
 
+void tst_SearchCommand::stopButtonDuringARun()
+{
+    PickFolder(m_tree->Win(""));
+    f->show();
+    f->ComboBox2->setEditText(QStringLiteral("*.txt;*.log"));
+    QCOMPARE(f->ToolbarButton971->toolTip(), QStringLiteral("Begin search"));
+    QVERIFY(!f->Stop1->isVisible());
+    bool enabled = false;
+    QString tip;
+    bool stopOffered = false;
+    AfterEntries(f, [&](int) {
+        if (f->FoundCount == 1 && tip.isEmpty()) {
+            enabled = f->ToolbarButton971->isEnabled();
+            tip = f->ToolbarButton971->toolTip();
+            stopOffered = f->Stop1->isVisible() && f->Stop1->isEnabled();
+            f->ToolbarButton971->click();
+        }
+    });
+    f->Button3->click();
+    // While the run went on, the button was the Stop button, and it stopped it.
+    QVERIFY(enabled);
+    QCOMPARE(tip, QStringLiteral("Stop search"));
+    QVERIFY(stopOffered);
+    QCOMPARE(f->FoundCount, 1);
+    QCOMPARE(f->AdvStatusBar1->PanelText(0), std::string("Search stopped"));
+    // Back to the Search button; Stop leaves the menu.
+    QCOMPARE(f->ToolbarButton971->toolTip(), QStringLiteral("Begin search"));
+    QCOMPARE(f->ToolbarButton971->statusTip(), QStringLiteral("Begin search"));
+    QVERIFY(!f->Stop1->isVisible());
+    QVERIFY(Idle(f));
+    QVERIFY(m_messages->messages.empty());
+
+    // Idle, the button starts a whole run, which is not reported as stopped.
+    f->FileSearch1->OnFileFind = [this](const std::string &p, TSearchRec r) { f->FileSearch1FileFind(p, r); };
+    f->ToolbarButton971->click();
+    QCOMPARE(f->FoundCount, 4);
+    QVERIFY(f->AdvStatusBar1->PanelText(0) != "Search stopped");
+}
+
+void tst_SearchCommand::stopFromTheMenu()
+{
+    PickFolder(m_tree->Win(""));
+    QVERIFY(f->Stop1->text().endsWith(QStringLiteral("\tEsc")));
+    QCOMPARE(f->Search1->actions().indexOf(f->Stop1), f->Search1->actions().indexOf(f->Search2) + 1);
+    AfterEntries(f, [&](int) {
+        if (f->FoundCount == 2) {
+            f->Stop1->trigger();
+        }
+    });
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 2);
+    QCOMPARE(f->AdvStatusBar1->PanelText(0), std::string("Search stopped"));
+    QVERIFY(Idle(f));
+    // Idle, the hidden item does nothing.
+    f->Stop1->trigger();
+    QVERIFY(!f->Searching());
+}
+
+void tst_SearchCommand::enterDuringARunStopsNothing()
+{
+    // Enter in a criteria box starts a search only when none runs; it must
+    // not reach the button while that button stops the run.
+    PickFolder(m_tree->Win(""));
+    f->show();
+    AfterEntries(f, [&](int n) {
+        if (n == 1) {
+            QTest::keyClick(f->Edit3, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    });
+    f->Button3->click();
+    QCOMPARE(f->FoundCount, 3);
+    QVERIFY(f->AdvStatusBar1->PanelText(0) != "Search stopped");
+    QCoreApplication::processEvents();
+    QVERIFY(Idle(f));
+}
+
 void tst_SearchCommand::closingDuringARunWaitsForItsEnd()
 {
     PickFolder(m_tree->Win(""));
@@ -745,11 +860,11 @@ void tst_SearchCommand::elapsedTime()
     // Whole seconds, never rounded up.
     f->ShowElapsedTime(1999);
     QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("00:00:01"));
-    // A run shorter than a second leaves the panel as it was.
-    f->AdvStatusBar1->SetPanelText(2, before);
+    // A run shorter than a second shows its own time, not the one before.
+    f->AdvStatusBar1->SetPanelText(2, "00:00:04");
     PickFolder(m_tree->Win(""));
     f->Button3->click();
-    QCOMPARE(f->AdvStatusBar1->PanelText(2), before);
+    QCOMPARE(f->AdvStatusBar1->PanelText(2), std::string("00:00:00"));
 }
 
 void tst_SearchCommand::elapsedTimeNextTick_data()

@@ -59,6 +59,7 @@ private slots:
     void marksOccurrences_data();
     void marksOccurrences();
     void notFoundShowsOneErrorBoxAndKeepsFile();
+    void emptyFindText_data();
     void emptyFindText();
     void secondFileReplacesFirst();
     void unopenableKeepsPreviousContent_data();
@@ -229,13 +230,36 @@ void tst_Viewer::notFoundShowsOneErrorBoxAndKeepsFile()
     QCOMPARE(m_messages.size(), size_t(1));  // the routine did not run again
 }
 
+void tst_Viewer::emptyFindText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("abc search") << QStringLiteral("abc search");
+    QTest::newRow("utf-16") << QByteArray("\xFF\xFE" "a\0b\0c\0", 8) << QStringLiteral("abc");
+    QTest::newRow("rich text") << QByteArray("{\\rtf1\\ansi abc}") << QStringLiteral("abc");
+}
+
 void tst_Viewer::emptyFindText()
 {
-    QVERIFY(m_tree->File("a.txt", "abc"));
+    // After a search by name alone there is nothing to find: the file is
+    // shown as it is, unmarked, without a message.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QVERIFY(m_tree->File("before.txt", "search and search"));
+    View(m_tree->Win("before.txt"), "search");
+    QCOMPARE(m_form->MarkedPositions().size(), size_t(2));
+    QVERIFY(m_tree->File("a.txt", bytes.toStdString()));
     View(m_tree->Win("a.txt"), "");
+    QVERIFY(m_messages.empty());
+    QCOMPARE(m_form->RichEdit1->toPlainText(), shown);
+    QVERIFY(m_form->MarkedPositions().empty());
+    for (int pos = 0; pos < int(shown.size()); ++pos) {
+        QVERIFY(!IsRedAt(m_form->RichEdit1, pos));
+    }
+    // A text that is there but not found still says so.
+    View(m_tree->Win("a.txt"), "absent");
     QCOMPARE(m_messages.size(), size_t(1));
-    QCOMPARE(m_messages[0].text, std::string("Could not find \"\" in Memo1."));
-    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(m_messages[0].text, std::string("Could not find \"absent\" in Memo1."));
 }
 
 void tst_Viewer::secondFileReplacesFirst()

@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QtTest>
 
@@ -39,6 +40,7 @@ private slots:
     void folderPickerTitleAndStart();
     void neverWritesIntoKernelFolders();
     void openRefusesPathsTooLong();
+    void failedOpenIsReported();
 };
 
 void tst_Shell::copyIntoAnotherFolder()
@@ -325,6 +327,41 @@ void tst_Shell::fileUrl()
     QCOMPARE(QByteArray::fromStdString(got), url);
     // Decoding gives the bytes back.
     QCOMPARE(QByteArray::fromPercentEncoding(url.mid(7)), native);
+}
+
+void tst_Shell::failedOpenIsReported()
+{
+    // The launcher gets the file's URL; when it fails (no program for the
+    // type, or the program could not start) a message names the file. A
+    // launcher that succeeds is not reported.
+    TempTree tree('T');
+    QVERIFY(tree.File("ok.txt", "x"));
+    QVERIFY(tree.File("odd type.xyz", "x"));
+    const std::string said = tree.Native("said");
+    const std::string done = tree.Native("done");
+    std::vector<std::string> messages;
+    Platform::SetMessageHook([&](const std::string &, const std::string &, const std::string &text) {
+        messages.push_back(text);
+    });
+    const auto restore = qScopeGuard([] {
+        Platform::SetMessageHook({});
+        Platform::SetShellOpenLauncher({});
+    });
+
+    Platform::SetShellOpenLauncher({"sh", "-c", "echo ok > '" + done + "'", "sh"});
+    Platform::ShellOpen(tree.Win("ok.txt"));
+    QTRY_VERIFY(QFile::exists(QString::fromStdString(done)));
+
+    Platform::SetShellOpenLauncher({"sh", "-c", "printf %s \"$1\" > '" + said + "'; exit 3", "sh"});
+    Platform::ShellOpen(tree.Win("odd type.xyz"));
+    QTRY_COMPARE(messages.size(), size_t(1));
+    QTest::qWait(600);  // the first launcher has long been reaped by now
+    QCOMPARE(messages.size(), size_t(1));
+    QVERIFY2(messages[0].find(tree.Win("odd type.xyz")) != std::string::npos, messages[0].c_str());
+    std::ifstream in(said);
+    std::string url;
+    std::getline(in, url);
+    QCOMPARE(url, "file://" + QByteArray::fromStdString(tree.Native("odd type.xyz")).toPercentEncoding("/").toStdString());
 }
 
 QTEST_MAIN(tst_Shell)

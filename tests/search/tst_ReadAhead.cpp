@@ -3,6 +3,7 @@
 #include "TempTree.h"
 
 #include "platform/Paths.h"
+#include "search/ContentTest.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
 #include "search/ReadAhead.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +28,8 @@ namespace {
 // moment, and the walk's end.
 struct Trace {
     std::vector<std::string> lines;
+    // What became of the answers made ahead, as the last entry saw it.
+    ReadAhead::Counts answers;
     std::string Joined() const
     {
         std::string all;
@@ -41,16 +45,73 @@ struct Options {
     ReadAhead::Criteria criteria;
     std::string text = "needle";
     bool recurse = true;
+    // Threads that test contents, the walk's included (TRAVILO_THREADS);
+    // 0 leaves the default. Only with readAhead and criteria.contents.
+    int threads = 1;
+    // The text the threads test ahead, when not the handler's own.
+    std::string testedText;
     // Called before each entry is probed, with the number of entries so far.
     std::function<void(TFileSearch &, int)> beforeEntry;
 };
 
+// Sets an environment variable for the life of the object.
+class EnvSetting
+{
+public:
+    EnvSetting(const char *name, const QByteArray &value) : m_name(name), m_saved(qgetenv(name))
+    {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~EnvSetting()
+    {
+        if (m_saved.isNull()) {
+            qunsetenv(m_name);
+        } else {
+            qputenv(m_name, m_saved);
+        }
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_saved;
+};
+
+// Waits until the system clock, as the kernel stamps file changes, has
+// left the tick of the newest change under the native folder: the threads
+// keep answers only for files whose change time lies in an earlier tick.
+void WaitForNextTick(const std::string &native)
+{
+    struct stat st {};
+    QVERIFY(::stat(native.c_str(), &st) == 0);
+    const int64_t newest = Platform::FileIdentity::Of(st).ctimeNs;
+    QTRY_VERIFY_WITH_TIMEOUT(Platform::FileIdentity::StampClockNs() > newest, 5000);
+}
+
+Platform::FileIdentity IdentityOf(const std::string &native)
+{
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) != 0) {
+        return Platform::FileIdentity();
+    }
+    return Platform::FileIdentity::Of(st);
+}
+
 Trace Walk(const std::string &searchFile, const std::string &cut, const Options &o)
 {
     Trace t;
+    const EnvSetting threads("TRAVILO_THREADS",
+                             o.threads > 0 ? QByteArray::number(o.threads) : QByteArray());
     TFileSearch search;
     search.UseReadAhead = o.readAhead;
     search.ReadAheadCriteria = o.criteria;
+    if (o.criteria.contents && !o.text.empty()) {
+        search.ReadAheadCriteria.test =
+            std::make_shared<const ContentTest>(o.testedText.empty() ? o.text : o.testedText);
+    }
     search.RecurseSubFolders = o.recurse;
     auto shortPath = [&](const std::string &p) {
         return p.compare(0, cut.size(), cut) == 0 ? p.substr(cut.size()) : p;
@@ -60,6 +121,9 @@ Trace Walk(const std::string &searchFile, const std::string &cut, const Options 
         t.lines.push_back("C " + shortPath(folder) + " " + info.Name);
     };
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        if (const ReadAhead *ahead = ReadAhead::Current()) {
+            t.answers = ahead->AnswerCounts();
+        }
         if (o.beforeEntry) {
             o.beforeEntry(search, entries);
         }
@@ -111,6 +175,7 @@ private slots:
     void treeChangesDuringWalk();
     void stopAndNestedRun_data();
     void stopAndNestedRun();
+    void handlerTextDiffers();
     void neverOpensFifos();
     void noThreadLeftBehind_data();
     void noThreadLeftBehind();
@@ -173,17 +238,24 @@ void tst_ReadAhead::sameWalk_data()
     QTest::addColumn<bool>("contents");
     QTest::addColumn<QString>("sizeMode");
     QTest::addColumn<QString>("dateMode");
+    QTest::addColumn<int>("threads");
 
-    QTest::newRow("everything") << "r\\*.*" << true << true << "Include all" << "Include all";
-    QTest::newRow("name only") << "r\\*.*" << true << false << "Include all" << "Include all";
-    QTest::newRow("one mask") << "r\\*.txt" << true << true << "Include all" << "Include all";
-    QTest::newRow("several masks, one in a subfolder")
-        << "r\\*.dat;d3\\*.txt;*.t?t;" << true << true << "Include all" << "Include all";
-    QTest::newRow("recursion off") << "r\\*" << false << true << "Include all" << "Include all";
-    QTest::newRow("size test refuses most") << "r\\*.*" << true << true << "Greather than" << "Include all";
-    QTest::newRow("date test refuses most") << "r\\*.*" << true << true << "Include all" << "Before";
-    QTest::newRow("missing root") << "gone\\*.*" << true << true << "Include all" << "Include all";
-    QTest::newRow("folder of odd entries") << "r\\odd\\*" << true << true << "Include all" << "Include all";
+    // One thread: the read-ahead only warms; four: three of its threads test
+    // contents ahead of the walk too.
+    for (const int threads : {1, 4}) {
+        const QByteArray tail = threads == 1 ? QByteArray() : QByteArray(", contents tested ahead");
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow((QByteArray(name) + tail).constData()); };
+        row("everything") << "r\\*.*" << true << true << "Include all" << "Include all" << threads;
+        row("name only") << "r\\*.*" << true << false << "Include all" << "Include all" << threads;
+        row("one mask") << "r\\*.txt" << true << true << "Include all" << "Include all" << threads;
+        row("several masks, one in a subfolder")
+            << "r\\*.dat;d3\\*.txt;*.t?t;" << true << true << "Include all" << "Include all" << threads;
+        row("recursion off") << "r\\*" << false << true << "Include all" << "Include all" << threads;
+        row("size test refuses most") << "r\\*.*" << true << true << "Greather than" << "Include all" << threads;
+        row("date test refuses most") << "r\\*.*" << true << true << "Include all" << "Before" << threads;
+        row("missing root") << "gone\\*.*" << true << true << "Include all" << "Include all" << threads;
+        row("folder of odd entries") << "r\\odd\\*" << true << true << "Include all" << "Include all" << threads;
+    }
 }
 
 void tst_ReadAhead::sameWalk()
@@ -193,8 +265,10 @@ void tst_ReadAhead::sameWalk()
     QFETCH(bool, contents);
     QFETCH(QString, sizeMode);
     QFETCH(QString, dateMode);
+    QFETCH(int, threads);
     TempTree &t = *m_tree;
     const std::string cut = t.Win("");
+    WaitForNextTick(t.Native("r/locked"));
 
     Options plain;
     plain.recurse = recurse;
@@ -203,14 +277,34 @@ void tst_ReadAhead::sameWalk()
 
     Options ahead = plain;
     ahead.readAhead = true;
+    ahead.threads = threads;
     ahead.criteria.contents = contents;
     ahead.criteria.sizeMode = sizeMode.toStdString();
     ahead.criteria.sizeFirst = 10;
     ahead.criteria.dateMode = dateMode.toStdString();
     ahead.criteria.dateFirst = EncodeDate(2002, 1, 1) + EncodeTime(14, 26, 0);
+    const bool answersDue = threads > 1 && contents && recurse && !searchFile.startsWith("gone");
+    if (answersDue) {
+        // Once with the walk held at its first entry until the threads have
+        // answered something, so that answers are there to take.
+        ahead.beforeEntry = [](TFileSearch &, int n) {
+            if (n == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
+            }
+        };
+    }
+    uint64_t taken = 0;
     for (int round = 0; round < 3; ++round) {
         const Trace got = Walk(cut + searchFile.toStdString(), cut, ahead);
         QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+        taken += got.answers.taken;
+        ahead.beforeEntry = nullptr;
+    }
+    // The answers made ahead were used where there were files to test.
+    if (answersDue) {
+        QVERIFY(taken > 0);
+    } else if (threads == 1) {
+        QCOMPARE(taken, uint64_t(0));
     }
     QVERIFY(expected.lines.size() > 2 || searchFile.startsWith("gone"));
 }
@@ -220,23 +314,85 @@ void tst_ReadAhead::sameWalk()
 void tst_ReadAhead::treeChangesDuringWalk_data()
 {
     QTest::addColumn<bool>("readAhead");
-    QTest::newRow("without") << false;
-    QTest::newRow("with") << true;
+    QTest::addColumn<int>("threads");
+    QTest::newRow("without") << false << 1;
+    QTest::newRow("with") << true << 1;
+    QTest::newRow("with contents tested ahead") << true << 4;
 }
+
+namespace {
+
+// Writes bytes over the start of a file in place and sets its modification
+// time back to what it was: only its change time tells.
+bool RewriteKeepingTime(const std::string &native, const std::string &bytes)
+{
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0) {
+        return false;
+    }
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size());
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    const bool timed = ::futimens(fd, times) == 0;
+    ::close(fd);
+    return written && timed;
+}
+
+// Puts a new file of the same size and modification time in the place of
+// the old one (another inode).
+bool ReplaceKeepingTime(const std::string &native, const std::string &bytes)
+{
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0) {
+        return false;
+    }
+    const std::string temp = native + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    const bool timed = ::futimens(fd, times) == 0;
+    ::close(fd);
+    return written && timed && ::rename(temp.c_str(), native.c_str()) == 0;
+}
+
+} // namespace
 
 void tst_ReadAhead::treeChangesDuringWalk()
 {
     QFETCH(bool, readAhead);
-    auto run = [&](bool withReadAhead) {
+    QFETCH(int, threads);
+    auto run = [&](bool withReadAhead, int withThreads) {
         TempTree t('U');
         MakeTree(t);
+        WaitForNextTick(t.Native("r/locked"));
         Options o;
         o.readAhead = withReadAhead;
+        o.threads = withThreads;
         o.criteria.contents = true;
         o.beforeEntry = [&](TFileSearch &, int n) {
             if (n != 5) {
                 return;
             }
+            // Same size and modification time, other bytes: in place (only
+            // the change time differs) and as a new file (another inode).
+            const std::string holds = t.Native("r/d4/f0.dat");     // "hay needle hay"
+            const std::string lacks = t.Native("r/d4/f1.txt");     // "hay hay"
+            const std::string replaced = t.Native("r/d4/f4.txt");  // "hay needle hay"
+            if (withThreads > 1) {
+                // Tested ahead before they change, so that the answers wait.
+                for (const std::string &p : {holds, lacks, replaced}) {
+                    QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerWaiting(IdentityOf(p)), 10000);
+                }
+            }
+            QVERIFY(RewriteKeepingTime(holds, "hay noodle hay"));
+            QVERIFY(RewriteKeepingTime(lacks, "needle!"));
+            QVERIFY(ReplaceKeepingTime(replaced, "hay hay hay ha"));
             for (int f = 0; f < 25; f += 2) {
                 ::unlink(t.Native("r/d0/f" + std::to_string(f) + (f % 3 ? ".txt" : ".dat")).c_str());
             }
@@ -251,9 +407,26 @@ void tst_ReadAhead::treeChangesDuringWalk()
         };
         return Walk(t.Win("") + "r\\*.*", t.Win(""), o);
     };
-    const Trace expected = run(false);
-    const Trace got = run(readAhead);
+    const Trace expected = run(false, 1);
+    const Trace got = run(readAhead, threads);
     QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+    // The walk alone sees the new bytes: a stale answer would differ.
+    auto hit = [&](const std::string &name) {
+        for (const std::string &l : expected.lines) {
+            if (l.rfind("F r\\d4\\" + name + " ", 0) == 0) {
+                return l.size() > 4 && l.compare(l.size() - 4, 4, " HIT") == 0 ? 1 : 0;
+            }
+        }
+        return -1;
+    };
+    QCOMPARE(hit("f0.dat"), 0);
+    QCOMPARE(hit("f1.txt"), 1);
+    QCOMPARE(hit("f4.txt"), 0);
+    if (threads > 1) {
+        // The three changed files at least were answered before they changed.
+        QVERIFY2(got.answers.refused >= 3, std::to_string(got.answers.refused).c_str());
+        QVERIFY(got.answers.taken > 0);
+    }
 }
 
 // A stop from a handler and a nested run inside a handler end or interrupt
@@ -261,19 +434,27 @@ void tst_ReadAhead::treeChangesDuringWalk()
 void tst_ReadAhead::stopAndNestedRun_data()
 {
     QTest::addColumn<bool>("nested");
-    QTest::newRow("stop") << false;
-    QTest::newRow("nested run") << true;
+    QTest::addColumn<int>("threads");
+    QTest::newRow("stop") << false << 1;
+    QTest::newRow("nested run") << true << 1;
+    QTest::newRow("stop, contents tested ahead") << false << 4;
+    QTest::newRow("nested run, contents tested ahead") << true << 4;
 }
 
 void tst_ReadAhead::stopAndNestedRun()
 {
     QFETCH(bool, nested);
+    QFETCH(int, threads);
     TempTree &t = *m_tree;
     const std::string cut = t.Win("");
+    const int before = ThreadCount();
+    int innerExtra = -1;       // threads beyond those before, in the inner walk
+    int innerOwn = -1;         // the inner walk's own
     auto run = [&](bool readAhead) {
         Trace inner;
         Options o;
         o.readAhead = readAhead;
+        o.threads = threads;
         o.criteria.contents = true;
         o.beforeEntry = [&](TFileSearch &search, int n) {
             if (n != 40) {
@@ -281,7 +462,12 @@ void tst_ReadAhead::stopAndNestedRun()
             }
             if (nested) {
                 Options io = o;
-                io.beforeEntry = nullptr;
+                io.beforeEntry = [&](TFileSearch &, int m) {
+                    if (m == 0 && ReadAhead::Current()) {
+                        innerExtra = ThreadCount() - before;
+                        innerOwn = ReadAhead::Current()->Threads();
+                    }
+                };
                 inner = Walk(cut + "r\\d5\\*.txt", cut, io);
             } else {
                 search.Stop = true;
@@ -292,6 +478,38 @@ void tst_ReadAhead::stopAndNestedRun()
     };
     const std::string expected = run(false);
     QCOMPARE(QByteArray::fromStdString(run(true)), QByteArray::fromStdString(expected));
+    // The walk's end took every thread back; a nested walk ran with its own
+    // threads only, those of the walk it interrupted gone.
+    QCOMPARE(ThreadCount(), before);
+    if (nested) {
+        QVERIFY(innerOwn > 0);
+        QVERIFY2(innerExtra <= innerOwn, (std::to_string(innerExtra) + " > " + std::to_string(innerOwn)).c_str());
+    }
+}
+
+// The find text changed after the walk began (the handler reads it afresh
+// for every entry): the answers made for the old text are not taken.
+void tst_ReadAhead::handlerTextDiffers()
+{
+    TempTree &t = *m_tree;
+    WaitForNextTick(t.Native("r/locked"));
+    const std::string cut = t.Win("");
+    Options plain;
+    plain.text = "hay";
+    const Trace expected = Walk(cut + "r\\*.*", cut, plain);
+    Options ahead = plain;
+    ahead.readAhead = true;
+    ahead.threads = 4;
+    ahead.criteria.contents = true;
+    ahead.testedText = "needle";
+    ahead.beforeEntry = [](TFileSearch &, int n) {
+        if (n == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
+        }
+    };
+    const Trace got = Walk(cut + "r\\*.*", cut, ahead);
+    QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+    QVERIFY(got.answers.taken > 0);
 }
 
 // A FIFO in the walked folders is never opened: a writer that asks for a
@@ -305,6 +523,7 @@ void tst_ReadAhead::neverOpensFifos()
     const std::string fifo = t.Native("r/d11/zz.txt");
     Options o;
     o.readAhead = true;
+    o.threads = 4;
     o.criteria.contents = true;
     int readers = 0;
     o.beforeEntry = [&](TFileSearch &, int) {

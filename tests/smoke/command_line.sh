@@ -7,6 +7,8 @@ set -euo pipefail
 program="${1:?usage: command_line.sh <path-to-travilo>}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; exit 1; }
 
 # No display of any kind: a window-system connection would fail loudly.

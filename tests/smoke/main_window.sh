@@ -4,23 +4,34 @@
 # the window's class is the desktop entry's StartupWMClass. Then does the same
 # at a scale of 2 (QT_SCALE_FACTOR=2): the window must be twice the size and
 # the green light drawn in blocks of 2 x 2 device pixels (four times as many
-# pixels of exactly its colour: scaled without blur).
+# pixels of exactly its colour: scaled without blur). Closed with Alt+X, the
+# window saves the search in its settings file (XDG_CONFIG_HOME of its own).
+# The program runs with QT_QPA_PLATFORM removed from its environment, so a
+# caller's offscreen setting cannot keep it off the display; every wait is
+# for what is seen, not for a time, so a loaded machine only makes it slower.
 # Usage: main_window.sh <path-to-travilo>
 set -euo pipefail
 program="${1:?usage: main_window.sh <path-to-travilo>}"
-for tool in xvfb-run xwininfo xprop import convert; do
+for tool in xvfb-run xwininfo xprop import convert xdotool; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -c '
     program=$1; work=$2
+    # Pixels of exactly the green light colour in a screenshot.
+    green() {
+        convert "$1" -fill black +opaque "#008000" -fill white -opaque "#008000" \
+            -format "%[fx:round(mean*w*h)]" info:
+    }
     shoot() {
         local scale=$1 name=$2
-        QT_SCALE_FACTOR=$scale "$program" >"$work/out-$name.txt" 2>&1 & local pid=$!
+        env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=$scale "$program" >"$work/out-$name.txt" 2>&1 & local pid=$!
         local found=no
-        for _ in $(seq 1 100); do
+        for _ in $(seq 1 600); do
             if xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\""; then
                 found=yes; break
             fi
@@ -32,10 +43,19 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
             kill $pid 2>/dev/null || true
             return 1
         fi
-        sleep 1
+        # Shown once painted: the green light is there and stays the same
+        # in two screenshots in a row.
+        local last=-1 now
+        for _ in $(seq 1 300); do
+            import -window root "$work/shot-$name.png"
+            now=$(green "$work/shot-$name.png")
+            [ "$now" -gt 20 ] && [ "$now" = "$last" ] && break
+            kill -0 $pid 2>/dev/null || break
+            last=$now
+            sleep 0.2
+        done
         xwininfo -name "Travilo V1.0" >"$work/info-$name.txt"
         xprop -name "Travilo V1.0" WM_CLASS >"$work/class-$name.txt"
-        import -window root "$work/shot-$name.png"
         kill $pid; wait $pid 2>/dev/null || true
     }
     # travilo FOLDER: a folder starts quietly, anything else adds an error box
@@ -43,8 +63,8 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     windows() { xwininfo -root -tree 2>/dev/null | grep -c "\"Travilo V1.0\": (\"travilo\"" || true; }
     start_with() {
         local folder=$1 name=$2 want=$3
-        "$program" "$folder" >"$work/out-$name.txt" 2>"$work/err-$name.txt" & local pid=$!
-        for _ in $(seq 1 100); do
+        env -u QT_QPA_PLATFORM "$program" "$folder" >"$work/out-$name.txt" 2>"$work/err-$name.txt" & local pid=$!
+        for _ in $(seq 1 600); do
             [ "$(windows)" -ge "$want" ] && break
             kill -0 $pid 2>/dev/null || break
             sleep 0.2
@@ -53,7 +73,22 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
         windows >"$work/count-$name.txt"
         kill $pid; wait $pid 2>/dev/null || true
     }
-    shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2
+    # Closed the ordinary way (Alt+X), the window saves the search.
+    close_by_keys() {
+        env -u QT_QPA_PLATFORM "$program" "$work" >/dev/null 2>&1 & local pid=$!
+        for _ in $(seq 1 600); do
+            xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\"" && break
+            sleep 0.2
+        done
+        sleep 0.5
+        local id
+        id=$(xwininfo -name "Travilo V1.0" | awk "/Window id:/ { print \$4 }")
+        xdotool windowfocus --sync "$id" key --window "$id" alt+x
+        for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+        kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true
+    }
+    shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2 \
+        && close_by_keys
 ' _ "$program" "$work"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -94,3 +129,9 @@ echo "scale 2 ok"
 grep -q "^travilo: \"$work/none\" is not a folder" "$work/err-bad.txt" \
     || fail "a missing folder: $(cat "$work/err-bad.txt")"
 echo "start folder ok"
+
+settings="$XDG_CONFIG_HOME/travilo/travilo.conf"
+[ -f "$settings" ] || fail "closing the window saved no settings in $settings"
+grep -qx "Mode=Folder" "$settings" || fail "the saved location is not the folder: $(cat "$settings")"
+grep -qxF "Folder=$work" "$settings" || fail "the saved folder is not $work: $(cat "$settings")"
+echo "closing saves the search"

@@ -14,6 +14,8 @@ done
 [ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings go to a folder of the test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1) \
     || { cat "$work/cpack.log"; fail "cpack"; }
@@ -33,6 +35,8 @@ done
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/travilo usr/bin/travilo-extract \
+         usr/share/doc/travilo/copyright \
+         usr/share/doc/travilo/changelog.Debian.gz \
          usr/share/applications/travilo.desktop \
          usr/share/icons/hicolor/scalable/apps/travilo.svg \
          usr/share/metainfo/io.github.travilo.Travilo.metainfo.xml \
@@ -48,6 +52,31 @@ extra="$(cd "$root" && find . -type f | grep -v -e '^./usr/bin/travilo$' -e '^./
 grep -qx 'Icon=travilo' "$root/usr/share/applications/travilo.desktop" || fail "icon name"
 grep -qx 'TryExec=travilo' "$root/usr/share/applications/travilo.desktop" || fail "TryExec"
 gzip -t "$root/usr/share/man/man1/travilo.1.gz" || fail "manual page not gzip"
+# The licence, machine-readable, and the maintainer at the project's own home.
+head -1 "$root/usr/share/doc/travilo/copyright" \
+    | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "copyright file not machine-readable"
+grep -q '^License: GPL-3+$' "$root/usr/share/doc/travilo/copyright" || fail "copyright names no GPL-3+"
+maintainer="$(dpkg-deb --field "$deb" Maintainer)"
+grep -q '@travilo\.github\.io>$' <<<"$maintainer" || fail "maintainer address: $maintainer"
+zcat "$root/usr/share/doc/travilo/changelog.Debian.gz" | head -1 \
+    | grep -q "^travilo ($(dpkg-deb --field "$deb" Version)) " || fail "changelog does not name this version"
+# Built with Debian's hardening flags (scripts/test.sh and package.sh turn
+# them on): read-only relocations bound at start.
+if grep -qx 'TRAVILO_HARDENING:BOOL=ON' "$build/CMakeCache.txt" && command -v readelf >/dev/null; then
+    readelf -lW "$root/usr/bin/travilo" | grep -q GNU_RELRO || fail "no RELRO"
+    readelf -dW "$root/usr/bin/travilo" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "no BIND_NOW"
+fi
+# lintian, where installed, reports no errors (warnings are shown).
+if command -v lintian >/dev/null; then
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+    cat "$work/lintian.log"
+    if grep -q '^E: ' "$work/lintian.log"; then
+        fail "lintian reports errors"
+    fi
+else
+    echo "lintian not installed: not run"
+fi
 # The packed program runs (no display needed for --version).
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/travilo" --version | grep -q '^Travilo ' \
     || fail "packed program does not run"

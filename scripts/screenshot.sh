@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the README's picture of the main window after a search: builds the
+# program, writes a small sample folder, starts the program on a virtual X
+# display with that folder, presses Enter (the location box has the focus,
+# so a search starts) and saves the window as docs/travilo-window.png.
+# The user's own settings are neither read nor written.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target travilo
+
+out="$PWD/docs/travilo-window.png"
+work="$(mktemp -d)"
+sample=/tmp/travilo-sample
+trap 'rm -rf "$work" "$sample"' EXIT
+rm -rf "$sample"
+
+# A few letters and notes, some of which hold the default find text.
+file() {
+    mkdir -p "$(dirname "$sample/$1")"
+    printf '%s\n' "$2" >"$sample/$1"
+    touch -d "$3" "$sample/$1"
+}
+file "Letters/to the landlord.txt" "I will search the contract for the clause." "2026-03-02 09:14"
+file "Letters/old/reply.txt" "A search of the records found nothing." "2025-11-20 17:40"
+file "Notes/reading list.txt" "Search: The Name of the Rose" "2026-05-11 21:03"
+file "Notes/todo.txt" "buy bread" "2026-06-01 08:30"
+file "Notes/travel/packing.txt" "search the attic for the big suitcase" "2026-07-15 12:00"
+file "Projects/finder/ideas.txt" "remember the last search" "2026-12-01 10:22"
+file "Projects/finder/readme.html" "<p>search</p>" "2026-12-01 10:25"
+file "Recipes/bread.txt" "flour, water, salt, time" "2024-02-29 18:45"
+
+XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    program=$1; sample=$2; shot=$3
+    "$program" "$sample" >/dev/null 2>&1 & pid=$!
+    for _ in $(seq 1 100); do
+        xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\"" && break
+        sleep 0.2
+    done
+    sleep 1
+    id=$(xwininfo -name "Travilo V1.0" | awk "/Window id:/ { print \$4 }")
+    xdotool windowfocus --sync "$id" key --window "$id" Return
+    sleep 2
+    import -window "$id" "$shot"
+    kill $pid; wait $pid 2>/dev/null || true
+' _ "$PWD/build/travilo" "$sample" "$work/shot.png"
+
+cp "$work/shot.png" "$out"
+echo "Saved $out"
