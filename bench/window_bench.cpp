@@ -28,6 +28,7 @@
 #include "forms/Unit1.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
+#include "platform/Integers.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"

@@ -6,6 +6,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "platform/Integers.h"
 
 #include <cerrno>
 #include <cmath>

@@ -4,8 +4,10 @@
 // all of it is inline here.
 
 #include "platform/DateTime.h"
+#include "platform/Integers.h"
 #include "search/ContentTest.h"
 #include "search/FileFind.h"
+#include "search/FilterModes.h"
 #include "search/MapTextfile.h"
 #include "search/SearchRun.h"
 
@@ -91,10 +93,10 @@ long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, O
         const std::string p = folder + info.Name;
         const int second = StrToInt("0");
         const int first = StrToInt("0");
-        if (!SizeFilterAccepts("Include all", GetFileSizeBytes(p), first, second)) {
+        if (!SizeFilterAccepts(SizeModes().front().caption, GetFileSizeBytes(p), first, second)) {
             return;
         }
-        if (!DateFilterAccepts("Include all", StrToDate(GetFileDateText(p)), picker1, picker2)) {
+        if (!DateFilterAccepts(DateModes().front().caption, StrToDate(GetFileDateText(p)), picker1, picker2)) {
             return;
         }
         // An empty text lists every regular file that passed (no contents).

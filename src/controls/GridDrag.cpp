@@ -3,6 +3,7 @@
 #include "controls/AdvStringGrid.h"
 #include "controls/AdvStringGridModel.h"
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -20,12 +21,6 @@ GridDrag::DragHook &Hook()
 
 constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::LinkAction;
 
-bool Unreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-           || c == '.' || c == '_' || c == '~' || c == '/';
-}
-
 } // namespace
 
 GridDrag::GridDrag(TAdvStringGrid *grid)
@@ -39,23 +34,6 @@ void GridDrag::SetDragHook(DragHook hook)
     Hook() = std::move(hook);
 }
 
-std::string GridDrag::FileUrl(const std::string &nativePath)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const char ch : nativePath) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (Unreserved(c)) {
-            url += ch;
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 0x0F];
-        }
-    }
-    return url;
-}
-
 std::unique_ptr<QMimeData> GridDrag::MimeForFile(const std::string &winPath)
 {
     const std::string native = Platform::ToNative(winPath);
@@ -63,7 +41,7 @@ std::unique_ptr<QMimeData> GridDrag::MimeForFile(const std::string &winPath)
         return nullptr;
     }
     auto data = std::make_unique<QMimeData>();
-    const std::string list = FileUrl(native) + "\r\n";
+    const std::string list = Platform::FileUrl(native) + "\r\n";
     data->setData(QStringLiteral("text/uri-list"), QByteArray(list.data(), qsizetype(list.size())));
     data->setText(Platform::ToQString(native));
     return data;

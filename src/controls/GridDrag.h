@@ -26,12 +26,9 @@ class GridDrag : public QObject
 public:
     explicit GridDrag(TAdvStringGrid *grid);
 
-    // file:// URL of a native path: every byte but the unreserved ones and
-    // "/" is percent-encoded, so any name (not UTF-8, holding "%", "#", "?")
-    // comes back byte for byte.
-    static std::string FileUrl(const std::string &nativePath);
     // What a drag of the file at this Windows-form path carries, and Copy
-    // path puts on the clipboard: text/uri-list (one URL, CRLF-terminated)
+    // path puts on the clipboard: text/uri-list (one URL,
+    // Platform::FileUrl, CRLF-terminated)
     // and the native path as text/plain. Null when the path maps to no
     // native path.
     static std::unique_ptr<QMimeData> MimeForFile(const std::string &winPath);

@@ -1,7 +1,7 @@
 #include "controls/GridExport.h"
 
 #include "controls/AdvStringGridModel.h"
-#include "controls/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"

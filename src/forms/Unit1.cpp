@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
+#include "search/FilterModes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -333,13 +334,14 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     BitBtn1->setGeometry(2, 2, 65, 25);
     BitBtn1->setStatusTip(QStringLiteral("Change data for size filter"));
     BitBtn1->setToolTip(QStringLiteral("Change data for size filter"));
-    Label3 = MakeLabel(Panel1, "Label3", "Include all", 72, 8);
+    Label3 = MakeLabel(Panel1, "Label3", SizeModes().front().caption, 72, 8);
     // 9 pt as designed; the stand-in for the designed face is wider, so a
     // narrower one is taken where the longest mode would reach the bound box.
-    Label3->setFont(FitFont(ClassicSansPixelFont(12),
-                            {QStringLiteral("Include all"), QStringLiteral("Greather than"),
-                             QStringLiteral("Less than"), QStringLiteral("Between")},
-                            kSizeBoundLeft - 72 - 3));
+    QStringList sizeCaptions;
+    for (const FilterMode &mode : SizeModes()) {
+        sizeCaptions << QString::fromLatin1(mode.caption);
+    }
+    Label3->setFont(FitFont(ClassicSansPixelFont(12), sizeCaptions, kSizeBoundLeft - 72 - 3));
     Label3->setAutoFillBackground(true);
     {
         QPalette pal = Label3->palette();
@@ -382,7 +384,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     BitBtn2->setGeometry(2, 2, 65, 25);
     BitBtn2->setStatusTip(QStringLiteral("Change data for date filter"));
     BitBtn2->setToolTip(QStringLiteral("Change data for date filter"));
-    Label6 = MakeLabel(Panel2, "Label6", "Include all", 72, 8);
+    Label6 = MakeLabel(Panel2, "Label6", DateModes().front().caption, 72, 8);
     Label6->setAutoFillBackground(true);
     {
         QPalette pal = Label6->palette();

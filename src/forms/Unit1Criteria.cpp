@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
+#include "search/FilterModes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -318,53 +319,23 @@ void TForm1::Button2Click()
 
 void TForm1::BitBtn1Click()
 {
-    const QString mode = Label3->text();
-    QString next;
-    bool first = false;
-    bool second = false;
-    if (mode == QLatin1String("Include all")) {
-        next = QStringLiteral("Greather than");
-        first = true;
-    } else if (mode == QLatin1String("Greather than")) {
-        next = QStringLiteral("Less than");
-        first = true;
-    } else if (mode == QLatin1String("Less than")) {
-        next = QStringLiteral("Between");
-        first = second = true;
-    } else {
-        next = QStringLiteral("Include all");
-    }
-    Label3->setText(next);
+    const FilterMode &next = NextMode(SizeModes(), m_label3Bytes.Of(Label3->text()));
+    Label3->setText(QString::fromLatin1(next.caption));
     Label3->adjustSize();
-    Edit1->setEnabled(first);
-    UpDown1->setEnabled(first);
-    Edit2->setEnabled(second);
-    UpDown2->setEnabled(second);
+    Edit1->setEnabled(next.firstBound);
+    UpDown1->setEnabled(next.firstBound);
+    Edit2->setEnabled(next.secondBound);
+    UpDown2->setEnabled(next.secondBound);
 }
 
 void TForm1::BitBtn2Click()
 {
-    const QString mode = Label6->text();
-    QString next;
-    bool first = false;
-    bool second = false;
-    if (mode == QLatin1String("Include all")) {
-        next = QStringLiteral("After");
-        first = true;
-    } else if (mode == QLatin1String("After")) {
-        next = QStringLiteral("Before");
-        first = true;
-    } else if (mode == QLatin1String("Before")) {
-        next = QStringLiteral("Between");
-        first = second = true;
-    } else {
-        next = QStringLiteral("Include all");
-    }
-    Label6->setText(next);
+    const FilterMode &next = NextMode(DateModes(), m_label6Bytes.Of(Label6->text()));
+    Label6->setText(QString::fromLatin1(next.caption));
     Label6->adjustSize();
-    DateTimePicker1->setEnabled(first);
-    DateTimePicker2->setEnabled(second);
-    if (next == QLatin1String("Between")) {
+    DateTimePicker1->setEnabled(next.firstBound);
+    DateTimePicker2->setEnabled(next.secondBound);
+    if (next.secondBound) {
         DateTimePicker1->SetDate(std::floor(DateTimePicker2->Value()) - 1);
     }
 }

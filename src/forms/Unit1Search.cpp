@@ -7,6 +7,7 @@
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/Integers.h"
 #include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"

@@ -35,9 +35,3 @@ std::string TimeToStr(TDateTime dt);
 // two-digit year follows the POSIX rule. Throws EConvertError
 // "'%s' is not a valid date".
 TDateTime StrToDate(const std::string &text);
-
-// Plain decimal integer (optional sign, no separators, no blanks); throws
-// EConvertError "'%s' is not a valid integer value".
-int StrToInt(const std::string &text);
-int64_t StrToInt64(const std::string &text);
-std::string IntToStr(int64_t value);

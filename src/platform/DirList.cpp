@@ -1,6 +1,7 @@
 #include "platform/DirList.h"
 
 #include "platform/Drives.h"
+#include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
@@ -9,10 +10,6 @@
 #include <QChar>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -66,13 +63,6 @@ void skipChar(const std::string &s, size_t &i)
         decodeChar(s, i);
     }
 }
-
-bool isDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-constexpr size_t kDentsBuffer = 64 << 10;
 
 TDateTime mtimeOf(const struct stat &st)
 {
@@ -136,47 +126,6 @@ bool MatchesMask(const std::string &name, const std::string &mask)
 
 namespace {
 
-// A folder's entries as read (all of them, dots included), sorted.
-struct Listing {
-    // Names, NUL-terminated, one after another: one allocation for the whole
-    // folder instead of one per entry.
-    std::string names;
-    struct Raw {
-        uint64_t key = 0;  // sort key, see sortListing()
-        uint32_t offset = 0;
-        unsigned char type = DT_UNKNOWN;  // d_type
-    };
-    std::vector<Raw> raw;
-};
-
-void sortListing(Listing &l)
-{
-    // Most names differ in their first eight bytes: compare those as one
-    // number and fall back to strcmp only on a tie. "." and ".." get the keys
-    // 0 and 1, below any name (no name begins with a NUL byte), so they come
-    // first as on Windows.
-    const char *base = l.names.data();
-    for (Listing::Raw &e : l.raw) {
-        const char *n = base + e.offset;
-        if (isDotOrDotDot(n)) {
-            e.key = n[1] == '\0' ? 0 : 1;
-            continue;
-        }
-        uint64_t key = 0;
-        int i = 0;
-        for (; i < 8 && n[i]; ++i) {
-            key = (key << 8) | static_cast<unsigned char>(n[i]);
-        }
-        e.key = key << (8 * (8 - i));
-    }
-    std::sort(l.raw.begin(), l.raw.end(), [base](const Listing::Raw &a, const Listing::Raw &b) {
-        if (a.key != b.key) {
-            return a.key < b.key;
-        }
-        return std::strcmp(base + a.offset, base + b.offset) < 0;
-    });
-}
-
 // The walk lists every folder twice in a row (its files, then its
 // subfolders). The last folder read is kept, keyed by the directory's
 // identity and times: adding, removing or renaming an entry changes the
@@ -186,7 +135,7 @@ struct ListingCache {
     ino_t ino = 0;
     struct timespec mtim {};
     struct timespec ctim {};
-    std::shared_ptr<const Listing> listing;
+    std::shared_ptr<const FolderEntries> listing;
 };
 
 thread_local ListingCache t_lastListing;
@@ -217,11 +166,12 @@ bool keepsExactTimes(long type)
 
 struct DirListing::Impl {
     int fd = -1;
+    dev_t folderDev = 0;
     int attrMask = faAnyFile;
     Detail detail = Detail::Full;
     bool listDots = true;
 
-    std::shared_ptr<const Listing> listing;
+    std::shared_ptr<const FolderEntries> listing;
     const char *names = nullptr;  // listing->names
     struct Entry {
         int64_t size = 0;
@@ -250,8 +200,13 @@ struct DirListing::Impl {
     }
 
     bool open(const std::string &winPattern);
-    std::shared_ptr<const Listing> readFolder(bool &kernelFs);
+    // The steps of open, in order.
+    bool openJudged(const DriveTable &table, const NativeFolder &folder, std::string &resolved,
+                    struct stat &st);
+    std::shared_ptr<const FolderEntries> readFolder(const struct stat &st);
+    void leaveNetworkMountPointsUnasked(const DriveTable &table, const std::string &resolved);
     void select(const std::string &mask, bool skipDots);
+    void examineAllAndClose();
     void examine(Entry &e);
     bool load(Entry &e);
 };
@@ -284,156 +239,79 @@ struct ResolvedFolders {
 
 thread_local ResolvedFolders t_resolved;
 
-// The path an open folder has, as the system resolved it; empty when it
-// cannot say (a path longer than it reports).
-std::string resolvedPathOf(int fd)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    std::string out(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(link, out.data(), out.size());
-    if (n <= 0 || size_t(n) >= out.size() || out[0] != '/') {
-        return {};
-    }
-    out.resize(size_t(n));
-    return out;
-}
-
-int openFolder(const std::string &native, int extraFlags)
-{
-    int fd = -1;
-    int error = 0;
-    {
-        const NativeAt at(native);
-        if (at.Ok()) {
-            do {
-                fd = ::openat(at.Dir(), at.Rest(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK
-                                  | extraFlags);
-            } while (fd < 0 && errno == EINTR);
-        }
-        error = errno;
-    }
-    // The caller tells a link (ELOOP) from other failures: not lost to the
-    // close of a folder on the way.
-    errno = error;
-    return fd;
-}
-
 } // namespace
 
 bool DirListing::Impl::open(const std::string &winPattern)
 {
-    const std::string winFolder = ExtractFilePath(winPattern);
-    std::string native;
-    char letter = 0;
-    if (winFolder.empty()) {
-        native = ".";
-    } else {
-        native = ToNative(winFolder);
-        if (native.empty() || native.find('\0') != std::string::npos) {
-            return false;
-        }
-        if (winFolder.size() >= 2 && winFolder[1] == ':') {
-            letter = winFolder[0];
-        }
-        // A trailing "/" would make the system follow a link in the last
-        // step even when told not to.
-        while (native.size() > 1 && native.back() == '/') {
-            native.pop_back();
-        }
-    }
-
-    // Drives are disjoint and kernel file systems list nothing; decided on
-    // the text first, so that no autofs point is triggered by opening it.
-    std::string absolute = native;
-    if (absolute.empty() || absolute[0] != '/') {
-        char cwd[4096];
-        if (!::getcwd(cwd, sizeof cwd)) {
-            return false;
-        }
-        absolute = native == "." ? std::string(cwd) : std::string(cwd) + "/" + absolute;
-    }
-    while (absolute.size() > 1 && absolute.back() == '/') {
-        absolute.pop_back();
-    }
+    const NativeFolder folder = NativeFolderOf(ExtractFilePath(winPattern));
     const DriveTable &table = Drives();
-    if (table.IsForeignOrKernel(letter, absolute)) {
+    struct stat st {};
+    std::string resolved;
+    if (!openJudged(table, folder, resolved, st)) {
         return false;
     }
+    folderDev = st.st_dev;
+    listing = readFolder(st);
+    names = listing->names.data();
+    leaveNetworkMountPointsUnasked(table, resolved);
+    // Windows lists no "." and ".." at a drive root.
+    const DriveInfo *drive = table.ForNativePath(folder.absolute);
+    const bool atRoot = drive && drive->Root == folder.absolute;
+    select(ExtractFileName(winPattern), atRoot || !listDots);
+    if (detail == Detail::DirsOnly) {
+        examineAllAndClose();
+    }
+    return true;
+}
 
-    // Then on the folder as the system resolves it: a link or a ".." on the
-    // way may lead anywhere, onto another drive or into the kernel's folders.
+// Opens the folder when the walk may list it (FolderReader.h). The walk
+// opens a folder's subfolders by name below it, so only the top folder of a
+// walk is resolved by the system: every folder from there down to the one
+// opened last was opened by name since.
+bool DirListing::Impl::openJudged(const DriveTable &table, const NativeFolder &folder,
+                                  std::string &resolved, struct stat &st)
+{
     ResolvedFolders &known = t_resolved;
+    const std::string &absolute = folder.absolute;
+    std::string below;
     const size_t lastSlash = absolute.rfind('/');
     const char *name = absolute.c_str() + lastSlash + 1;
     const bool plainName = lastSlash != std::string::npos && *name != '\0'
                            && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
     const size_t parentLen = lastSlash == 0 ? 1 : lastSlash;
-    std::string resolved;
-    if (known.valid && plainName && absolute.size() > known.base.size()
+    if (folder.ok && known.valid && plainName && absolute.size() > known.base.size()
         && isAncestorOrSelf(known.base.data(), known.base.size(), absolute.data(), absolute.size())
-        && isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(),
-                            known.deepest.size())) {
-        // Below a folder already resolved: a real folder by this name
-        // resolves to that folder's resolution and the name.
-        fd = openFolder(native, O_NOFOLLOW);
-        if (fd >= 0 && known.base == known.baseResolved) {
+        && isAncestorOrSelf(absolute.data(), parentLen, known.deepest.data(), known.deepest.size())) {
+        if (known.base == known.baseResolved) {
             // The usual case: no link on the way, the text is the folder.
-            resolved = absolute;
-        } else if (fd >= 0) {
-            resolved = known.baseResolved;
-            if (resolved.back() != '/' || absolute[known.base.size()] != '/') {
-                resolved += absolute.c_str() + known.base.size();
+            below = absolute;
+        } else {
+            below = known.baseResolved;
+            if (below.back() != '/' || absolute[known.base.size()] != '/') {
+                below += absolute.c_str() + known.base.size();
             } else {
-                resolved += absolute.c_str() + known.base.size() + 1;
+                below += absolute.c_str() + known.base.size() + 1;
             }
-        } else if (errno != ELOOP && errno != ENOTDIR) {
-            return false;
         }
     }
-    if (fd < 0) {
-        // Resolved by name first, so that a link to an automount point is
-        // refused without triggering it; the open below may still race.
-        if (NativeAt::IsShort(native)) {
-            std::unique_ptr<char, decltype(&std::free)> named(::realpath(native.c_str(), nullptr),
-                                                              &std::free);
-            if (named && absolute != named.get() && table.IsForeignOrKernel(letter, named.get())) {
-                return false;
-            }
-        }
-        fd = openFolder(native, 0);
-        if (fd < 0) {
-            return false;
-        }
-        resolved = resolvedPathOf(fd);
-        if (resolved.empty()) {
-            // Too long for the system to say: the text stands (the walk's
-            // own descent never comes here).
-            resolved = absolute;
-        }
+    bool afresh = false;
+    fd = OpenListableFolder(table, folder, below, resolved, st, &afresh);
+    if (afresh) {
         known.valid = true;
         known.base = absolute;
         known.baseResolved = resolved;
     }
-    known.deepest = absolute;
-    if (resolved != absolute && table.IsForeignOrKernel(letter, resolved)) {
-        ::close(fd);
-        fd = -1;
-        return false;
+    if (afresh || fd >= 0) {
+        known.deepest = absolute;
     }
+    return fd >= 0;
+}
 
-    bool kernelFs = false;
-    listing = readFolder(kernelFs);
-    if (kernelFs) {
-        ::close(fd);
-        fd = -1;
-        return false;
-    }
-    names = listing->names.data();
-
-    // Network shares mounted in this folder are listed without a stat: a
-    // dead server would hang it.
+// Network shares mounted in this folder are listed without a stat: a dead
+// server would hang it.
+void DirListing::Impl::leaveNetworkMountPointsUnasked(const DriveTable &table,
+                                                      const std::string &resolved)
+{
     for (const DriveInfo &d : table.Drives()) {
         if (d.Type == DRIVE_REMOTE) {
             const size_t slash = d.Root.rfind('/');
@@ -444,84 +322,40 @@ bool DirListing::Impl::open(const std::string &winPattern)
             }
         }
     }
-
-    // Windows lists no "." and ".." at a drive root.
-    const DriveInfo *drive = table.ForNativePath(absolute);
-    const bool atRoot = drive && drive->Root == absolute;
-    select(ExtractFileName(winPattern), atRoot || !listDots);
-
-    // The walk keeps a subfolder listing open for every level it descends;
-    // done at once, such a listing holds no descriptor, so no depth of tree
-    // runs the process out of them.
-    if (detail == Detail::DirsOnly) {
-        for (Entry &e : entries) {
-            examine(e);
-        }
-        ::close(fd);
-        fd = -1;
-    }
-    return true;
 }
 
-std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
+// The walk keeps a subfolder listing open for every level it descends; done
+// at once, such a listing holds no descriptor, so no depth of tree runs the
+// process out of them.
+void DirListing::Impl::examineAllAndClose()
 {
-    // Taken before the entries are read: a change while they are read then
-    // shows in the next listing's look.
-    struct stat st {};
-    const bool haveStat = ::fstat(fd, &st) == 0;
-    // devtmpfs shows tmpfs's magic number; the mount table knows its device.
-    if (!haveStat || IsKernelDevice(st.st_dev)) {
-        kernelFs = true;
-        return nullptr;
+    for (Entry &e : entries) {
+        examine(e);
     }
+    ::close(fd);
+    fd = -1;
+}
+
+// The folder's entries, or the last read of it when it cannot have changed
+// since. st: its fstat, taken before the entries are read, so that a change
+// while they are read shows in the next listing's look.
+std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct stat &st)
+{
     ListingCache &cache = t_lastListing;
-    if (haveStat && cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
+    if (cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
         && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
-        // Only folders of a checked file system are kept.
         return cache.listing;
     }
-    // Also catches a kernel file system reached through a symbolic link.
-    struct statfs sfs {};
-    const bool haveFs = ::fstatfs(fd, &sfs) == 0;
-    if (haveFs && IsKernelFsType(sfs.f_type)) {
-        kernelFs = true;
-        return nullptr;
-    }
-
-    auto fresh = std::make_shared<Listing>();
-    // getdents64 directly spares the DIR allocation and fdopendir's fcntl
-    // calls; one buffer serves every listing (also nested ones) of the thread.
-    thread_local const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kDentsBuffer);
-    for (;;) {
-        const ssize_t got = ::getdents64(fd, buffer.get(), kDentsBuffer);
-        if (got <= 0) {
-            // End, or an error part-way: what was read so far stands.
-            break;
-        }
-        for (ssize_t pos = 0; pos < got;) {
-            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
-            pos += e->d_reclen;
-            if (e->d_ino == 0) {
-                continue;
-            }
-            if (fresh->names.size() > UINT32_MAX - 4096) {
-                continue;
-            }
-            Listing::Raw r;
-            r.offset = uint32_t(fresh->names.size());
-            r.type = e->d_type;
-            fresh->raw.push_back(r);
-            fresh->names.append(e->d_name, std::strlen(e->d_name) + 1);
-        }
-    }
-    sortListing(*fresh);
+    auto fresh = std::make_shared<FolderEntries>();
+    ReadFolderEntries(fd, *fresh);
 
     // A change within the clock step of the directory's last one may leave
     // its times as they are: kept only when they lie in a past second, so any
     // later change must move them (also on file systems that store seconds).
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    if (haveStat && haveFs && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
+    struct statfs sfs {};
+    if (::fstatfs(fd, &sfs) == 0 && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
         && st.st_ctim.tv_sec < now.tv_sec) {
         cache.dev = st.st_dev;
         cache.ino = st.st_ino;
@@ -534,22 +368,12 @@ std::shared_ptr<const Listing> DirListing::Impl::readFolder(bool &kernelFs)
 
 void DirListing::Impl::select(const std::string &mask, bool skipDots)
 {
-    const bool all = mask == "*" || mask == "*.*";
-    std::string winName;
-    entries.reserve(listing->raw.size());
-    for (const Listing::Raw &r : listing->raw) {
+    NameMask selected(mask);
+    entries.reserve(listing->entries.size());
+    for (const FolderEntries::Entry &r : listing->entries) {
         const char *name = names + r.offset;
-        if (skipDots && isDotOrDotDot(name)) {
+        if ((skipDots && IsDotOrDotDot(name)) || !selected.Matches(name)) {
             continue;
-        }
-        if (!all) {
-            winName.assign(name);
-            if (winName.find('\\') != std::string::npos) {
-                winName = ToWindows(winName);
-            }
-            if (!MatchesMask(winName, mask)) {
-                continue;
-            }
         }
         Entry e;
         e.offset = r.offset;
@@ -575,6 +399,12 @@ void DirListing::Impl::examine(Entry &e)
     struct stat st {};
     if (fd < 0 || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // Gone since it was listed.
+        e.gone = true;
+        return;
+    }
+    // A file mounted here from the kernel's territory (a bind mount of one
+    // of its files) is the kernel's: not listed, so nothing probes or opens it.
+    if (st.st_dev != folderDev && !S_ISDIR(st.st_mode) && IsKernelDevice(st.st_dev)) {
         e.gone = true;
         return;
     }
@@ -604,7 +434,7 @@ bool DirListing::Impl::load(Entry &e)
     }
     const char *name = names + e.offset;
     int attr = e.attr;
-    if (name[0] == '.' && !isDotOrDotDot(name)) {
+    if (name[0] == '.' && !IsDotOrDotDot(name)) {
         attr |= faHidden;
     }
     // As on Windows: special attributes exclude an entry unless asked for.

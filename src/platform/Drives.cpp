@@ -1,75 +1,24 @@
 #include "platform/Drives.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/FileSystems.h"
 #include "platform/KernelFs.h"
+#include "platform/MountInfo.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Platform {
 
 namespace {
-
-const char *const kKernelFs[] = {
-    "proc",    "sysfs",       "devtmpfs", "devpts",      "cgroup",     "cgroup2",  "debugfs",
-    "tracefs", "securityfs",  "pstore",   "bpf",         "mqueue",     "hugetlbfs", "fusectl",
-    "configfs", "binfmt_misc", "autofs",  "efivarfs",    "rpc_pipefs", "nsfs",
-    "selinuxfs", "smackfs",
-};
-
-const char *const kNetworkFs[] = {
-    "nfs",  "nfs4", "cifs", "smb3",  "smbfs", "fuse.sshfs", "sshfs",  "ncpfs", "afs",
-    "ceph", "glusterfs", "fuse.glusterfs", "davfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs",
-    "fuse.gvfsd-fuse", "fuse.curlftpfs", "fuse.smbnetfs",
-};
-
-template <size_t N>
-bool inList(const std::string &s, const char *const (&list)[N])
-{
-    for (const char *item : list) {
-        if (s == item) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isKernelFs(const std::string &fs)
-{
-    return inList(fs, kKernelFs);
-}
-
-bool isNetworkFs(const std::string &fs)
-{
-    return inList(fs, kNetworkFs);
-}
-
-// mountinfo escapes blank, tab, newline and "\" as "\ooo".
-std::string unescapeOctal(const std::string &s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '3'
-            && s[i + 2] >= '0' && s[i + 2] <= '7' && s[i + 3] >= '0' && s[i + 3] <= '7') {
-            out += char(((s[i + 1] - '0') << 6) | ((s[i + 2] - '0') << 3) | (s[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
 
 // udev's by-label names escape blanks and other unsafe bytes as "\xHH".
 std::string unescapeHex(const std::string &s)
@@ -123,84 +72,6 @@ std::string trimRoot(std::string root)
     return root;
 }
 
-struct MountLine {
-    std::string majMin;
-    std::string mountPoint;
-    std::string fsType;
-    std::string source;
-};
-
-std::optional<MountLine> parseLine(const std::string &line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> fields;
-    std::string field;
-    while (in >> field) {
-        fields.push_back(field);
-    }
-    // id parent maj:min root mountpoint options [optional...] - fstype source superopts
-    if (fields.size() < 9) {
-        return std::nullopt;
-    }
-    auto dash = std::find(fields.begin() + 6, fields.end(), "-");
-    if (dash == fields.end() || fields.end() - dash < 3) {
-        return std::nullopt;
-    }
-    MountLine m;
-    m.majMin = fields[2];
-    m.mountPoint = unescapeOctal(fields[4]);
-    m.fsType = unescapeOctal(*(dash + 1));
-    m.source = unescapeOctal(*(dash + 2));
-    // A mount point is an absolute path; anything else is a garbled line
-    // and would give a drive whose root is relative to the current folder.
-    if (m.mountPoint.empty() || m.mountPoint[0] != '/') {
-        return std::nullopt;
-    }
-    return m;
-}
-
-// The folder of device nodes is the kernel's whatever backs it: devtmpfs
-// normally, a plain tmpfs in many containers.
-bool isKernelMount(const MountLine &m)
-{
-    return isKernelFs(m.fsType) || m.mountPoint == "/dev";
-}
-
-// "maj:min" as a device number; false when it is none.
-bool parseDevice(const std::string &majMin, dev_t &dev)
-{
-    unsigned major = 0;
-    unsigned minor = 0;
-    char tail = 0;
-    if (std::sscanf(majMin.c_str(), "%u:%u%c", &major, &minor, &tail) != 2) {
-        return false;
-    }
-    dev = makedev(major, minor);
-    return true;
-}
-
-std::string readSmallFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    std::string out;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n <= 0) {
-            break;
-        }
-        out.append(buf, size_t(n));
-        if (out.size() > (16u << 20)) {
-            break;
-        }
-    }
-    ::close(fd);
-    return out;
-}
-
 std::string realPath(const std::string &path)
 {
     std::unique_ptr<char, decltype(&free)> p(::realpath(path.c_str(), nullptr), &free);
@@ -237,11 +108,11 @@ bool systemRemovable(const std::string &majMin)
         return false;
     }
     const std::string base = "/sys/dev/block/" + majMin;
-    std::string own = readSmallFile(base + "/removable");
+    std::string own = ReadSmallFile(base + "/removable");
     if (!own.empty()) {
         return own[0] == '1';
     }
-    const std::string parent = readSmallFile(base + "/../removable");
+    const std::string parent = ReadSmallFile(base + "/../removable");
     return !parent.empty() && parent[0] == '1';
 }
 
@@ -271,17 +142,13 @@ DriveTable DriveTable::FromMountInfo(const std::string &mountinfo,
 {
     // The last mount on a mount point is the one in sight; earlier ones on
     // the same point are hidden by it.
-    std::map<std::string, MountLine> byPoint;
-    std::istringstream in(mountinfo);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (auto m = parseLine(line)) {
-            m->mountPoint = trimRoot(m->mountPoint);
-            byPoint[m->mountPoint] = std::move(*m);
-        }
+    std::map<std::string, MountEntry> byPoint;
+    for (MountEntry &m : ParseMountInfo(mountinfo)) {
+        m.mountPoint = trimRoot(m.mountPoint);
+        byPoint[m.mountPoint] = std::move(m);
     }
 
-    auto label = [&](const MountLine &m) { return labelOf ? labelOf(m.source) : std::string(); };
+    auto label = [&](const MountEntry &m) { return labelOf ? labelOf(m.source) : std::string(); };
 
     std::vector<DriveInfo> drives;
     DriveInfo c;
@@ -299,14 +166,14 @@ DriveTable DriveTable::FromMountInfo(const std::string &mountinfo,
     char letter = 'D';
     // std::map iterates in ascending byte order of the mount point.
     for (const auto &[point, m] : byPoint) {
-        if (isKernelMount(m)) {
+        if (IsKernelMount(m)) {
             kernel.push_back(point);
             continue;
         }
         if (point == "/" || letter > 'Z') {
             continue;
         }
-        const bool network = isNetworkFs(m.fsType);
+        const bool network = IsNetworkFsName(m.fsType);
         if (!network && !isUserVolumePoint(point)) {
             continue;
         }
@@ -362,7 +229,7 @@ DriveTable DriveTable::FromSystem()
     // Only local block devices are looked up (FromMountInfo asks no label of
     // a share) and no mount point is ever touched, so nothing here can hang
     // on a dead server.
-    return FromMountInfo(readSmallFile("/proc/self/mountinfo"),
+    return FromMountInfo(ReadMountInfo(),
                          LabelsFrom("/dev/disk/by-label/"), systemRemovable);
 }
 
@@ -425,27 +292,6 @@ bool DriveTable::IsNetworkRoot(const std::string &nativePath) const
         }
     }
     return false;
-}
-
-MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
-{
-    MountDevices out;
-    std::istringstream in(mountinfo);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto m = parseLine(line);
-        dev_t dev = 0;
-        if (!m || !parseDevice(m->majMin, dev)) {
-            continue;
-        }
-        m->mountPoint = trimRoot(m->mountPoint);
-        out.all.push_back(dev);
-        // The root file system is C: whatever it is.
-        if (isKernelMount(*m) && m->mountPoint != "/") {
-            out.kernel.push_back(dev);
-        }
-    }
-    return out;
 }
 
 namespace {

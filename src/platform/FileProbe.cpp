@@ -23,7 +23,8 @@ bool StatRegularFile(const std::string &winPath, int64_t &size, TDateTime &mtime
     }
     struct stat st {};
     const NativeAt at(native);
-    if (!at.Ok() || ::fstatat(at.Dir(), at.Rest(), &st, 0) != 0 || !S_ISREG(st.st_mode)) {
+    if (!at.Ok() || ::fstatat(at.Dir(), at.Rest(), &st, 0) != 0 || !S_ISREG(st.st_mode)
+        || IsKernelTerritory(native, st)) {
         return false;
     }
     size = int64_t(st.st_size);
@@ -37,24 +38,36 @@ int OpenRegularFile(const std::string &nativePath, struct stat &st)
     if (!at.Ok()) {
         return -1;
     }
-    // A kernel file system's device is known before anything is opened
-    // (/proc/kmsg stats as an empty regular file; reading it takes the
-    // kernel's messages away from their reader).
+    // The kernel's territory is known before anything is opened (/proc/kmsg
+    // stats as an empty regular file; reading it takes the kernel's messages
+    // away from their reader).
     if (::fstatat(at.Dir(), at.Rest(), &st, 0) != 0 || !S_ISREG(st.st_mode)
-        || IsKernelDevice(st.st_dev)) {
+        || IsKernelTerritory(nativePath, st)) {
         return -1;
     }
-    // O_NONBLOCK: should a FIFO take the name between stat and open, the
-    // open does not wait for a writer.
+    return OpenCheckedFile(at.Dir(), at.Rest(), O_RDONLY, st);
+}
+
+int OpenCheckedFile(int dirFd, const char *path, int flags, struct stat &st)
+{
+    // O_NONBLOCK: should a FIFO take the name between the look and the
+    // open, the open does not wait for a writer.
+    flags |= O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     int fd;
-    do {
-        fd = ::openat(at.Dir(), at.Rest(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    if (dirFd == AT_FDCWD && !NativeAt::IsShort(path)) {
+        // Deeper than the system takes a path: opened a stretch at a time.
+        const std::string native(path);
+        const NativeAt at(native);
+        fd = at.Ok() ? ::openat(at.Dir(), at.Rest(), flags) : -1;
+    } else {
+        do {
+            fd = ::openat(dirFd, path, flags);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) {
         return -1;
     }
-    // The opened file is what counts: the name may have been swapped.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || IsKernelFileSystem(fd, st)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || IsKernelTerritory(fd, st)) {
         ::close(fd);
         return -1;
     }

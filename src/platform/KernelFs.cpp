@@ -1,9 +1,16 @@
 #include "platform/KernelFs.h"
 
+#include "platform/FileSystems.h"
+#include "platform/MountInfo.h"
+#include "platform/NativeAt.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -13,28 +20,6 @@ namespace Platform {
 
 namespace {
 
-std::string readMountInfo()
-{
-    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    std::string out;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0 || out.size() > (16u << 20)) {
-            break;
-        }
-        out.append(buf, size_t(n));
-    }
-    ::close(fd);
-    return out;
-}
-
 struct DeviceTable {
     std::mutex mutex;
     bool loaded = false;
@@ -43,8 +28,9 @@ struct DeviceTable {
 
     void load()
     {
-        devices = KernelDevicesFromMountInfo(readMountInfo());
+        devices = KernelDevicesFromMountInfo(ReadMountInfo());
         std::sort(devices.kernel.begin(), devices.kernel.end());
+        std::sort(devices.partly.begin(), devices.partly.end());
         std::sort(devices.all.begin(), devices.all.end());
         loaded = true;
     }
@@ -61,50 +47,32 @@ bool contains(const std::vector<dev_t> &sorted, dev_t dev)
     return std::binary_search(sorted.begin(), sorted.end(), dev);
 }
 
-} // namespace
-
-bool IsKernelFsType(long fType)
+// `path` is `point` or lies beneath it (whole components).
+bool isBeneath(const std::string &path, const std::string &point)
 {
-    switch (static_cast<unsigned long>(fType)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEVPTS_SUPER_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case PSTOREFS_MAGIC:
-    case BPF_FS_MAGIC:
-    case 0x19800202: // mqueue
-    case HUGETLBFS_MAGIC:
-    case 0x65735543: // fusectl
-    case 0x62656570: // configfs
-    case BINFMTFS_MAGIC:
-    case AUTOFS_SUPER_MAGIC:
-    case EFIVARFS_MAGIC:
-    case 0x67596969: // rpc_pipefs
-    case NSFS_MAGIC:
-    case SELINUX_MAGIC:
-    case SMACK_MAGIC:
-        return true;
-    default:
+    if (path.size() < point.size() || path.compare(0, point.size(), point) != 0) {
         return false;
     }
+    return path.size() == point.size() || path[point.size()] == '/' || point == "/";
 }
 
-bool IsKernelDevice(dev_t dev)
+enum class DeviceKind { Other, Kernel, Partly };
+
+DeviceKind kindOf(dev_t dev)
 {
     DeviceTable &t = deviceTable();
     const std::lock_guard<std::mutex> lock(t.mutex);
     if (!t.loaded) {
         t.load();
     }
-    if (contains(t.devices.kernel, dev)) {
-        return true;
-    }
-    if (contains(t.devices.all, dev) || contains(t.askedAgain, dev)) {
-        return false;
+    const auto known = [&t](dev_t d) {
+        return contains(t.devices.kernel, d) ? DeviceKind::Kernel
+               : contains(t.devices.partly, d) ? DeviceKind::Partly
+                                                : DeviceKind::Other;
+    };
+    const DeviceKind kind = known(dev);
+    if (kind != DeviceKind::Other || contains(t.devices.all, dev) || contains(t.askedAgain, dev)) {
+        return kind;
     }
     // Mounted since the table was read, or a device the table never names
     // (btrfs subvolumes): read it again, once per such device.
@@ -112,19 +80,108 @@ bool IsKernelDevice(dev_t dev)
     if (!contains(t.devices.all, dev)) {
         t.askedAgain.insert(std::upper_bound(t.askedAgain.begin(), t.askedAgain.end(), dev), dev);
     }
-    return contains(t.devices.kernel, dev);
+    return known(dev);
 }
 
-bool IsKernelFileSystem(int fd)
+} // namespace
+
+bool IsKernelMount(const MountEntry &m)
+{
+    // The folder of device nodes is the kernel's whatever backs it: devtmpfs
+    // normally, a plain tmpfs in many containers.
+    return IsKernelFsName(m.fsType) || m.mountPoint == "/dev";
+}
+
+MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
+{
+    std::vector<MountEntry> mounts = ParseMountInfo(mountinfo);
+    MountDevices out;
+    for (MountEntry &m : mounts) {
+        while (m.mountPoint.size() > 1 && m.mountPoint.back() == '/') {
+            m.mountPoint.pop_back();
+        }
+        // The root file system is C: whatever it is.
+        if (IsKernelMount(m) && m.mountPoint != "/") {
+            out.points.push_back(m.mountPoint);
+        }
+    }
+    struct Seen {
+        bool kernelType = false;
+        bool inside = false;
+        bool outside = false;
+    };
+    std::vector<std::pair<dev_t, Seen>> devices;
+    for (const MountEntry &m : mounts) {
+        dev_t dev = 0;
+        if (!ParseDeviceNumber(m.majMin, dev)) {
+            continue;
+        }
+        auto it = std::find_if(devices.begin(), devices.end(),
+                               [dev](const auto &d) { return d.first == dev; });
+        if (it == devices.end()) {
+            out.all.push_back(dev);
+            devices.emplace_back(dev, Seen());
+            it = devices.end() - 1;
+        }
+        const bool inside = m.mountPoint != "/"
+                            && std::any_of(out.points.begin(), out.points.end(),
+                                           [&m](const std::string &p) { return isBeneath(m.mountPoint, p); });
+        it->second.kernelType |= inside && IsKernelFsName(m.fsType);
+        it->second.inside |= inside;
+        it->second.outside |= !inside;
+    }
+    for (const auto &[dev, seen] : devices) {
+        if (seen.kernelType || (seen.inside && !seen.outside)) {
+            out.kernel.push_back(dev);
+        } else if (seen.inside) {
+            out.partly.push_back(dev);
+        }
+    }
+    return out;
+}
+
+bool IsKernelDevice(dev_t dev)
+{
+    return kindOf(dev) == DeviceKind::Kernel;
+}
+
+bool IsKernelPath(const std::string &resolvedPath)
+{
+    DeviceTable &t = deviceTable();
+    const std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.loaded) {
+        t.load();
+    }
+    return std::any_of(t.devices.points.begin(), t.devices.points.end(),
+                       [&resolvedPath](const std::string &p) { return isBeneath(resolvedPath, p); });
+}
+
+bool IsKernelTerritory(const std::string &nativePath, const struct stat &st)
+{
+    switch (kindOf(st.st_dev)) {
+    case DeviceKind::Kernel:
+        return true;
+    case DeviceKind::Other:
+        return false;
+    case DeviceKind::Partly:
+        break;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(nativePath.c_str(), nullptr),
+                                                         &std::free);
+    // Unsure is refused.
+    return !resolved || IsKernelPath(resolved.get());
+}
+
+bool IsKernelTerritory(int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         return true;
     }
-    return IsKernelFileSystem(fd, st);
+    return IsKernelTerritory(fd, st);
 }
 
-bool IsKernelFileSystem(int fd, const struct stat &st)
+bool IsKernelTerritory(int fd, const struct stat &st)
 {
     // Files are opened folder after folder on the same device: one full
     // check per device in a row is enough.
@@ -134,8 +191,18 @@ bool IsKernelFileSystem(int fd, const struct stat &st)
         return false;
     }
     struct statfs sfs {};
-    if (::fstatfs(fd, &sfs) != 0 || IsKernelFsType(sfs.f_type) || IsKernelDevice(st.st_dev)) {
+    if (::fstatfs(fd, &sfs) != 0 || IsKernelFsType(sfs.f_type)) {
         return true;
+    }
+    switch (kindOf(st.st_dev)) {
+    case DeviceKind::Kernel:
+        return true;
+    case DeviceKind::Partly: {
+        const std::string resolved = ResolvedPathOf(fd);
+        return resolved.empty() || IsKernelPath(resolved);
+    }
+    case DeviceKind::Other:
+        break;
     }
     lastGood = st.st_dev;
     haveLastGood = true;

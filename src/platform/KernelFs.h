@@ -1,39 +1,58 @@
 #pragma once
 
+#include "platform/FileSystems.h"
+#include "platform/MountInfo.h"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 struct stat;
 
-// Kernel file systems (proc, sysfs, devtmpfs, devpts, cgroup, debugfs, ...)
-// hold no user files: reading some of their entries has side effects
-// (/proc/kmsg consumes the kernel's messages) or never ends. Nothing of the
-// program lists or reads them.
+// The kernel's territory: everything beneath the kernel's mounts (/proc,
+// /sys, /dev and the like), whatever is mounted there too (a tmpfs on
+// /dev/shm or /sys/fs/cgroup), and a kernel file system wherever it is
+// mounted. Reading some of its entries has side effects (/proc/kmsg consumes
+// the kernel's messages) or never ends, and writing there changes the
+// system: nothing of the program lists, opens, reads or writes there.
+//
+// This is the one place that judges it. Every file and folder is judged by
+// its device first (one look-up in a table made from the mount table); a
+// device mounted both inside the territory and outside it (a bind mount) is
+// judged by the path as the system resolves it, and an opened one by its
+// file system's type too (devtmpfs shows tmpfs's magic number, so the type
+// alone cannot tell it from an ordinary RAM disk; its device can).
 namespace Platform {
 
-// statfs f_type of a kernel file system.
-bool IsKernelFsType(long fType);
-
-// A device number that the mount table gives to a kernel file system, or to
-// whatever is mounted on /dev. devtmpfs reports tmpfs's magic number, so the
-// type alone cannot tell it from an ordinary RAM disk; its device can. The
-// table is read on first use and again when a device it does not know turns
-// up (a later mount). Thread-safe.
+// A device mounted only in the kernel's territory, or holding a kernel file
+// system. The table is read on first use and again when a device it does not
+// know turns up (a later mount). Thread-safe.
 bool IsKernelDevice(dev_t dev);
 
-// An open descriptor (also O_PATH) on a kernel file system, by its statfs
-// type or by its device. True as well when the descriptor cannot be asked.
-bool IsKernelFileSystem(int fd);
-// The same with an fstat of fd already at hand; checks each device fully
-// only once in a row per thread.
-bool IsKernelFileSystem(int fd, const struct stat &st);
+// A resolved native path (no links, no "." or "..") beneath a kernel mount.
+bool IsKernelPath(const std::string &resolvedPath);
 
-// The parser behind IsKernelDevice: device numbers ("maj:min" as dev_t) of
-// the kernel mounts in /proc/self/mountinfo text, and of every mount at all.
+// Something not opened, reached by nativePath (links followed) with st its
+// stat: judged before it is ever opened. The path is resolved only for a
+// device that cannot tell.
+bool IsKernelTerritory(const std::string &nativePath, const struct stat &st);
+
+// An open descriptor (also O_PATH), st its fstat: by device and by its file
+// system's type. Checks each device fully only once in a row per thread.
+bool IsKernelTerritory(int fd, const struct stat &st);
+// The same, asking fstat itself; true when the descriptor cannot be asked.
+bool IsKernelTerritory(int fd);
+
+// A mount whose files are the kernel's: a kernel file system (FileSystems.h),
+// or whatever is mounted on /dev. Its mount point may end in "/".
+bool IsKernelMount(const MountEntry &m);
+
+// The parser behind the device table, over /proc/self/mountinfo text.
 struct MountDevices {
-    std::vector<dev_t> kernel;
-    std::vector<dev_t> all;
+    std::vector<dev_t> kernel;          // see IsKernelDevice
+    std::vector<dev_t> partly;          // mounted both in the territory and outside it
+    std::vector<dev_t> all;             // every mounted device
+    std::vector<std::string> points;    // mount points of the kernel mounts
 };
 MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo);
 

@@ -1,6 +1,7 @@
 #include "platform/NativeAt.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +64,19 @@ NativeAt::~NativeAt()
     if (m_dir != AT_FDCWD && m_dir >= 0) {
         ::close(m_dir);
     }
+}
+
+std::string ResolvedPathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    std::string out(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link, out.data(), out.size());
+    if (n <= 0 || size_t(n) >= out.size() || out[0] != '/') {
+        return {};
+    }
+    out.resize(size_t(n));
+    return out;
 }
 
 } // namespace Platform

@@ -33,4 +33,8 @@ private:
     bool m_ok = true;
 };
 
+// The path an open descriptor has, as the system resolved it (links and
+// ".." followed); empty when it cannot say (a path longer than it reports).
+std::string ResolvedPathOf(int fd);
+
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include "platform/Application.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
@@ -111,61 +112,17 @@ const char *const kPathTooLongToOpen =
     "This file's path is longer than 4095 bytes, more than other programs can be given. "
     "Copy it into a shorter folder and open it there.";
 
-// A fd closed when it goes out of scope.
-class Fd
-{
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { Close(); }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int Get() const { return m_fd; }
-    bool Close()
-    {
-        if (m_fd < 0) {
-            return true;
-        }
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, const char *p, size_t n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
 bool CopyBytes(int from, int to)
 {
     std::vector<char> buffer(size_t(1) << 18);
     for (;;) {
-        const ssize_t r = ::read(from, buffer.data(), buffer.size());
-        if (r < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        bool failed = false;
+        const size_t r = ReadFully(from, buffer.data(), buffer.size(), -1, &failed);
+        if (failed || !WriteAll(to, buffer.data(), r)) {
             return false;
         }
-        if (r == 0) {
+        if (r < buffer.size()) {
             return true;
-        }
-        if (!WriteAll(to, buffer.data(), size_t(r))) {
-            return false;
         }
     }
 }
@@ -183,7 +140,30 @@ std::string NumberedName(const std::string &path, int n)
     return path.substr(0, dot) + " (" + std::to_string(n) + ")" + path.substr(dot);
 }
 
+bool Unreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+           || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
 } // namespace
+
+std::string FileUrl(const std::string &nativePath)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char ch : nativePath) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (Unreserved(c)) {
+            url += ch;
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 0x0F];
+        }
+    }
+    return url;
+}
 
 void SetShellOpenHook(std::function<void(const std::string &winPath)> hook)
 {
@@ -214,8 +194,7 @@ void ShellOpen(const std::string &winPath)
         return;
     }
     // Percent-encoded from the bytes, so a name that is not UTF-8 survives.
-    const QByteArray encoded = QByteArray::fromStdString(native).toPercentEncoding("/");
-    const QByteArray url = "file://" + encoded;
+    const QByteArray url = QByteArray::fromStdString(FileUrl(native));
     // The desktop's launcher, as Qt would start it, but watched: its
     // failure would otherwise only reach stderr.
     if (StartLauncher(url, winPath)) {
@@ -235,18 +214,19 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
         return false;
     }
     struct stat st {};
-    Fd in(OpenRegularFile(source, st));
+    FileDescriptor in(OpenRegularFile(source, st));
     if (in.Get() < 0) {
         return false;
     }
 
-    // The target folder, opened once (a path of any length): nothing is
-    // ever written into a kernel file system.
+    // The target folder, opened once (a path of any length) and judged as
+    // the system resolves it: nothing is ever written into the kernel's
+    // territory.
     const std::string folder = slash == 0 ? std::string("/") : target.substr(0, slash);
     const std::string name = target.substr(slash + 1);
     const NativeAt at(folder);
-    const Fd dir(at.Ok() ? ::openat(at.Dir(), at.Rest(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1);
-    if (dir.Get() < 0 || IsKernelFileSystem(dir.Get())) {
+    const FileDescriptor dir(at.Ok() ? ::openat(at.Dir(), at.Rest(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1);
+    if (dir.Get() < 0 || IsKernelTerritory(dir.Get())) {
         return false;
     }
 
@@ -266,7 +246,7 @@ bool CopyFileNoReplace(const std::string &winSource, const std::string &winTarge
     if (outFd < 0) {
         return false;
     }
-    Fd out(outFd);
+    FileDescriptor out(outFd);
 
     bool ok = CopyBytes(in.Get(), out.Get());
     if (ok) {

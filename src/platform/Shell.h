@@ -9,6 +9,12 @@ class QWidget;
 
 namespace Platform {
 
+// file:// URL of a native path: every byte but the unreserved ones and "/"
+// is percent-encoded, so any name (not UTF-8, holding "%", "#", "?") comes
+// back byte for byte. What the desktop is given to open a file, and what a
+// drag of a file carries.
+std::string FileUrl(const std::string &nativePath);
+
 // Opens a file (Windows-form path) with the desktop's associated program
 // (xdg-open on the file's URL). Never goes through a shell command line. A
 // path too long for the system to take is refused with a message box; an
@@ -35,7 +41,7 @@ void ShowInFolder(const std::string &winPath, std::function<void(ShownBy)> done 
 void SetFileManagerBus(const QString &address);
 
 // Copies one regular file to the Windows-form target path (paths of any
-// length; never into a kernel file system). If the target
+// length; never into the kernel's territory, KernelFs.h). If the target
 // exists, the copy takes a free new name in that folder ("a (2).txt", ...),
 // created exclusively; nothing is ever replaced. On failure no partial file is
 // left and false is returned.

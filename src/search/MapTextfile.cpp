@@ -1,7 +1,7 @@
 #include "search/MapTextfile.h"
 
-#include "platform/KernelFs.h"
-#include "platform/NativeAt.h"
+#include "platform/FileDescriptor.h"
+#include "platform/FileProbe.h"
 #include "search/ContentTest.h"
 #include "search/ProbeCache.h"
 #include "text/ByteSearch.h"
@@ -22,9 +22,10 @@ constexpr int64_t kWholeFileLimit = 16 << 20;
 // to stay in cache, large enough that a syscall is amortised.
 constexpr std::size_t kChunk = 256 << 10;
 
-// Opens a regular file only: stat first so that FIFOs, sockets and devices
-// are never opened (opening some has side effects), then fstat the opened
-// file to close the race with a swap between the two calls.
+// Opens a regular file only, through the platform's checked open: the probe
+// (a listing's record, or a stat that follows links) has refused FIFOs,
+// sockets, devices and the kernel's files before anything is opened, and the
+// opened file is checked again.
 int OpenRegular(const std::string &winPath, bool write, int64_t &size)
 {
     ProbeCache::Info info;
@@ -32,47 +33,12 @@ int OpenRegular(const std::string &winPath, bool write, int64_t &size)
     if (!ProbeCache::Stat(winPath, info, &where)) {
         return -1;
     }
-    const int flags = (write ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    int fd;
-    if (where.dirFd == AT_FDCWD && !Platform::NativeAt::IsShort(where.path)) {
-        // Deeper than the system takes a path: opened a stretch at a time.
-        const Platform::NativeAt at(where.path);
-        fd = at.Ok() ? ::openat(at.Dir(), at.Rest(), flags) : -1;
-    } else {
-        do {
-            fd = ::openat(where.dirFd, where.path.c_str(), flags);
-        } while (fd < 0 && errno == EINTR);
-    }
-    if (fd < 0) {
-        return -1;
-    }
-    // Nothing on a kernel file system is read: a link may lead there.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || Platform::IsKernelFileSystem(fd, st)) {
-        ::close(fd);
-        return -1;
+    const int fd = Platform::OpenCheckedFile(where.dirFd, where.path.c_str(), write ? O_RDWR : O_RDONLY, st);
+    if (fd >= 0) {
+        size = static_cast<int64_t>(st.st_size);
     }
-    size = static_cast<int64_t>(st.st_size);
     return fd;
-}
-
-// Reads up to len bytes at offset (or at the file position when offset < 0);
-// stops early only at the end of the file or on an error.
-std::size_t ReadFully(int fd, char *buf, std::size_t len, int64_t offset)
-{
-    std::size_t got = 0;
-    while (got < len) {
-        const ssize_t r = offset < 0 ? ::read(fd, buf + got, len - got)
-                                     : ::pread(fd, buf + got, len - got, offset + int64_t(got));
-        if (r < 0 && errno == EINTR) {
-            continue;
-        }
-        if (r <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
 }
 
 std::size_t TextLength(const std::string &text)
@@ -97,7 +63,7 @@ int64_t SearchWindows(int fd, const ByteSearcher &searcher, int64_t from, int64_
     int64_t next = from;      // next file offset to read
     while (next < to) {
         const std::size_t want = static_cast<std::size_t>(std::min<int64_t>(int64_t(kChunk), to - next));
-        const std::size_t got = ReadFully(fd, buf.data() + carry, want, next);
+        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, want, next);
         const std::size_t len = carry + got;
         if (const char *hit = searcher.Find(buf.data(), len)) {
             return bufStart + (hit - buf.data());
@@ -139,7 +105,7 @@ int TMapTextfile::MapFile(const std::string &path, bool write)
         // Zero-filled beyond what could still be read: a text holds no zero
         // byte, so missing bytes can never be part of a match.
         m_bytes.assign(static_cast<std::size_t>(size), '\0');
-        ReadFully(fd, m_bytes.data(), m_bytes.size(), -1);
+        Platform::ReadFully(fd, m_bytes.data(), m_bytes.size(), -1);
         ::close(fd);
     } else {
         m_fd = fd;

@@ -1,9 +1,11 @@
 #include "search/ReadAhead.h"
 
 #include "platform/DirList.h"
+#include "platform/FolderReader.h"
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
 #include "platform/Paths.h"
+#include "search/FilterModes.h"
 #include "search/ContentTest.h"
 #include "search/ReadyAnswers.h"
 #include "search/SearchRun.h"
@@ -20,7 +22,6 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <mutex>
 #include <pthread.h>
 #include <queue>
@@ -76,36 +77,6 @@ int ThreadCount()
     return int(std::min<long>(n, 64));
 }
 
-// File systems whose files belong to another machine: a dead server would
-// hang whoever asks, so the read-ahead never enters them.
-bool IsNetworkFsType(long type)
-{
-    switch (static_cast<unsigned long>(type)) {
-    case NFS_SUPER_MAGIC:
-    case SMB_SUPER_MAGIC:
-    case 0xFF534D42:   // cifs
-    case 0xFE534D42:   // smb2
-    case CODA_SUPER_MAGIC:
-    case 0x5346414F:   // afs
-    case AFS_FS_MAGIC:
-    case 0x00C36400:   // ceph
-    case V9FS_MAGIC:
-    case NCP_SUPER_MAGIC:
-    case 0x65735546:   // fuse (sshfs and the like)
-    case 0x013111A8:   // ibrix
-    case 0x47504653:   // gpfs
-    case 0x0BD00BD0:   // lustre
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 // The processors this process may run on (taskset narrows them).
 int UsableCpus()
 {
@@ -140,6 +111,10 @@ struct Folder {
     enum class State { Pending, Listing, Listed };
     std::vector<uint32_t> key;      // walk order: lexicographic
     std::string native;             // full native path, no trailing "/"
+    // What it resolves to as a real folder below its parent (judged
+    // already), else empty: then it is resolved afresh.
+    std::string below;
+    std::string resolved;           // once listed
     State state = State::Pending;
     bool ahead = false;             // counted in Shared::listedAhead
     // What the listing gave: names of the entries the mask selects (files
@@ -330,6 +305,9 @@ void ReadAhead::Shared::AddChildren(Folder *f)
         child->key = f->key;
         child->key.push_back(uint32_t(f->children.size()));
         child->native = Join(f->native, f->names.data() + f->subs[j]);
+        if (!f->resolved.empty()) {
+            child->below = Join(f->resolved, f->names.data() + f->subs[j]);
+        }
         pending.insert(child.get());
         f->children.push_back(std::move(child));
     }
@@ -543,14 +521,12 @@ bool ReadAhead::Shared::Wanted(const struct stat &st) const
                            criteria.sizeSecond)) {
         return false;
     }
-    if (criteria.dateMode != "Include all") {
-        // Midnight of the file's local day, as the date test sees it; dates
-        // the probe shows as today are left to the walk.
+    // Every mode but one that passes all compares the file's day.
+    const FilterMode *dateMode = FindMode(DateModes(), criteria.dateMode);
+    if (!dateMode || dateMode->test != FilterMode::Test::All) {
+        // Midnight of the file's local day, as the date test sees it.
         const TDateTime day = std::floor(UnixToDateTime(st.st_mtim.tv_sec));
-        int year = 0, month = 0, mday = 0;
-        DecodeDate(day, year, month, mday);
-        if (year > 1980 && year < 2107
-            && !DateFilterAccepts(criteria.dateMode, day, criteria.dateFirst, criteria.dateSecond)) {
+        if (!DateFilterAccepts(criteria.dateMode, day, criteria.dateFirst, criteria.dateSecond)) {
             return false;
         }
     }
@@ -559,7 +535,6 @@ bool ReadAhead::Shared::Wanted(const struct stat &st) const
 
 void ReadAhead::Shared::List(Folder *f)
 {
-    std::vector<uint32_t> dirsSeen;
     auto finish = [&] {
         std::lock_guard<std::mutex> lock(mu);
         f->state = Folder::State::Listed;
@@ -572,68 +547,46 @@ void ReadAhead::Shared::List(Folder *f)
 
     const std::string &path = f->native;
     const size_t root = f->key[0];
-    const char letter = letters[root];
-    // As the walk's listing: another drive's folder or a kernel file
-    // system's lists nothing; a network share is not even opened.
+    // A network share is not even opened; otherwise judged as the walk's
+    // listing judges it, so that no folder it leaves alone (another drive's,
+    // the kernel's, also through a link) is listed here.
     if (path.size() >= PATH_MAX || drives.IsNetworkRoot(path)
-        || drives.IsForeignOrKernel(letter, path)) {
+        || cancel.load(std::memory_order_relaxed)) {
         finish();
         return;
     }
-    if (cancel.load(std::memory_order_relaxed)) {
-        finish();
-        return;
-    }
-    const int fd = ::open(path.c_str(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    Platform::NativeFolder folder;
+    folder.ok = true;
+    folder.open = path;
+    folder.absolute = path;
+    folder.letter = letters[root];
+    struct stat st {};
+    std::string resolved;
+    const int fd = Platform::OpenListableFolder(drives, folder, f->below, resolved, st);
     if (fd < 0) {
         finish();
         return;
     }
     struct statfs sfs {};
     if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
-        || IsNetworkFsType(sfs.f_type) || Platform::IsKernelFileSystem(fd)) {
+        || Platform::IsNetworkFsType(sfs.f_type)) {
         ::close(fd);
         finish();
         return;
     }
+    f->resolved = std::move(resolved);
 
-    // Every entry, sorted by name bytes as the walk's listings are.
-    std::string names;
-    struct Raw {
-        uint32_t offset;
-        unsigned char type;
-    };
-    std::vector<Raw> raw;
-    constexpr size_t kBuffer = 32 << 10;
-    thread_local std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBuffer);
-    while (!cancel.load(std::memory_order_relaxed)) {
-        const ssize_t got = ::getdents64(fd, buffer.get(), kBuffer);
-        if (got <= 0) {
-            break;
-        }
-        for (ssize_t pos = 0; pos < got;) {
-            const auto *e = reinterpret_cast<const dirent64 *>(buffer.get() + pos);
-            pos += e->d_reclen;
-            if (e->d_ino == 0 || IsDotOrDotDot(e->d_name) || names.size() > UINT32_MAX - 4096) {
-                continue;
-            }
-            raw.push_back(Raw{uint32_t(names.size()), e->d_type});
-            names.append(e->d_name, std::strlen(e->d_name) + 1);
-        }
-    }
-    const char *base = names.data();
-    std::sort(raw.begin(), raw.end(), [base](const Raw &a, const Raw &b) {
-        return std::strcmp(base + a.offset, base + b.offset) < 0;
-    });
-
-    const std::string &mask = masks[root];
-    const bool all = mask == "*" || mask == "*.*";
+    // Every entry, in the order and by the mask of the walk's listings.
+    Platform::FolderEntries read;
+    Platform::ReadFolderEntries(fd, read, &cancel);
+    Platform::NameMask mask(masks[root]);
     std::vector<uint32_t> files, subs;
     std::vector<unsigned char> types;
-    std::string winName;
-    for (Raw &r : raw) {
-        const char *name = base + r.offset;
+    for (Platform::FolderEntries::Entry &r : read.entries) {
+        const char *name = read.Name(r);
+        if (Platform::IsDotOrDotDot(name)) {
+            continue;
+        }
         if (r.type == DT_UNKNOWN && !cancel.load(std::memory_order_relaxed)) {
             // The file system does not say: ask (this warms the entry too).
             struct stat st {};
@@ -641,17 +594,7 @@ void ReadAhead::Shared::List(Folder *f)
                 r.type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
             }
         }
-        bool match = all;
-        if (!match) {
-            winName.assign(name);
-            // The walk matches a native "\" in a name as its stand-in (Paths.h).
-            for (size_t k = winName.find('\\'); k != std::string::npos; k = winName.find('\\', k)) {
-                winName.replace(k, 1, Platform::BackslashStandIn);
-                k += std::strlen(Platform::BackslashStandIn);
-            }
-            match = Platform::MatchesMask(winName, mask);
-        }
-        if (match) {
+        if (mask.Matches(name)) {
             files.push_back(r.offset);
             types.push_back(r.type);
         }
@@ -666,7 +609,7 @@ void ReadAhead::Shared::List(Folder *f)
         ::close(fd);
     }
 
-    f->names = std::move(names);
+    f->names = std::move(read.names);
     f->files = std::move(files);
     f->fileTypes = std::move(types);
     f->subs = std::move(subs);
@@ -773,7 +716,7 @@ void ReadAhead::Shared::Test(const FileTask &task)
     }
     struct stat now {};
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != st.st_ino || now.st_dev != st.st_dev
-        || Platform::IsKernelFileSystem(fd, now) || cancel.load(std::memory_order_relaxed)) {
+        || Platform::IsKernelTerritory(fd, now) || cancel.load(std::memory_order_relaxed)) {
         ::close(fd);
         return;
     }
@@ -935,28 +878,10 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     shared->test = testers > 0 ? shared->criteria.test.get() : nullptr;
     shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const std::string winFolder = ExtractFilePath(entries[i]);
-        std::string native;
-        char letter = 0;
-        if (winFolder.empty()) {
-            char cwd[PATH_MAX];
-            native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
-        } else {
-            native = Platform::ToNative(winFolder);
-            if (winFolder.size() >= 2 && winFolder[1] == ':') {
-                letter = winFolder[0];
-            }
-            if (!native.empty() && native[0] != '/') {
-                char cwd[PATH_MAX];
-                native = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + native : std::string();
-            }
-        }
-        while (native.size() > 1 && native.back() == '/') {
-            native.pop_back();
-        }
-        if (native.find('\0') != std::string::npos) {
-            native.clear();
-        }
+        // Lists nothing when empty, as the walk's listing of it.
+        const Platform::NativeFolder folder = Platform::NativeFolderOf(ExtractFilePath(entries[i]));
+        const std::string native = folder.ok ? folder.absolute : std::string();
+        const char letter = folder.letter;
         shared->rootPaths.push_back(native);
         shared->masks.push_back(ExtractFileName(entries[i]));
         shared->letters.push_back(letter);
@@ -1028,11 +953,8 @@ void ReadAhead::TellPlace(size_t entry, const std::string &folder)
         return;
     }
     s.placeEntry = entry;
-    s.placeFolder = Platform::ToNative(folder);
-    if (!s.placeFolder.empty() && s.placeFolder[0] != '/') {
-        char cwd[PATH_MAX];
-        s.placeFolder = ::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + s.placeFolder : std::string();
-    }
+    const Platform::NativeFolder native = Platform::NativeFolderOf(folder);
+    s.placeFolder = native.ok ? native.absolute : std::string();
     s.placeStep = m_steps;
     s.placeTold = true;
     s.wantPlace.store(false, std::memory_order_relaxed);

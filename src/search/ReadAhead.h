@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
+#include "search/FilterModes.h"
 #include "platform/FileIdentity.h"
 #include "search/ProbeCache.h"
 
@@ -61,10 +62,10 @@ public:
     // no contents. A mere hint: the walk still reads the criteria afresh.
     struct Criteria {
         bool contents = false;                 // contents will be tested
-        std::string sizeMode = "Include all";  // as SizeFilterAccepts
+        std::string sizeMode = SizeModes().front().caption;  // as SizeFilterAccepts
         int64_t sizeFirst = 0;
         int64_t sizeSecond = 0;
-        std::string dateMode = "Include all";  // as DateFilterAccepts
+        std::string dateMode = DateModes().front().caption;  // as DateFilterAccepts
         TDateTime dateFirst = 0;
         TDateTime dateSecond = 0;
         // The search's content test, for testing ahead of the walk; none

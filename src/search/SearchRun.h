@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
-// The size test: mode is the caption of the size mode label ("Include all",
-// "Greather than", "Less than", "Between"); comparisons are strict.
+// The size test: mode is the caption of the size mode label (SizeModes(),
+// FilterModes.h); comparisons are strict. A text that names no mode passes
+// nothing.
 bool SizeFilterAccepts(const std::string &mode, int64_t size, int64_t first, int64_t second);
 
-// The date test: mode "Include all", "After", "Before" or "Between"; file is
+// The date test: mode is one of DateModes() (FilterModes.h); file is
 // midnight of the file's day, first/second the full picker values; strict.
 bool DateFilterAccepts(const std::string &mode, TDateTime file, TDateTime first, TDateTime second);
 

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "controls/AdvStringGrid.h"
 #include "controls/GridDrag.h"
+#include "platform/Shell.h"
 #include "platform/Text.h"
 
 #include <QHeaderView>
@@ -45,38 +46,10 @@ class tst_GridDrag : public QObject
 private slots:
     void cleanup() { GridDrag::SetDragHook({}); }
 
-    void fileUrl_data();
-    void fileUrl();
     void mimeKeepsNonUtf8Bytes();
     void mimeForNoDrive();
     void dragStartsOnlyFromDataRows();
 };
-
-void tst_GridDrag::fileUrl_data()
-{
-    QTest::addColumn<QByteArray>("native");
-    QTest::addColumn<QByteArray>("url");
-
-    QTest::newRow("plain") << QByteArray("/tmp/a.txt") << QByteArray("file:///tmp/a.txt");
-    QTest::newRow("root") << QByteArray("/") << QByteArray("file:///");
-    QTest::newRow("blank") << QByteArray("/a b/c") << QByteArray("file:///a%20b/c");
-    QTest::newRow("url specials") << QByteArray("/c%d#e?f&g;h:i") << QByteArray("file:///c%25d%23e%3Ff%26g%3Bh%3Ai");
-    QTest::newRow("latin-1 byte") << QByteArray("/caf\xe9") << QByteArray("file:///caf%E9");
-    QTest::newRow("utf-8") << QByteArray("/caf\xc3\xa9") << QByteArray("file:///caf%C3%A9");
-    QTest::newRow("newline and tab") << QByteArray("/a\nb\tc") << QByteArray("file:///a%0Ab%09c");
-    QTest::newRow("backslash") << QByteArray("/a\\b") << QByteArray("file:///a%5Cb");
-    QTest::newRow("unreserved") << QByteArray("/A-z_0.9~") << QByteArray("file:///A-z_0.9~");
-}
-
-void tst_GridDrag::fileUrl()
-{
-    QFETCH(QByteArray, native);
-    QFETCH(QByteArray, url);
-    const std::string got = GridDrag::FileUrl(native.toStdString());
-    QCOMPARE(QByteArray::fromStdString(got), url);
-    // Decoding gives the bytes back.
-    QCOMPARE(QByteArray::fromPercentEncoding(url.mid(7)), native);
-}
 
 void tst_GridDrag::mimeKeepsNonUtf8Bytes()
 {
@@ -162,14 +135,14 @@ void tst_GridDrag::dragStartsOnlyFromDataRows()
     QCOMPARE(drags[0].actions, Qt::DropActions(Qt::CopyAction | Qt::LinkAction));
     QVERIFY(!(drags[0].actions & Qt::MoveAction));
     QCOMPARE(drags[0].uriList,
-             QByteArray::fromStdString(GridDrag::FileUrl(tree.Native("a.txt")) + "\r\n"));
+             QByteArray::fromStdString(Platform::FileUrl(tree.Native("a.txt")) + "\r\n"));
     QCOMPARE(drags[0].text, Platform::ToQString(tree.Native("a.txt")));
 
     // Any column of the row drags its file; the name that is not UTF-8 too.
     DragGesture(viewport, row2, far);
     QCOMPARE(drags.size(), size_t(2));
     QCOMPARE(drags[1].uriList,
-             QByteArray::fromStdString(GridDrag::FileUrl(tree.Native("b\xff.txt")) + "\r\n"));
+             QByteArray::fromStdString(Platform::FileUrl(tree.Native("b\xff.txt")) + "\r\n"));
     QVERIFY(drags[1].uriList.contains("b%FF.txt"));
 
     // The header row, a row without a path, no cell, the right button: no drag.

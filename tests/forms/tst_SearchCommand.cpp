@@ -9,6 +9,7 @@
 #include "forms/Unit1.h"
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
+#include "platform/Integers.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"

@@ -287,7 +287,9 @@ void tst_Drives::kernelDevices_data()
     QTest::newRow("cgroup2") << sample << "0:27" << true;
     QTest::newRow("autofs") << sample << "0:28" << true;
     QTest::newRow("root") << sample << "8:1" << false;
-    QTest::newRow("tmpfs in /dev") << sample << "0:24" << false;
+    // Whatever is mounted beneath the kernel's folders is the kernel's too.
+    QTest::newRow("tmpfs in /dev") << sample << "0:24" << true;
+    QTest::newRow("tmpfs in /sys") << sample << "0:26" << true;
     QTest::newRow("RAM disk") << sample << "0:52" << false;
     QTest::newRow("share") << sample << "0:50" << false;
     QTest::newRow("unknown") << sample << "0:99" << false;
@@ -298,7 +300,19 @@ void tst_Drives::kernelDevices_data()
                                "3 2 0:42 / /dev/shm rw - tmpfs shm rw\n");
     QTest::newRow("tmpfs on /dev") << container << "0:41" << true;
     QTest::newRow("overlay root") << container << "0:40" << false;
-    QTest::newRow("shm") << container << "0:42" << false;
+    QTest::newRow("shm") << container << "0:42" << true;
+    // A device mounted both there and elsewhere (a bind mount) is judged by
+    // the path, not by the device; a kernel file system is the kernel's
+    // wherever it is mounted.
+    const QByteArray binds("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                           "2 1 0:6 / /dev rw - devtmpfs udev rw\n"
+                           "3 2 8:1 /var/log /dev/log-bind rw - ext4 /dev/sda1 rw\n"
+                           "4 1 0:30 / /mnt/shared rw - tmpfs tmpfs rw\n"
+                           "5 2 0:30 / /dev/shm rw - tmpfs tmpfs rw\n"
+                           "6 1 0:20 / /home/me/proc rw - proc proc rw\n");
+    QTest::newRow("root bound into /dev") << binds << "8:1" << false;
+    QTest::newRow("tmpfs in /dev and /mnt") << binds << "0:30" << false;
+    QTest::newRow("proc mounted anywhere") << binds << "0:20" << true;
     // Whatever "/" is, it is C:.
     QTest::newRow("root never") << QByteArray("1 0 0:5 / / rw - proc proc rw\n") << "0:5"
                                 << false;
@@ -317,6 +331,9 @@ void tst_Drives::kernelDevices()
     };
     QCOMPARE(has(devices.kernel), kernel);
     QCOMPARE(has(devices.all), majMin != "0:99");
+    // Only the bound devices are left to the path to decide.
+    const QByteArray tag(QTest::currentDataTag());
+    QCOMPARE(has(devices.partly), tag == "root bound into /dev" || tag == "tmpfs in /dev and /mnt");
 }
 
 void tst_Drives::liveKernelDevices()
@@ -331,19 +348,19 @@ void tst_Drives::liveKernelDevices()
 
     const int proc = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
     QVERIFY(proc >= 0);
-    QVERIFY(IsKernelFileSystem(proc));
+    QVERIFY(IsKernelTerritory(proc));
     ::close(proc);
     const int dev = ::open("/dev", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(dev >= 0);
-    QVERIFY(IsKernelFileSystem(dev));
+    QVERIFY(IsKernelTerritory(dev));
     ::close(dev);
     QTemporaryFile file;
     QVERIFY(file.open());
-    QVERIFY(!IsKernelFileSystem(file.handle()));
+    QVERIFY(!IsKernelTerritory(file.handle()));
     QVERIFY(::fstat(file.handle(), &st) == 0);
-    QVERIFY(!IsKernelFileSystem(file.handle(), st));
+    QVERIFY(!IsKernelTerritory(file.handle(), st));
     // Asked again for the same device, still no.
-    QVERIFY(!IsKernelFileSystem(file.handle(), st));
+    QVERIFY(!IsKernelTerritory(file.handle(), st));
 }
 
 QTEST_GUILESS_MAIN(tst_Drives)

@@ -24,6 +24,8 @@ class tst_Shell : public QObject
     Q_OBJECT
 
 private slots:
+    void fileUrl_data();
+    void fileUrl();
     void copyIntoAnotherFolder();
     void copyIntoTheSameFolderTakesAFreeName_data();
     void copyIntoTheSameFolderTakesAFreeName();
@@ -299,6 +301,32 @@ void tst_Shell::openRefusesPathsTooLong()
     QCOMPARE(int(shown.size()), 1);
     QVERIFY(QByteArray::fromStdString(shown[0]).contains("too long")
             || QByteArray::fromStdString(shown[0]).contains("longer than"));
+}
+
+void tst_Shell::fileUrl_data()
+{
+    QTest::addColumn<QByteArray>("native");
+    QTest::addColumn<QByteArray>("url");
+
+    QTest::newRow("plain") << QByteArray("/tmp/a.txt") << QByteArray("file:///tmp/a.txt");
+    QTest::newRow("root") << QByteArray("/") << QByteArray("file:///");
+    QTest::newRow("blank") << QByteArray("/a b/c") << QByteArray("file:///a%20b/c");
+    QTest::newRow("url specials") << QByteArray("/c%d#e?f&g;h:i") << QByteArray("file:///c%25d%23e%3Ff%26g%3Bh%3Ai");
+    QTest::newRow("latin-1 byte") << QByteArray("/caf\xe9") << QByteArray("file:///caf%E9");
+    QTest::newRow("utf-8") << QByteArray("/caf\xc3\xa9") << QByteArray("file:///caf%C3%A9");
+    QTest::newRow("newline and tab") << QByteArray("/a\nb\tc") << QByteArray("file:///a%0Ab%09c");
+    QTest::newRow("backslash") << QByteArray("/a\\b") << QByteArray("file:///a%5Cb");
+    QTest::newRow("unreserved") << QByteArray("/A-z_0.9~") << QByteArray("file:///A-z_0.9~");
+}
+
+void tst_Shell::fileUrl()
+{
+    QFETCH(QByteArray, native);
+    QFETCH(QByteArray, url);
+    const std::string got = Platform::FileUrl(native.toStdString());
+    QCOMPARE(QByteArray::fromStdString(got), url);
+    // Decoding gives the bytes back.
+    QCOMPARE(QByteArray::fromPercentEncoding(url.mid(7)), native);
 }
 
 void tst_Shell::failedOpenIsReported()

@@ -1,5 +1,6 @@
-#include "controls/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/KernelFs.h"
 
 #include <cerrno>
@@ -91,7 +92,7 @@ bool TSafeFileWriter::Open()
         // Never replace a folder, FIFO or device, nor a file that could not
         // be written in place, nor a kernel file (a setting in /proc/sys).
         if (!S_ISREG(st.st_mode) || access(m_target.c_str(), W_OK) != 0
-            || Platform::IsKernelDevice(st.st_dev)) {
+            || Platform::IsKernelTerritory(m_target, st)) {
             return false;
         }
         mode = st.st_mode & 07777;   // the replacement keeps the old file's mode
@@ -103,9 +104,11 @@ bool TSafeFileWriter::Open()
             return OpenInPlace();
         }
     } else {
-        // Nor is a file made in a kernel folder (/dev).
+        // Nor is a file made in a kernel folder (/dev, /dev/shm), judged as
+        // the system resolves it.
         struct stat folder {};
-        if (stat(FolderOf(m_target).c_str(), &folder) == 0 && Platform::IsKernelDevice(folder.st_dev)) {
+        const std::string folderPath = FolderOf(m_target);
+        if (stat(folderPath.c_str(), &folder) == 0 && Platform::IsKernelTerritory(folderPath, folder)) {
             return false;
         }
         const mode_t mask = umask(0);
@@ -121,7 +124,7 @@ bool TSafeFileWriter::Open()
         return replacing && OpenInPlace();
     }
     m_tempPath = pattern;
-    if (fchmod(m_fd, mode) != 0 || Platform::IsKernelFileSystem(m_fd)) {
+    if (fchmod(m_fd, mode) != 0 || Platform::IsKernelTerritory(m_fd)) {
         Discard();
         return false;
     }
@@ -139,7 +142,7 @@ bool TSafeFileWriter::OpenInPlace()
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
     if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || Platform::IsKernelFileSystem(m_fd, st)) {
+        || Platform::IsKernelTerritory(m_fd, st)) {
         Discard();
         return false;
     }
@@ -171,19 +174,9 @@ void TSafeFileWriter::Write(std::string_view bytes)
 
 bool TSafeFileWriter::Flush()
 {
-    const char *p = m_buffer.data();
-    size_t left = m_buffer.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            m_failed = true;
-            return false;
-        }
-        p += n;
-        left -= size_t(n);
+    if (!Platform::WriteAll(m_fd, m_buffer.data(), m_buffer.size())) {
+        m_failed = true;
+        return false;
     }
     m_buffer.clear();
     return true;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The two kinds of file system the program treats apart, each known both by
+// the type name the mount table gives and by the magic number statfs gives.
+namespace Platform {
+
+// Kernel file systems (proc, sysfs, devtmpfs, devpts, cgroup, debugfs, ...)
+// hold no user files: reading some of their entries has side effects
+// (/proc/kmsg consumes the kernel's messages) or never ends. devtmpfs shows
+// tmpfs's magic number, so its magic alone says nothing (KernelFs.h).
+bool IsKernelFsName(const std::string &fsType);
+bool IsKernelFsType(long fType);
+
+// File systems whose files belong to another machine: asking them anything
+// may hang on a dead server.
+bool IsNetworkFsName(const std::string &fsType);
+bool IsNetworkFsType(long fType);
+
+} // namespace Platform
