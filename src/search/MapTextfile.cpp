@@ -224,7 +224,7 @@ Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &mat
     }
     std::size_t carry = 0;
     for (;;) {
-        const std::size_t got = ReadFully(fd, buf.data() + carry, window, -1);
+        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, window, -1);
         const std::size_t len = carry + got;
         const Text::MatchOutcome r = matcher.Contains(std::string_view(buf.data(), len));
         if (r == Text::MatchOutcome::Match) {
