@@ -48,7 +48,7 @@ QIcon OptionIcon(const QString &glyph, bool underline, bool checked)
 
 void TForm1::BuildMatchOptions()
 {
-    struct Spec {
+    struct OptionCommand {
         QAction **Action;
         const char *Name;
         const char *Caption;
@@ -58,7 +58,7 @@ void TForm1::BuildMatchOptions()
         bool Underline;
         bool Checked;
     };
-    const Spec specs[] = {
+    const OptionCommand commands[] = {
         {&MatchCase1, "MatchCase1", "Match &case", "Tell upper and lower case apart in the find text",
          "Match case", "Aa", false, true},
         {&WholeWord1, "WholeWord1", "&Whole word", "Find the text only as a whole word",
@@ -74,16 +74,16 @@ void TForm1::BuildMatchOptions()
     N5->setSeparator(true);
     N5->setObjectName(QStringLiteral("N5"));
     Search1->insertAction(N3, N5);
-    for (const Spec &spec : specs) {
-        auto *action = new QAction(QString::fromUtf8(spec.Caption), this);
-        action->setObjectName(QString::fromLatin1(spec.Name));
+    for (const OptionCommand &command : commands) {
+        auto *action = new QAction(QString::fromUtf8(command.Caption), this);
+        action->setObjectName(QString::fromLatin1(command.Name));
         action->setCheckable(true);
-        action->setChecked(spec.Checked);
-        action->setStatusTip(QString::fromUtf8(spec.Hint));
-        action->setToolTip(QString::fromUtf8(spec.Tip));
-        const QString glyph = QString::fromUtf8(spec.Glyph);
-        const bool underline = spec.Underline;
-        action->setIcon(OptionIcon(glyph, underline, spec.Checked));
+        action->setChecked(command.Checked);
+        action->setStatusTip(QString::fromUtf8(command.Hint));
+        action->setToolTip(QString::fromUtf8(command.Tip));
+        const QString glyph = QString::fromUtf8(command.Glyph);
+        const bool underline = command.Underline;
+        action->setIcon(OptionIcon(glyph, underline, command.Checked));
         // The menu shows the check mark, the box's button its shaded square.
         action->setIconVisibleInMenu(false);
         connect(action, &QAction::toggled, this, [action, glyph, underline](bool on) {
@@ -91,7 +91,7 @@ void TForm1::BuildMatchOptions()
         });
         Search1->insertAction(N3, action);
         Edit3->addAction(action, QLineEdit::TrailingPosition);
-        *spec.Action = action;
+        *command.Action = action;
     }
 }
 
