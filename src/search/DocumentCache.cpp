@@ -1,5 +1,7 @@
 #include "search/DocumentCache.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -46,36 +48,10 @@ uint64_t Checksum(const char *data, size_t length)
     return h;
 }
 
+// Whole or nothing: a short read means a cut entry.
 bool ReadAll(int fd, char *data, size_t length)
 {
-    while (length > 0) {
-        const ssize_t n = ::read(fd, data, length);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        length -= size_t(n);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const char *data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        length -= size_t(n);
-    }
-    return true;
+    return Platform::ReadFully(fd, data, length) == length;
 }
 
 void MakeFolders(const std::string &path)
@@ -182,8 +158,8 @@ void DocumentCache::Store(const Key &key, ExtractStatus status, const std::strin
     h.Status = uint32_t(status);
     h.Length = text.size();
     h.Checksum = Checksum(text.data(), text.size());
-    const bool written = WriteAll(fd, reinterpret_cast<const char *>(&h), sizeof h)
-                         && WriteAll(fd, text.data(), text.size());
+    const bool written = Platform::WriteAll(fd, reinterpret_cast<const char *>(&h), sizeof h)
+                         && Platform::WriteAll(fd, text.data(), text.size());
     const bool closed = ::close(fd) == 0;
     const std::string path = m_folder + "/" + EntryName(key);
     if (!written || !closed || ::rename(tmp.c_str(), path.c_str()) != 0) {
