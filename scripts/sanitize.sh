@@ -7,9 +7,13 @@
 #   scripts/sanitize.sh [CTEST ARGS]            AddressSanitizer and UBSan
 #   scripts/sanitize.sh --thread [CTEST ARGS]   ThreadSanitizer, into build-tsan;
 #       without CTEST ARGS it runs the tests of the walk and of the threads
-#       that work ahead of it. Any reported race fails its test.
+#       that work ahead of it. Any reported race fails its test. Reports
+#       made wholly inside Qt's own (uninstrumented) code are suppressed by
+#       scripts/tsan.supp.
 #
-# Extra arguments go to ctest (e.g. -R tst_DirList).
+# Extra arguments go to ctest (e.g. -R tst_DirList); with them only the
+# tests they choose are built. JOBS sets the build's parallel jobs (default:
+# the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=address
@@ -20,12 +24,12 @@ fi
 bash scripts/deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 if [ "$mode" = thread ]; then
     san="-fsanitize=thread -fno-omit-frame-pointer"
     dir=build-tsan
     if [ $# -eq 0 ]; then
-        set -- -R 'tst_(ReadAhead|FileSearch|MapTextfile|ContentTest|ReadyAnswers|SearchRun|SearchCommand|DirList)$'
+        set -- -R 'tst_(ReadAhead|FileSearch|MapTextfile|ContentTest|ReadyAnswers|SearchRun|SearchCommand|DirList|MatchOptions|InsideDocuments)$'
     fi
 else
     san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -33,9 +37,9 @@ else
 fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVILO_FUZZ=OFF -DTRAVILO_HARDENING=OFF \
     -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" "${launcher[@]}" >/dev/null
-if [ "$mode" = thread ]; then
-    # Only what the chosen tests need: the whole suite under ThreadSanitizer
-    # takes long to build.
+if [ $# -gt 0 ]; then
+    # Only what the chosen tests need (and the document helper they may
+    # start): the whole suite under a sanitizer takes long to build.
     targets=()
     for t in $(cd "$dir" && ctest -N "$@" | sed -n 's/^ *Test *#[0-9]*: *//p'); do
         targets+=(--target "$t")
@@ -46,8 +50,9 @@ else
 fi
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-# Qt's own libraries are not instrumented; a report fails the test.
-export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# Qt's own libraries are not instrumented: what they do between their own
+# threads (QtTest's watchdog) is suppressed; any other report fails the test.
+export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 cd "$dir"
 run=()
 if [ "$mode" = thread ] && command -v setarch >/dev/null; then

@@ -1,5 +1,6 @@
-#include "search/ContentTest.h"
+#include "MatchTexts.h"
 
+#include "search/ContentTest.h"
 #include "search/DocumentCache.h"
 
 #include <QTemporaryDir>
@@ -52,16 +53,6 @@ std::string Filled(int64_t size, int64_t at, const std::string &text)
         bytes.replace(size_t(at), text.size(), text);
     }
     return bytes;
-}
-
-Text::MatchOptions Opts(const QString &flags)
-{
-    Text::MatchOptions o;
-    o.MatchCase = !flags.contains(QLatin1Char('c'));
-    o.WholeWord = flags.contains(QLatin1Char('w'));
-    o.RegularExpression = flags.contains(QLatin1Char('r'));
-    o.AnyEncoding = flags.contains(QLatin1Char('e'));
-    return o;
 }
 
 } // namespace

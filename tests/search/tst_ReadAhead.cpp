@@ -1,4 +1,5 @@
 #include "DrivesInUse.h"
+#include "MatchTexts.h"
 #include "OpenWatch.h"
 #include "TempTree.h"
 
@@ -185,27 +186,11 @@ int ThreadCount()
     return n;
 }
 
-// Match options as letters: c case ignored, w whole word, r regular
-// expression, e any encoding.
-Text::MatchOptions Opts(const QString &flags)
-{
-    Text::MatchOptions o;
-    o.MatchCase = !flags.contains(QLatin1Char('c'));
-    o.WholeWord = flags.contains(QLatin1Char('w'));
-    o.RegularExpression = flags.contains(QLatin1Char('r'));
-    o.AnyEncoding = flags.contains(QLatin1Char('e'));
-    return o;
-}
-
 // Files each option judges otherwise, in every folder of the tree, and files
 // a runaway pattern cannot judge in some.
 void AddOptionFiles(TempTree &t)
 {
-    std::string utf16 = "\xff\xfe";   // "hay needle" in UTF-16LE
-    for (const char c : std::string("hay needle")) {
-        utf16 += c;
-        utf16 += '\0';
-    }
+    const std::string utf16 = Utf16(QStringLiteral("hay needle"), false, true);
     for (int d = 0; d < 12; ++d) {
         const std::string dir = "r/d" + std::to_string(d) + "/";
         QVERIFY(t.File(dir + "o-upper.txt", "HAY NEEDLE HAY"));
