@@ -17,6 +17,13 @@
 //       -j16 and its default (--cold: page cache dropped before every run,
 //       root only); hit lists checked. Run it also under `taskset -c 0`
 //       for the figures on one processor.
+//   ... --case-off        with "Match case" off (and rg -i): a matcher other
+//       than the plain byte search, also for the threads ahead of the walk
+//   bench_window_bench DIR --baseline OLD_BENCH [--text T] [--rounds N]
+//       one processor, one thread: this build's Search command against an
+//       older build's (OLD_BENCH: its bench_window_bench), each run in its
+//       own process under `taskset -c 0` with TRAVILO_THREADS=1, rounds
+//       alternating; hit counts checked
 //
 // DIR is a native path. Warm page cache; rounds alternate window and engine
 // and the ratio is taken round by round.
@@ -35,6 +42,7 @@
 #include "search/ReadAhead.h"
 #include "search/ReadyAnswers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,6 +52,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -76,8 +85,12 @@ long EngineAlone(const std::string &winDir, const std::string &text)
     return hits;
 }
 
+// "Match case" off for every run (--case-off).
+bool g_caseOff = false;
+
 long WindowRun(TForm1 *f, const std::string &winDir, const std::string &text)
 {
+    f->MatchCase1->setChecked(!g_caseOff);
     f->SetLocationText(winDir);
     f->SearchMode = "Folder";
     f->ComboBox2->setEditText(QStringLiteral("*.*"));
@@ -215,15 +228,16 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
     std::vector<Runner> runners;
     runners.push_back({"Search, " + std::to_string(threads) + " threads", window(threads)});
     runners.push_back({"Search, 1 thread", window(1)});
+    const std::string rgFlags = g_caseOff ? "-ilF" : "-lF";
     if (cold) {
-        runners.push_back({"rg -j16", [&] { return RunPeer({"rg", "-l", "-F", "-uuu", "-j16", text, native}); }});
+        runners.push_back({"rg -j16", [&] { return RunPeer({"rg", rgFlags, "-uuu", "-j16", text, native}); }});
     }
-    runners.push_back({"rg (default threads)", [&] { return RunPeer({"rg", "-l", "-F", "-uuu", text, native}); }});
+    runners.push_back({"rg (default threads)", [&] { return RunPeer({"rg", rgFlags, "-uuu", text, native}); }});
     const size_t n = runners.size();
-    std::printf("tree %s, text \"%s\", %s page cache, %d processors usable, %d rounds; answers made ahead "
+    std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds; answers made ahead "
                 "held in at most %.2f MB\n",
-                native.c_str(), text.c_str(), cold ? "cold" : "warm", threads, rounds,
-                double(ReadyAnswers::Capacity * ReadyAnswers::BytesPerAnswer()) / 1e6);
+                native.c_str(), text.c_str(), g_caseOff ? " (match case off; rg -i)" : "", cold ? "cold" : "warm",
+                threads, rounds, double(ReadyAnswers::Capacity * ReadyAnswers::BytesPerAnswer()) / 1e6);
     std::vector<std::vector<double>> wall(n), ratio(n);
     std::vector<std::vector<std::string>> lists(n);
     std::vector<size_t> order(n);
@@ -315,6 +329,82 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
                 Median(stops), stops.empty() ? 0.0 : *std::max_element(stops.begin(), stops.end()),
                 threadsBefore, threadsAfter);
     return same ? 0 : 2;
+}
+
+// One run of a bench_window_bench in the default mode, in a process of its
+// own held to the first processor with one thread testing contents: the
+// median "whole Search command" seconds and the window's hits, or -1.
+bool OneProcessorRun(const std::string &bench, const std::string &dir, const std::string &text, double &seconds,
+                     long &hits)
+{
+    const std::string out = "/tmp/travilo-window-bench-baseline.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || dup2(fd, 1) < 0) {
+            _exit(127);
+        }
+        setenv("TRAVILO_THREADS", "1", 1);
+        setenv("TRAVILO_HIDDEN", "1", 1);
+        const char *args[] = {"taskset", "-c", "0", bench.c_str(), dir.c_str(), "--text", text.c_str(),
+                              "--rounds", "1", nullptr};
+        execvp(args[0], const_cast<char **>(args));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    seconds = -1;
+    hits = -1;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        long engine = 0;
+        double e = 0, w = 0;
+        if (std::sscanf(line.c_str(), "median: engine %lf s, whole Search command %lf s", &e, &w) == 2) {
+            seconds = w;
+        }
+        const size_t at = line.find("engine ");
+        if (line.rfind("tree ", 0) == 0 && at != std::string::npos
+            && std::sscanf(line.c_str() + at, "engine %ld hits, window %ld hits", &engine, &hits) != 2) {
+            hits = -1;
+        }
+    }
+    std::remove(out.c_str());
+    return seconds > 0 && hits >= 0;
+}
+
+int CompareWithBaseline(const std::string &self, const std::string &old, const std::string &dir,
+                        const std::string &text, int rounds)
+{
+    std::vector<double> ours, theirs, ratios;
+    long ourHits = -1, theirHits = -1;
+    for (int round = 0; round < rounds; ++round) {
+        double a = 0, b = 0;
+        // Alternating who goes first: neither always finds the cache the
+        // other left.
+        const bool oldFirst = round % 2 == 1;
+        bool ok = true;
+        if (oldFirst) {
+            ok = OneProcessorRun(old, dir, text, b, theirHits);
+        }
+        ok = ok && OneProcessorRun(self, dir, text, a, ourHits);
+        if (!oldFirst) {
+            ok = ok && OneProcessorRun(old, dir, text, b, theirHits);
+        }
+        if (!ok) {
+            std::printf("a run gave no figures (is taskset there, and %s a bench_window_bench?)\n", old.c_str());
+            return 1;
+        }
+        ours.push_back(a);
+        theirs.push_back(b);
+        ratios.push_back(a / b);
+        std::printf("  round %d: this build %.3f s, older build %.3f s, ratio %.3f\n", round + 1, a, b, a / b);
+        std::fflush(stdout);
+    }
+    std::printf("one processor, TRAVILO_THREADS=1, text \"%s\": this build %.3f s, older build %.3f s, "
+                "this / older %.3f (goal <= 1.05); hits %ld and %ld%s\n",
+                text.c_str(), Median(ours), Median(theirs), Median(ratios), ourHits, theirHits,
+                ourHits == theirHits ? "" : "  (DIFFERENT)");
+    return ourHits == theirHits ? 0 : 2;
 }
 
 // A folder given natively: its resolved path, and its Windows form without
@@ -623,7 +713,7 @@ int main(int argc, char **argv)
     Platform::InitLocale();
     Platform::SetApplicationTitle("Travilo V1.0");
 
-    std::string dir, text = "include", makeDir, shot;
+    std::string dir, text = "include", makeDir, shot, baseline;
     bool nameOnly = false;
     bool peers = false;
     int rounds = 5;
@@ -643,6 +733,10 @@ int main(int argc, char **argv)
             peers = true;
         } else if (a == "--cold") {
             cold = true;
+        } else if (a == "--case-off") {
+            g_caseOff = true;
+        } else if (a == "--baseline" && i + 1 < argc) {
+            baseline = argv[++i];
         } else if (a == "--shot" && i + 1 < argc) {
             shot = argv[++i];
         } else if (a == "--make-tree" && i + 2 < argc) {
@@ -651,7 +745,7 @@ int main(int argc, char **argv)
         } else if (!a.empty() && a[0] != '-') {
             dir = a;
         } else {
-            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] [--cold] [--peers] | --rows [N] | --make-tree DIR N\n",
+            std::fprintf(stderr, "usage: %s DIR [--text T | --name-only] [--rounds N] [--cold] [--peers] [--case-off] [--baseline OLD_BENCH] | --rows [N] | --make-tree DIR N\n",
                          argv[0]);
             return 1;
         }
@@ -671,6 +765,15 @@ int main(int argc, char **argv)
     }
     if (nameOnly) {
         return CompareNameOnlyWithFind(dir, rounds);
+    }
+    if (!baseline.empty()) {
+        char self[PATH_MAX];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) {
+            return 1;
+        }
+        self[n] = '\0';
+        return CompareWithBaseline(self, baseline, dir, text, rounds);
     }
     return CompareWithEngine(dir, text, rounds, cold, peers);
 }
