@@ -20,6 +20,9 @@ constexpr std::size_t kWindow = std::size_t(32) << 20;
 // How far windows overlap for a regular expression, whose matches have no
 // bound.
 constexpr std::size_t kPatternOverlap = std::size_t(1) << 20;
+// A document's text a test ahead of the walk takes from the cache, at
+// most: a longer one is left to the walk (bounds a thread's memory).
+constexpr uint64_t kThreadTextBytes = uint64_t(8) << 20;
 // A buffer grown for a big file is not kept for the next.
 constexpr std::size_t kKeptBuffer = std::size_t(16) << 20;
 
@@ -129,7 +132,7 @@ ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const 
             DocumentCache cache(m_cacheFolder);
             ExtractStatus status;
             std::string text;
-            if (Cancelled(cancel) || !cache.Find(key, status, text)) {
+            if (Cancelled(cancel) || !cache.Find(key, status, text, kThreadTextBytes)) {
                 // To be extracted: the walk's helper does that.
                 return Outcome::Abandoned;
             }

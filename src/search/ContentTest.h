@@ -54,7 +54,8 @@ public:
     // What the walk's whole test would say of an open regular file, st its
     // fstat: its bytes, or with "inside documents" a document's text when
     // the document cache holds it. Abandoned where only the walk can tell
-    // (a document to extract, one that could not be read, a failed read).
+    // (a document to extract, one that could not be read, a failed read)
+    // and for a document's text over 8 MiB (a thread's memory stays small).
     Outcome TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel = nullptr) const;
 
     // The matcher's search of the first size bytes of an open file, read

@@ -98,7 +98,7 @@ std::string DocumentCache::EntryName(const Key &key)
     return name;
 }
 
-bool DocumentCache::Find(const Key &key, ExtractStatus &status, std::string &text)
+bool DocumentCache::Find(const Key &key, ExtractStatus &status, std::string &text, uint64_t maxLength)
 {
     const std::string path = m_folder + "/" + EntryName(key);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -113,6 +113,10 @@ bool DocumentCache::Find(const Key &key, ExtractStatus &status, std::string &tex
                 && h.Inode == key.Inode && h.Size == key.Size && h.MtimeNs == key.MtimeNs
                 && h.Status <= uint32_t(ExtractStatus::Unreadable)
                 && uint64_t(st.st_size) == sizeof h + h.Length;
+    if (good && h.Length > maxLength) {
+        ::close(fd);
+        return false;
+    }
     if (good) {
         try {
             text.resize(size_t(h.Length));

@@ -34,7 +34,9 @@ public:
 
     const std::string &Folder() const { return m_folder; }
 
-    bool Find(const Key &key, ExtractStatus &status, std::string &text);
+    // An entry whose text is longer than maxLength is left where it is and
+    // counts as absent.
+    bool Find(const Key &key, ExtractStatus &status, std::string &text, uint64_t maxLength = UINT64_MAX);
     void Store(const Key &key, ExtractStatus status, const std::string &text);
 
     // Bytes of all entries as last counted (for tests and the benchmark).

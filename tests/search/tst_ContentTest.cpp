@@ -305,6 +305,8 @@ void tst_ContentTest::documents_data()
     QTest::newRow("text cached, holds") << pdf << true << text << QByteArray("the Needle here") << holds;
     QTest::newRow("text cached, lacks") << pdf << true << text << QByteArray("nothing") << lacks;
     QTest::newRow("not cached: the walk extracts") << pdf << true << -1 << QByteArray() << left;
+    QTest::newRow("text too long for a thread: the walk reads it")
+        << pdf << true << text << (QByteArray(9 << 20, 'x') + "needle") << left;
     QTest::newRow("cached as malformed: the walk counts")
         << pdf << true << int(ExtractStatus::Malformed) << QByteArray() << left;
     QTest::newRow("cached as encrypted: the walk counts")
