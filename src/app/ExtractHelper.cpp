@@ -84,8 +84,9 @@ int main(int argc, char **argv)
     // writing to a pipe or socket is not limited by RLIMIT_FSIZE.
     SetLimit(RLIMIT_CORE, 0, 0);
     SetLimit(RLIMIT_FSIZE, 0, 0);
-#ifndef TRAVILO_ASAN
-    // The sanitizer reserves terabytes of shadow memory up front.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A sanitizer reserves terabytes of shadow memory: no limit on the
+    // address space in a sanitizer's build.
     const rlim_t space = rlim_t(options.AddressSpaceMiB) << 20;
     SetLimit(RLIMIT_AS, space, space);
 #endif
