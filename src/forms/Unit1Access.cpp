@@ -3,6 +3,7 @@
 
 #include "controls/AdvStringGrid.h"
 #include "forms/Unit1Controls.h"
+#include "search/FilterModes.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,34 +14,37 @@
 
 namespace {
 
-// The names of the two bound boxes of a filter row, by its mode.
+// The names of the two bound boxes of a filter row, by what its mode tests
+// (the modes themselves, and which boxes they enable, are FilterModes').
 struct BoundNames {
-    const char *mode;
+    FilterMode::Test test;
     const char *first;
     const char *second;
 };
 
 constexpr BoundNames kSizeBounds[] = {
-    {"Greather than", "Size greater than, in kb", "Size, second bound in kb (not used)"},
-    {"Less than", "Size less than, in kb", "Size, second bound in kb (not used)"},
-    {"Between", "Size between, lower bound in kb", "Size between, upper bound in kb"},
+    {FilterMode::Test::Above, "Size greater than, in kb", "Size, second bound in kb (not used)"},
+    {FilterMode::Test::Below, "Size less than, in kb", "Size, second bound in kb (not used)"},
+    {FilterMode::Test::Inside, "Size between, lower bound in kb", "Size between, upper bound in kb"},
 };
 constexpr BoundNames kDateBounds[] = {
-    {"After", "Date after", "Date, second bound (not used)"},
-    {"Before", "Date before", "Date, second bound (not used)"},
-    {"Between", "Date between, first bound", "Date between, second bound"},
+    {FilterMode::Test::Above, "Date after", "Date, second bound (not used)"},
+    {FilterMode::Test::Below, "Date before", "Date, second bound (not used)"},
+    {FilterMode::Test::Inside, "Date between, first bound", "Date between, second bound"},
 };
 
 template <size_t N>
-void NameBounds(const BoundNames (&table)[N], const QString &mode, QWidget *first, QWidget *second,
-                const char *unusedFirst, const char *unusedSecond)
+void NameBounds(const BoundNames (&table)[N], const std::vector<FilterMode> &modes, const QString &caption,
+                QWidget *first, QWidget *second, const char *unusedFirst, const char *unusedSecond)
 {
     const char *a = unusedFirst;
     const char *b = unusedSecond;
-    for (const BoundNames &row : table) {
-        if (mode == QLatin1String(row.mode)) {
-            a = row.first;
-            b = row.second;
+    if (const FilterMode *mode = FindMode(modes, caption.toStdString())) {
+        for (const BoundNames &row : table) {
+            if (mode->test == row.test) {
+                a = row.first;
+                b = row.second;
+            }
         }
     }
     first->setAccessibleName(QString::fromLatin1(a));
@@ -84,11 +88,11 @@ void TForm1::NameControls()
     // The bound boxes say what they bound in the mode the row is in; the
     // row's own handler runs first.
     auto nameSizeBounds = [this] {
-        NameBounds(kSizeBounds, Label3->text(), Edit1, Edit2, "Size, first bound in kb (not used)",
+        NameBounds(kSizeBounds, SizeModes(), Label3->text(), Edit1, Edit2, "Size, first bound in kb (not used)",
                    "Size, second bound in kb (not used)");
     };
     auto nameDateBounds = [this] {
-        NameBounds(kDateBounds, Label6->text(), DateTimePicker1, DateTimePicker2,
+        NameBounds(kDateBounds, DateModes(), Label6->text(), DateTimePicker1, DateTimePicker2,
                    "Date, first bound (not used)", "Date, second bound (not used)");
     };
     nameSizeBounds();

@@ -20,8 +20,8 @@ struct FilterMode {
     Test test;
 };
 
-const std::vector<FilterMode> &SizeModes();   // "Include all", "Greather than", ...
-const std::vector<FilterMode> &DateModes();   // "Include all", "After", ...
+const std::vector<FilterMode> &SizeModes();   // the size row's, in FilterModes.cpp
+const std::vector<FilterMode> &DateModes();   // the date row's, in FilterModes.cpp
 
 // The mode of that caption, or nullptr for a text that names none.
 const FilterMode *FindMode(const std::vector<FilterMode> &modes, const std::string &caption);

@@ -58,6 +58,8 @@ private slots:
     void foundOnlyInsideDocuments();
     void otherFilesAsBefore();
     void matchIsExactOnText();
+    void optionsApplyToDocumentText_data();
+    void optionsApplyToDocumentText();
     void hostileDocumentsAreCountedAndTheRestListed();
     void helperKilledDuringASearch();
     void escapeEndsTheHelperAtOnce();
@@ -183,6 +185,54 @@ void tst_InsideDocuments::matchIsExactOnText()
     // A line ends at a paragraph: text across two paragraphs is not one line.
     QVERIFY(m_tree->File("b.odt", OdtBytes("<text:p>end of one</text:p><text:p>start of two</text:p>")));
     Search("one start", true);
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+}
+
+void tst_InsideDocuments::optionsApplyToDocumentText_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("documentsListed");
+
+    // Each document's text is the one line "The Travilo Documents here";
+    // no document's raw bytes hold any of the texts.
+    QTest::newRow("case off") << "travilo DOCUMENTS" << false << false << false << true;
+    QTest::newRow("case on") << "travilo DOCUMENTS" << true << false << false << false;
+    QTest::newRow("whole word, part of a word") << "Travilo Document" << true << true << false << false;
+    QTest::newRow("whole word, the words") << "Travilo Documents" << true << true << false << true;
+    QTest::newRow("regex") << "Trav[a-z]+ Doc" << true << false << true << true;
+    QTest::newRow("regex anchored at the line") << "^The Travilo" << true << false << true << true;
+    QTest::newRow("regex not at the line start") << "^Travilo" << true << false << true << false;
+    QTest::newRow("regex, case off, whole word") << "travilo\\s+doc\\w*" << false << true << true << true;
+}
+
+void tst_InsideDocuments::optionsApplyToDocumentText()
+{
+    QFETCH(QString, find);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, regex);
+    QFETCH(bool, documentsListed);
+
+    const char *line = "The Travilo Documents here";
+    QVERIFY(m_tree->File("a.odt", OdtBytes(std::string("<text:p>") + line + "</text:p>")));
+    QVERIFY(m_tree->File("b.docx", DocxBytes(std::string("<w:p><w:r><w:t>") + line + "</w:t></w:r></w:p>")));
+    QVERIFY(m_tree->File("c.pdf", PdfBytes({QString::fromLatin1(line)})));
+    f->MatchCase1->setChecked(matchCase);
+    f->WholeWord1->setChecked(wholeWord);
+    f->RegularExpression1->setChecked(regex);
+
+    Search(find.toStdString(), true);
+    const std::vector<std::string> all {"a.odt", "b.docx", "c.pdf"};
+    if (documentsListed) {
+        QCOMPARE(SortedNames(f->AdvStringGrid1), all);
+    } else {
+        QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+    }
+    // Without the command the same options find nothing in the raw bytes.
+    Search(find.toStdString(), false);
     QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
 }
 

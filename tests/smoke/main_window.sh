@@ -75,20 +75,28 @@ xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -c '
     }
     # Closed the ordinary way (Alt+X), the window saves the search.
     close_by_keys() {
-        env -u QT_QPA_PLATFORM "$program" "$work" >/dev/null 2>&1 & local pid=$!
+        env -u QT_QPA_PLATFORM "$program" "$1" >/dev/null 2>&1 & local pid=$!
         for _ in $(seq 1 600); do
             xwininfo -root -tree 2>/dev/null | grep -q "\"Travilo V1.0\"" && break
             sleep 0.2
         done
         sleep 0.5
-        local id
-        id=$(xwininfo -name "Travilo V1.0" | awk "/Window id:/ { print \$4 }")
-        xdotool windowfocus --sync "$id" key --window "$id" alt+x
-        for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+        # The window that carries the title may be made anew while the
+        # remembered place and size are applied: look it up again until the
+        # keys reach a live one.
+        local id try
+        for try in 1 2 3 4 5; do
+            for id in $(xdotool search --onlyvisible --name "^Travilo V1\\.0\$" 2>/dev/null); do
+                xdotool windowfocus --sync "$id" key --window "$id" alt+x 2>/dev/null && break
+            done
+            for _ in $(seq 1 25); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+            kill -0 $pid 2>/dev/null || break
+        done
         kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true
     }
     shoot 1 one && shoot 2 two && start_with "$work" good 1 && start_with "$work/none" bad 2 \
-        && close_by_keys
+        && mkdir -p "$work/remembered" && close_by_keys "$work/remembered" \
+        && cp "$XDG_CONFIG_HOME/travilo/travilo.conf" "$work/first.conf" && close_by_keys "$work"
 ' _ "$program" "$work"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -133,5 +141,9 @@ echo "start folder ok"
 settings="$XDG_CONFIG_HOME/travilo/travilo.conf"
 [ -f "$settings" ] || fail "closing the window saved no settings in $settings"
 grep -qx "Mode=Folder" "$settings" || fail "the saved location is not the folder: $(cat "$settings")"
+grep -qxF "Folder=$work/remembered" "$work/first.conf" \
+    || fail "the first saved folder is not $work/remembered: $(cat "$work/first.conf")"
+# The second start found the first one's folder remembered; the folder on
+# its command line won over it.
 grep -qxF "Folder=$work" "$settings" || fail "the saved folder is not $work: $(cat "$settings")"
-echo "closing saves the search"
+echo "closing saves the search; a folder given at start wins over the remembered one"
