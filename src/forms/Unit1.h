@@ -286,6 +286,10 @@ public:
     // The matcher for the find text and options as they stand now; rebuilt
     // only when one of them changed.
     const Text::Matcher &CurrentMatcher();
+    // The content test of a run with that matcher and the "inside documents"
+    // state as they stand now, shared with the threads that test ahead of
+    // the walk; rebuilt only when one of them changed.
+    std::shared_ptr<const ContentTest> CurrentContentTest();
     // Documents whose text could not be read during the last run (helper
     // crashed or hit a limit, encrypted, damaged); they are not listed.
     int UnreadableDocuments = 0;
@@ -370,7 +374,9 @@ private:
         TDateTime Of(const std::string &dateText);
     };
     DateReading m_fileDate;
-    std::unique_ptr<Text::Matcher> m_matcher;
+    std::shared_ptr<const Text::Matcher> m_matcher;
+    std::shared_ptr<const ContentTest> m_contentTest;
+    std::string m_contentTestFolder;
 
     struct ShadowText {
         std::string bytes;

@@ -2,6 +2,8 @@
 #include "forms/Unit1.h"
 
 #include "platform/Application.h"
+#include "search/ContentTest.h"
+#include "search/DocumentReader.h"
 #include "platform/Text.h"
 
 #include <QAction>
@@ -110,7 +112,20 @@ const Text::Matcher &TForm1::CurrentMatcher()
     const std::string &text = m_edit3Bytes.Of(Edit3->text());
     const Text::MatchOptions options = CurrentMatchOptions();
     if (!m_matcher || m_matcher->FindText() != text || !(m_matcher->Options() == options)) {
-        m_matcher = std::make_unique<Text::Matcher>(text, options);
+        m_matcher = std::make_shared<const Text::Matcher>(text, options);
     }
     return *m_matcher;
+}
+
+std::shared_ptr<const ContentTest> TForm1::CurrentContentTest()
+{
+    const Text::Matcher &matcher = CurrentMatcher();
+    const bool documents = InsideDocuments1->isChecked();
+    const std::string folder = documents ? Documents().Cache().Folder() : std::string();
+    if (!m_contentTest || &m_contentTest->Matcher() != &matcher || m_contentTest->InsideDocuments() != documents
+        || m_contentTestFolder != folder) {
+        m_contentTest = std::make_shared<const ContentTest>(m_matcher, documents, folder);
+        m_contentTestFolder = folder;
+    }
+    return m_contentTest;
 }

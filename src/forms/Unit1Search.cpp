@@ -16,6 +16,7 @@
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
+#include "search/ProbeCache.h"
 #include "search/SearchRun.h"
 
 #include <QAction>
@@ -168,8 +169,9 @@ ReadAhead::Criteria TForm1::ReadAheadCriteria()
     c.contents = !text.empty();
     if (c.contents) {
         // Run ahead of the walk by other threads; the handler's test takes
-        // their answers only while its text is still this one.
-        c.test = std::make_shared<const ContentTest>(text);
+        // their answers only while its text, options and "inside documents"
+        // state are still these.
+        c.test = CurrentContentTest();
     }
     try {
         c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
@@ -275,7 +277,14 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
 Text::MatchOutcome TForm1::ContainsText(const std::string &path, const std::string &text)
 {
     const Text::Matcher &matcher = CurrentMatcher();
-    if (InsideDocuments1->isChecked()) {
+    const bool documents = InsideDocuments1->isChecked();
+    // Tested ahead of the walk by this very test, on the file the walk's own
+    // look at the entry describes.
+    Text::MatchOutcome ready;
+    if (ProbeCache::ContentAnswer(path, matcher, documents, ready)) {
+        return ready;
+    }
+    if (documents) {
         // While the helper reads, the window stays alive; Stop and Esc end
         // the helper at once.
         const auto keepGoing = [this] {

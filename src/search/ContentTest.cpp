@@ -1,36 +1,192 @@
 #include "search/ContentTest.h"
 
+#include "platform/FileDescriptor.h"
+#include "search/DocumentCache.h"
+#include "text/DocumentKind.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-// Read size: small enough to stay in the processor's cache, large enough
-// that a system call is amortised.
+// Read size of the exact test: small enough to stay in the processor's
+// cache, large enough that a system call is amortised.
 constexpr std::size_t kChunk = 256 << 10;
+// A matcher sees whole files up to this size; bigger ones go in windows.
+constexpr std::size_t kWhole = std::size_t(64) << 20;
+constexpr std::size_t kWindow = std::size_t(32) << 20;
+// How far windows overlap for a regular expression, whose matches have no
+// bound.
+constexpr std::size_t kPatternOverlap = std::size_t(1) << 20;
+// A buffer grown for a big file is not kept for the next.
+constexpr std::size_t kKeptBuffer = std::size_t(16) << 20;
 
 std::string UpToZero(const std::string &text)
 {
     return text.substr(0, ::strnlen(text.data(), text.size()));
 }
 
+bool Cancelled(const std::atomic<bool> *cancel)
+{
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+ContentTest::Outcome OutcomeOf(Text::MatchOutcome r)
+{
+    switch (r) {
+    case Text::MatchOutcome::Match:
+        return ContentTest::Outcome::Holds;
+    case Text::MatchOutcome::CutShort:
+        return ContentTest::Outcome::CutShort;
+    case Text::MatchOutcome::NoMatch:
+        break;
+    }
+    return ContentTest::Outcome::Lacks;
+}
+
 } // namespace
 
 ContentTest::ContentTest(const std::string &text)
-    : m_text(UpToZero(text)), m_searcher(m_text.data(), m_text.size())
+    : ContentTest(std::make_shared<const Text::Matcher>(text))
 {
+}
+
+ContentTest::ContentTest(std::shared_ptr<const Text::Matcher> matcher, bool insideDocuments,
+                         std::string cacheFolder)
+    : m_matcher(std::move(matcher)),
+      m_documents(insideDocuments),
+      m_cacheFolder(std::move(cacheFolder)),
+      m_text(UpToZero(m_matcher->FindText())),
+      m_searcher(m_text.data(), m_text.size())
+{
+}
+
+bool ContentTest::Empty() const
+{
+    if (m_matcher->IsExact()) {
+        return m_text.empty();
+    }
+    return m_matcher->IsEmpty() || !m_matcher->IsValid();
 }
 
 bool ContentTest::IsFor(const std::string &text) const
 {
+    if (m_documents || !m_matcher->IsExact()) {
+        return false;
+    }
     const std::size_t n = ::strnlen(text.data(), text.size());
     return n == m_text.size() && std::memcmp(text.data(), m_text.data(), n) == 0;
 }
 
+bool ContentTest::IsFor(const Text::Matcher &matcher, bool insideDocuments) const
+{
+    if (insideDocuments != m_documents) {
+        return false;
+    }
+    return &matcher == m_matcher.get()
+           || (matcher.FindText() == m_matcher->FindText() && matcher.Options() == m_matcher->Options());
+}
+
 ContentTest::Outcome ContentTest::Test(int fd, int64_t size, const std::atomic<bool> *cancel) const
+{
+    if (m_matcher->IsExact()) {
+        return ExactTest(fd, size, cancel);
+    }
+    if (Empty() || size <= 0) {
+        return Outcome::Lacks;
+    }
+    // One buffer per thread, reused by every test.
+    thread_local std::vector<char> buf;
+    bool failed = false;
+    const Text::MatchOutcome r = MatchBytes(fd, size, *m_matcher, buf, cancel, &failed);
+    if (buf.size() > kKeptBuffer) {
+        std::vector<char>().swap(buf);
+    }
+    if (failed && r != Text::MatchOutcome::Match) {
+        return Outcome::Abandoned;
+    }
+    return OutcomeOf(r);
+}
+
+ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel) const
+{
+    if (m_documents) {
+        // The document reader's judgement: a document by its first bytes,
+        // its text from the cache under the file's own key.
+        char head[kDocumentHeadBytes];
+        ssize_t n;
+        do {
+            n = ::pread(fd, head, sizeof head, 0);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            return Outcome::Abandoned;
+        }
+        if (n > 0 && DocumentKindOf(std::string_view(head, std::size_t(n))) != DocumentKind::None) {
+            const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+                                          int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+            DocumentCache cache(m_cacheFolder);
+            ExtractStatus status;
+            std::string text;
+            if (Cancelled(cancel) || !cache.Find(key, status, text)) {
+                // To be extracted: the walk's helper does that.
+                return Outcome::Abandoned;
+            }
+            if (status == ExtractStatus::Text) {
+                return OutcomeOf(m_matcher->ContainsText(text));
+            }
+            if (status != ExtractStatus::NotDocument) {
+                // Counted as unreadable by the walk, once.
+                return Outcome::Abandoned;
+            }
+        }
+    }
+    return Test(fd, int64_t(st.st_size), cancel);
+}
+
+Text::MatchOutcome ContentTest::MatchBytes(int fd, int64_t size, const Text::Matcher &matcher,
+                                           std::vector<char> &buf, const std::atomic<bool> *cancel,
+                                           bool *failed)
+{
+    const std::size_t longest = matcher.MaxMatchLength();
+    const std::size_t overlap = longest == 0 ? kPatternOverlap : longest;
+    Text::MatchOutcome result = Text::MatchOutcome::NoMatch;
+    const std::size_t window = std::size_t(size) <= kWhole ? std::size_t(size) : kWindow;
+    if (buf.size() < window + overlap) {
+        buf.resize(window + overlap);
+    }
+    std::size_t carry = 0;
+    for (;;) {
+        bool readFailed = false;
+        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, window, -1, &readFailed);
+        if (readFailed || Cancelled(cancel)) {
+            if (failed) {
+                *failed = true;
+            }
+            if (Cancelled(cancel)) {
+                break;
+            }
+        }
+        const std::size_t len = carry + got;
+        const Text::MatchOutcome r = matcher.Contains(std::string_view(buf.data(), len));
+        if (r == Text::MatchOutcome::Match) {
+            result = r;
+            break;
+        }
+        if (r == Text::MatchOutcome::CutShort) {
+            result = r;
+        }
+        if (got < window) {
+            break;
+        }
+        carry = std::min(overlap, len);
+        std::memmove(buf.data(), buf.data() + len - carry, carry);
+    }
+    return result;
+}
+
+ContentTest::Outcome ContentTest::ExactTest(int fd, int64_t size, const std::atomic<bool> *cancel) const
 {
     const std::size_t n = m_text.size();
     if (n == 0 || size < int64_t(n)) {
@@ -46,23 +202,12 @@ ContentTest::Outcome ContentTest::Test(int fd, int64_t size, const std::atomic<b
     std::size_t carry = 0;
     int64_t next = 0;   // next file offset to read
     while (next < size) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) {
+        if (Cancelled(cancel)) {
             return Outcome::Abandoned;
         }
         const std::size_t want = static_cast<std::size_t>(std::min<int64_t>(int64_t(kChunk), size - next));
-        std::size_t got = 0;
         bool failed = false;
-        while (got < want) {
-            const ssize_t r = ::read(fd, buf.data() + carry + got, want - got);
-            if (r < 0 && errno == EINTR) {
-                continue;
-            }
-            failed = r < 0;
-            if (r <= 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(r);
-        }
+        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, want, -1, &failed);
         const std::size_t len = carry + got;
         if (m_searcher.Find(buf.data(), len)) {
             return Outcome::Holds;

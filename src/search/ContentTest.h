@@ -1,41 +1,78 @@
 #pragma once
 
 #include "text/ByteSearch.h"
+#include "text/Matcher.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
-// The content test of one search: does a file hold the find text? Built once
-// per search from the find text and then shared, read-only, by the walk and
-// by the threads that test files ahead of it (ReadAhead), so that all of
-// them answer alike. Thread-safe: each thread reads into a buffer of its own.
+// The content test of one search: does a file match the find text, with the
+// options' matcher and, when "inside documents" is on, on a document's text?
+// Built once per search from the matcher the walk uses and then shared,
+// read-only, by the walk and by the threads that test files ahead of it
+// (ReadAhead), so that all of them answer alike. Thread-safe: each thread
+// reads into a buffer of its own.
 //
-// The text counts up to its first zero byte; an empty text is found nowhere.
-// The comparison is exact, byte for byte.
+// With the exact matcher (the defaults) the text counts up to its first zero
+// byte and the comparison is byte for byte; an empty text is found nowhere.
 class ContentTest
 {
 public:
+    // The exact byte test of this text.
     explicit ContentTest(const std::string &text);
+    // The matcher's test. insideDocuments: a document's text (as the document
+    // cache in cacheFolder holds it; empty: the user's cache) is searched
+    // instead of its bytes.
+    explicit ContentTest(std::shared_ptr<const Text::Matcher> matcher, bool insideDocuments = false,
+                         std::string cacheFolder = std::string());
     ContentTest(const ContentTest &) = delete;
     ContentTest &operator=(const ContentTest &) = delete;
 
-    // What is searched for.
-    const std::string &Text() const { return m_text; }
-    bool Empty() const { return m_text.empty(); }
-    // A handler's test of this text is this test.
+    const Text::Matcher &Matcher() const { return *m_matcher; }
+    bool InsideDocuments() const { return m_documents; }
+    // Nothing can match: no text (or an unreadable pattern).
+    bool Empty() const;
+    // A handler's exact byte test of this text (FileContainsText) is this
+    // test.
     bool IsFor(const std::string &text) const;
+    // A handler's test with this matcher (the same object, or one with the
+    // same text and options) and this "inside documents" state is this test.
+    bool IsFor(const Text::Matcher &matcher, bool insideDocuments) const;
 
-    enum class Outcome { Holds, Lacks, Abandoned };
+    enum class Outcome { Holds, Lacks, CutShort, Abandoned };
 
-    // Searches the first size bytes of an open regular file, read from its
-    // current position (the start) in overlapping chunks, so that a match
-    // across two chunks is found as in one piece. Bytes the file no longer
-    // has (it shrank) match nothing. Abandoned when a read fails or cancel
-    // is set between two chunks: then nothing is known.
+    // Searches the bytes of an open regular file of this size (as its fstat
+    // said), read from its current position (the start), as FileMatches
+    // does. Bytes the file no longer has (it shrank) match nothing.
+    // Abandoned when a read fails or cancel is set: then nothing is known.
     Outcome Test(int fd, int64_t size, const std::atomic<bool> *cancel = nullptr) const;
 
+    // What the walk's whole test would say of an open regular file, st its
+    // fstat: its bytes, or with "inside documents" a document's text when
+    // the document cache holds it. Abandoned where only the walk can tell
+    // (a document to extract, one that could not be read, a failed read).
+    Outcome TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel = nullptr) const;
+
+    // The matcher's search of the first size bytes of an open file, read
+    // from its current position: the whole file at once up to a bound, a
+    // bigger one in windows that overlap by the matcher's longest match (by
+    // 1 MiB for a regular expression). buf is the caller's, kept between
+    // files. failed (when given) is set when a read failed or cancel was
+    // set; the outcome then covers the bytes read before.
+    static Text::MatchOutcome MatchBytes(int fd, int64_t size, const Text::Matcher &matcher,
+                                         std::vector<char> &buf, const std::atomic<bool> *cancel = nullptr,
+                                         bool *failed = nullptr);
+
 private:
-    std::string m_text;
+    Outcome ExactTest(int fd, int64_t size, const std::atomic<bool> *cancel) const;
+
+    std::shared_ptr<const Text::Matcher> m_matcher;
+    bool m_documents = false;
+    std::string m_cacheFolder;
+    std::string m_text;        // the exact test's text, up to its zero byte
     ByteSearcher m_searcher;   // points into m_text: the object never moves
 };

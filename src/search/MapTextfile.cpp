@@ -200,6 +200,12 @@ Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &mat
         return FileContainsText(path, matcher.FindText()) ? Text::MatchOutcome::Match
                                                           : Text::MatchOutcome::NoMatch;
     }
+    // Tested ahead of the walk with this matcher, on the file the walk's own
+    // look at the entry describes.
+    Text::MatchOutcome ready;
+    if (ProbeCache::ContentAnswer(path, matcher, false, ready)) {
+        return ready;
+    }
     int64_t size = 0;
     const int fd = OpenRegular(path, false, size);
     if (fd < 0) {
@@ -209,37 +215,9 @@ Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &mat
         ::close(fd);
         return Text::MatchOutcome::NoMatch;
     }
-    // A matcher sees whole files up to this size; bigger ones go in windows
-    // that overlap by the longest match (a regular expression by 1 MiB).
-    constexpr std::size_t kWhole = std::size_t(64) << 20;
-    constexpr std::size_t kWindow = std::size_t(32) << 20;
-    const std::size_t longest = matcher.MaxMatchLength();
-    const std::size_t overlap = longest == 0 ? std::size_t(1) << 20 : longest;
     // One buffer per thread, kept between files (up to a bound, below).
     thread_local std::vector<char> buf;
-    Text::MatchOutcome result = Text::MatchOutcome::NoMatch;
-    const std::size_t window = size_t(size) <= kWhole ? size_t(size) : kWindow;
-    if (buf.size() < window + overlap) {
-        buf.resize(window + overlap);
-    }
-    std::size_t carry = 0;
-    for (;;) {
-        const std::size_t got = Platform::ReadFully(fd, buf.data() + carry, window, -1);
-        const std::size_t len = carry + got;
-        const Text::MatchOutcome r = matcher.Contains(std::string_view(buf.data(), len));
-        if (r == Text::MatchOutcome::Match) {
-            result = r;
-            break;
-        }
-        if (r == Text::MatchOutcome::CutShort) {
-            result = r;
-        }
-        if (got < window) {
-            break;
-        }
-        carry = std::min(overlap, len);
-        std::memmove(buf.data(), buf.data() + len - carry, carry);
-    }
+    const Text::MatchOutcome result = ContentTest::MatchBytes(fd, size, matcher, buf);
     ::close(fd);
     if (buf.size() > (std::size_t(16) << 20)) {
         // A big file's buffer is not kept for the rest of the run.

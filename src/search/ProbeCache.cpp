@@ -80,7 +80,19 @@ int ContentAnswer(const std::string &winPath, const std::string &text)
         || !s.answer.test->IsFor(text)) {
         return -1;
     }
-    return s.answer.holds ? 1 : 0;
+    return s.answer.outcome == Text::MatchOutcome::Match ? 1 : 0;
+}
+
+bool ContentAnswer(const std::string &winPath, const Text::Matcher &matcher, bool insideDocuments,
+                   Text::MatchOutcome &outcome)
+{
+    const State &s = t_state;
+    if (s.depth <= 0 || !s.valid || !s.ok || !s.answer.test || s.winPath != winPath
+        || !s.answer.test->IsFor(matcher, insideDocuments)) {
+        return false;
+    }
+    outcome = s.answer.outcome;
+    return true;
 }
 
 bool Stat(const std::string &winPath, Info &info, Location *where)

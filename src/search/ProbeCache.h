@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
+#include "text/Matcher.h"
 
 #include <cstdint>
 #include <fcntl.h>
@@ -28,7 +29,8 @@ class ContentTest;
 //
 // A seed may also bring the answer of the content test for the entry, made
 // ahead of the walk by another thread on the very file the record describes
-// (ReadAhead); FileContainsText takes it when its text is that test's.
+// (ReadAhead); the content test takes it only when it is that very test
+// (same text, options and "inside documents" state).
 namespace ProbeCache {
 
 class Scope
@@ -62,7 +64,7 @@ bool Stat(const std::string &winPath, Info &info, Location *where = nullptr);
 // outlives the walk's handler calls.
 struct ReadyAnswer {
     const ContentTest *test = nullptr;   // none when null
-    bool holds = false;
+    Text::MatchOutcome outcome = Text::MatchOutcome::NoMatch;
 };
 
 // Within an open scope: takes a listing record of a regular file at winPath
@@ -75,8 +77,13 @@ void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd = -1,
           const char *nativeName = nullptr, ReadyAnswer answer = {});
 
 // Within an open scope, for the path seeded last: 1 when the seeded answer
-// of a test of text says the file holds it, 0 when it says not, -1 when no
-// such answer is at hand.
+// of the exact byte test of text says the file holds it, 0 when it says
+// not, -1 when no such answer is at hand.
 int ContentAnswer(const std::string &winPath, const std::string &text);
+
+// The same for the test with this matcher and "inside documents" state:
+// true and the outcome when the seeded answer was made by such a test.
+bool ContentAnswer(const std::string &winPath, const Text::Matcher &matcher, bool insideDocuments,
+                   Text::MatchOutcome &outcome);
 
 } // namespace ProbeCache

@@ -1,6 +1,7 @@
 #include "search/ReadAhead.h"
 
 #include "platform/DirList.h"
+#include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
@@ -58,6 +59,9 @@ constexpr int kFoldersOpen = 256;
 // Contents tested ahead of the walk and not yet passed by it, at most; a
 // larger file is left to the walk.
 constexpr int64_t kTestBytesAhead = 64 << 20;
+// A file the options' matcher reads whole, at most: a larger one is left to
+// the walk, as one look of the matcher at it cannot be stopped midway.
+constexpr int64_t kMatcherFileBytes = 8 << 20;
 // How long the walk's end waits for the threads before leaving the
 // stragglers (inside a slow system call) to end by themselves. They see the
 // stop between two system calls, within milliseconds.
@@ -90,54 +94,54 @@ int UsableCpus()
 
 } // namespace
 
-// A listed folder kept open while tasks for its files wait: a look at a file
-// and its opening by name in the folder spare walking its whole path again.
-struct FolderFd {
-    FolderFd(int fd, std::atomic<int> &open) : fd(fd), open(open) { open.fetch_add(1); }
-    ~FolderFd()
-    {
-        ::close(fd);
-        open.fetch_sub(1);
-    }
-    FolderFd(const FolderFd &) = delete;
-    FolderFd &operator=(const FolderFd &) = delete;
-    const int fd;
-    std::atomic<int> &open;
-};
-
-// One folder of the walk's trees, from the moment its parent was listed
-// until the enumeration has passed it and everything below it.
-struct Folder {
-    enum class State { Pending, Listing, Listed };
-    std::vector<uint32_t> key;      // walk order: lexicographic
-    std::string native;             // full native path, no trailing "/"
-    // What it resolves to as a real folder below its parent (judged
-    // already), else empty: then it is resolved afresh.
-    std::string below;
-    std::string resolved;           // once listed
-    State state = State::Pending;
-    bool ahead = false;             // counted in Shared::listedAhead
-    // What the listing gave: names of the entries the mask selects (files
-    // and folders alike, in the walk's order) and of the subfolders.
-    std::string names;              // NUL-terminated, one after another
-    std::vector<uint32_t> files;    // offsets into names
-    std::vector<unsigned char> fileTypes;
-    std::vector<uint32_t> subs;     // offsets into names
-    // Made when listed. After picking up the walk's place, children[0] is
-    // the folder the walk is in and only the subfolders after it follow.
-    std::vector<std::unique_ptr<Folder>> children;
-    std::string resumeAfter;        // that folder's name, else empty
-    std::shared_ptr<FolderFd> dir;  // open while its files wait, if it could be
-};
-
-struct FolderLess {
-    bool operator()(const Folder *a, const Folder *b) const
-    {
-        return a->key < b->key;
-    }
-};
-
 struct ReadAhead::Shared {
+    // A listed folder kept open while tasks for its files wait: a look at a file
+    // and its opening by name in the folder spare walking its whole path again.
+    struct FolderFd {
+        FolderFd(int fd, std::atomic<int> &open) : fd(fd), open(open) { open.fetch_add(1); }
+        ~FolderFd()
+        {
+            ::close(fd);
+            open.fetch_sub(1);
+        }
+        FolderFd(const FolderFd &) = delete;
+        FolderFd &operator=(const FolderFd &) = delete;
+        const int fd;
+        std::atomic<int> &open;
+    };
+
+    // One folder of the walk's trees, from the moment its parent was listed
+    // until the enumeration has passed it and everything below it.
+    struct Folder {
+        enum class State { Pending, Listing, Listed };
+        std::vector<uint32_t> key;      // walk order: lexicographic
+        std::string native;             // full native path, no trailing "/"
+        // What it resolves to as a real folder below its parent (judged
+        // already), else empty: then it is resolved afresh.
+        std::string below;
+        std::string resolved;           // once listed
+        State state = State::Pending;
+        bool ahead = false;             // counted in listedAhead
+        // What the listing gave: names of the entries the mask selects (files
+        // and folders alike, in the walk's order) and of the subfolders.
+        std::string names;              // NUL-terminated, one after another
+        std::vector<uint32_t> files;    // offsets into names
+        std::vector<unsigned char> fileTypes;
+        std::vector<uint32_t> subs;     // offsets into names
+        // Made when listed. After picking up the walk's place, children[0] is
+        // the folder the walk is in and only the subfolders after it follow.
+        std::vector<std::unique_ptr<Folder>> children;
+        std::string resumeAfter;        // that folder's name, else empty
+        std::shared_ptr<FolderFd> dir;  // open while its files wait, if it could be
+    };
+
+    struct FolderLess {
+        bool operator()(const Folder *a, const Folder *b) const
+        {
+            return a->key < b->key;
+        }
+    };
+
     // Set up once on the walk's thread, read-only afterwards.
     std::vector<std::string> rootPaths; // per root, native
     std::vector<std::string> masks;     // per root
@@ -215,7 +219,7 @@ struct ReadAhead::Shared {
     bool printStats = false;
     struct Stats {
         long listed = 0, advised = 0, behind = 0, late = 0, byteWaits = 0, idle = 0, rests = 0, pickups = 0;
-        long tested = 0, testLate = 0, unsettled = 0;
+        long tested = 0, testLate = 0, unsettled = 0, leftToWalk = 0;
     } stats;
 
     // Threads that have ended, for the join at the walk's end.
@@ -231,6 +235,10 @@ struct ReadAhead::Shared {
     int Warm(const FileTask &task);
     // Runs the content test on the task's file and keeps the answer.
     void Test(const FileTask &task);
+    // Opens the task's file, st its look at the entry, through the
+    // platform's checked open, no link followed; -1 unless it is still that
+    // very regular file (now: its fstat).
+    int OpenSeenFile(const FileTask &task, const struct stat &st, struct stat &now) const;
     bool Wanted(const struct stat &st) const;
     void AddChildren(Folder *f);
     void Seen(Folder *f);
@@ -276,7 +284,7 @@ void ReadAhead::Shared::Release()
     }
 }
 
-std::unique_ptr<Folder> ReadAhead::Shared::NewRoot(size_t i)
+auto ReadAhead::Shared::NewRoot(size_t i) -> std::unique_ptr<Folder>
 {
     auto root = std::make_unique<Folder>();
     root->key = {uint32_t(i)};
@@ -616,6 +624,22 @@ void ReadAhead::Shared::List(Folder *f)
     finish();
 }
 
+int ReadAhead::Shared::OpenSeenFile(const FileTask &task, const struct stat &st, struct stat &now) const
+{
+    // The one judgement of the walk's own opens: never anything but a
+    // regular file outside the kernel's territory, and a FIFO swapped in
+    // meanwhile neither blocks the open nor passes the check after it.
+    const int fd = Platform::OpenCheckedFile(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW, now);
+    if (fd < 0) {
+        return -1;
+    }
+    if (now.st_ino != st.st_ino || now.st_dev != st.st_dev) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int ReadAhead::Shared::Warm(const FileTask &task)
 {
     if (task.type == DT_DIR) {
@@ -653,16 +677,12 @@ int ReadAhead::Shared::Warm(const FileTask &task)
     if (cancel.load(std::memory_order_relaxed)) {
         return 1;
     }
-    // Never anything but the regular file just seen: no link is followed,
-    // and a FIFO swapped in meanwhile neither blocks the open nor passes
-    // the check after it.
-    const int fd = ::openat(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat now {};
+    const int fd = OpenSeenFile(task, st, now);
     if (fd < 0) {
         return 1;
     }
-    struct stat now {};
-    if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino
-        && now.st_dev == st.st_dev && !cancel.load(std::memory_order_relaxed)) {
+    if (!cancel.load(std::memory_order_relaxed)) {
         ::posix_fadvise(fd, 0, len, POSIX_FADV_WILLNEED);
     }
     ::close(fd);
@@ -680,8 +700,9 @@ void ReadAhead::Shared::Test(const FileTask &task)
         return;
     }
     const int64_t len = int64_t(st.st_size);
-    if (len > kTestBytesAhead) {
-        // Left to the walk: alone it would fill the window of bytes ahead.
+    if (len > (test->Matcher().IsExact() ? kTestBytesAhead : kMatcherFileBytes)) {
+        // Left to the walk: alone it would fill the window of bytes ahead,
+        // or a matcher's one look at it could not be stopped at once.
         return;
     }
     {
@@ -707,23 +728,20 @@ void ReadAhead::Shared::Test(const FileTask &task)
     // Read before the look at the open file: a change time older than this
     // tick changes with any later write (FileIdentity.h).
     const int64_t clock = Platform::FileIdentity::StampClockNs();
-    // Never anything but the regular file just seen: no link is followed,
-    // and a FIFO swapped in meanwhile neither blocks the open nor passes
-    // the check after it.
-    const int fd = ::openat(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat now {};
+    const int fd = OpenSeenFile(task, st, now);
     if (fd < 0) {
         return;
     }
-    struct stat now {};
-    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != st.st_ino || now.st_dev != st.st_dev
-        || Platform::IsKernelTerritory(fd, now) || cancel.load(std::memory_order_relaxed)) {
-        ::close(fd);
-        return;
-    }
-    const ContentTest::Outcome outcome = test->Test(fd, int64_t(now.st_size), &cancel);
+    const ContentTest::Outcome outcome = cancel.load(std::memory_order_relaxed)
+                                             ? ContentTest::Outcome::Abandoned
+                                             : test->TestFile(fd, now, &cancel);
     ::close(fd);
     const Platform::FileIdentity id = Platform::FileIdentity::Of(now);
     if (outcome == ContentTest::Outcome::Abandoned) {
+        // Left to the walk.
+        std::lock_guard<std::mutex> lock(mu);
+        ++stats.leftToWalk;
         return;
     }
     if (!id.SettledAt(clock)) {
@@ -734,7 +752,9 @@ void ReadAhead::Shared::Test(const FileTask &task)
         return;
     }
     if (task.step > progress.load(std::memory_order_relaxed)) {
-        answers.Put(id, task.step, outcome == ContentTest::Outcome::Holds);
+        answers.Put(id, task.step, outcome == ContentTest::Outcome::Holds       ? Text::MatchOutcome::Match
+                                   : outcome == ContentTest::Outcome::CutShort ? Text::MatchOutcome::CutShort
+                                                                               : Text::MatchOutcome::NoMatch);
     }
     std::lock_guard<std::mutex> lock(mu);
     ++stats.tested;
@@ -917,11 +937,11 @@ ProbeCache::ReadyAnswer ReadAhead::Answer(const Platform::FileIdentity &id)
     if (!s.test || !id.Known()) {
         return ProbeCache::ReadyAnswer();
     }
-    const int answer = s.answers.Take(id);
-    if (answer < 0) {
+    const std::optional<Text::MatchOutcome> answer = s.answers.Take(id);
+    if (!answer) {
         return ProbeCache::ReadyAnswer();
     }
-    return ProbeCache::ReadyAnswer{s.test, answer == 1};
+    return ProbeCache::ReadyAnswer{s.test, *answer};
 }
 
 bool ReadAhead::AnswerWaiting(const Platform::FileIdentity &id) const
@@ -1023,11 +1043,11 @@ ReadAhead::~ReadAhead()
                      "their turn, %ld just after it, %ld waits for the byte windows, %ld idle polls, "
                      "%ld rests, %ld times picked up the walk's place; %llu of the walk's %llu steps "
                      "enumerated; %d testing threads: %ld files tested, %ld passed by the walk first, "
-                     "%ld changed in the tick they were tested; answers %llu kept, %llu taken, %llu refused "
+                     "%ld changed in the tick they were tested, %ld left to the walk; answers %llu kept, %llu taken, %llu refused "
                      "(file changed), %llu unused, %llu not kept (window full)\n",
                      st.listed, st.advised, st.behind, st.late, st.byteWaits, st.idle, st.rests, st.pickups,
                      static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps),
-                     m_shared->testers, st.tested, st.testLate, st.unsettled,
+                     m_shared->testers, st.tested, st.testLate, st.unsettled, st.leftToWalk,
                      static_cast<unsigned long long>(a.put), static_cast<unsigned long long>(a.taken),
                      static_cast<unsigned long long>(a.refused), static_cast<unsigned long long>(a.forgotten),
                      static_cast<unsigned long long>(a.full));

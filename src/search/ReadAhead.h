@@ -33,14 +33,18 @@ class ContentTest;
 //
 // Where the cache is warm the cost is the content test itself, which the
 // walk makes one file after the other on one processor. So the same threads
-// also run the search's content test (ContentTest) on the regular files the
-// walk will test, as many at once as there are other processors, within the
-// window of steps and of bytes ahead of the walk, and keep each answer with
-// the identity of the file it was made on (ReadyAnswers). The walk takes an
-// answer only when its own look at the entry (its listing's lstat) shows the
-// very same device, inode, size, modification and change time; otherwise it
-// tests the file itself. Answers are made only on files whose change time lay
-// before the clock tick of the test, so a write after the test always shows.
+// also run the search's content test (ContentTest: the options' matcher and,
+// with "inside documents", the text of documents the document cache holds)
+// on the regular files the walk will test, as many at once as there are
+// other processors, within the window of steps and of bytes ahead of the
+// walk, and keep each answer (match, no match, cut short) with the identity
+// of the file it was made on (ReadyAnswers). Documents still to extract, or
+// that could not be read, are left to the walk. The walk takes an answer
+// only when its own look at the entry (its listing's lstat) shows the very
+// same device, inode, size, modification and change time, and only for the
+// very test it runs (ContentTest::IsFor); otherwise it tests the file
+// itself. Answers are made only on files whose change time lay before the
+// clock tick of the test, so a write after the test always shows.
 //
 // The walk itself is unchanged: same order, same handler calls, same
 // results; it never waits for the threads, and a lock it shares with them
@@ -68,8 +72,8 @@ public:
         std::string dateMode = DateModes().front().caption;  // as DateFilterAccepts
         TDateTime dateFirst = 0;
         TDateTime dateSecond = 0;
-        // The search's content test, for testing ahead of the walk; none
-        // leaves every test to the walk.
+        // The search's content test, built from the matcher the walk uses,
+        // for testing ahead of the walk; none leaves every test to the walk.
         std::shared_ptr<const ContentTest> test;
     };
 

@@ -8,7 +8,7 @@ std::size_t ReadyAnswers::BytesPerAnswer()
            + sizeof(std::pair<uint64_t, Key>);
 }
 
-bool ReadyAnswers::Put(const Platform::FileIdentity &id, uint64_t step, bool holds)
+bool ReadyAnswers::Put(const Platform::FileIdentity &id, uint64_t step, Text::MatchOutcome outcome)
 {
     std::lock_guard<std::mutex> lock(m_mu);
     if (m_answers.size() >= Capacity || m_order.size() >= 2 * Capacity) {
@@ -17,28 +17,28 @@ bool ReadyAnswers::Put(const Platform::FileIdentity &id, uint64_t step, bool hol
     }
     const Key key{id.dev, id.ino};
     // A file met twice (several masks, hard links) keeps its latest answer.
-    m_answers[key] = Answer{id, step, holds};
+    m_answers[key] = Answer{id, step, outcome};
     m_order.emplace_back(step, key);
     ++m_counts.put;
     return true;
 }
 
-int ReadyAnswers::Take(const Platform::FileIdentity &id)
+std::optional<Text::MatchOutcome> ReadyAnswers::Take(const Platform::FileIdentity &id)
 {
     std::lock_guard<std::mutex> lock(m_mu);
     const auto it = m_answers.find(Key{id.dev, id.ino});
     if (it == m_answers.end()) {
-        return -1;
+        return std::nullopt;
     }
     const bool same = it->second.id == id;
-    const bool holds = it->second.holds;
+    const Text::MatchOutcome outcome = it->second.outcome;
     m_answers.erase(it);
     if (!same) {
         ++m_counts.refused;
-        return -1;
+        return std::nullopt;
     }
     ++m_counts.taken;
-    return holds ? 1 : 0;
+    return outcome;
 }
 
 void ReadyAnswers::Forget(uint64_t passed)

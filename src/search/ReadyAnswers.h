@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "text/Matcher.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 // The content tests made ahead of a walk, waiting for the walk: one answer
@@ -26,11 +28,11 @@ public:
 
     // A thread has tested the file with this identity for the walk's step.
     // False (nothing kept) when the window is full.
-    bool Put(const Platform::FileIdentity &id, uint64_t step, bool holds);
+    bool Put(const Platform::FileIdentity &id, uint64_t step, Text::MatchOutcome outcome);
 
-    // The walk is about to test a file: 1 holds, 0 lacks, -1 no answer for
-    // this identity (none made, or the file changed since). Forgets it.
-    int Take(const Platform::FileIdentity &id);
+    // The walk is about to test a file: the answer for this identity, or
+    // none (none made, or the file changed since). Forgets it.
+    std::optional<Text::MatchOutcome> Take(const Platform::FileIdentity &id);
 
     // Answers for steps up to passed are of no more use.
     void Forget(uint64_t passed);
@@ -60,7 +62,7 @@ private:
     struct Answer {
         Platform::FileIdentity id;
         uint64_t step = 0;
-        bool holds = false;
+        Text::MatchOutcome outcome = Text::MatchOutcome::NoMatch;
     };
 
     mutable std::mutex m_mu;

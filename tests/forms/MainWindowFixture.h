@@ -2,10 +2,12 @@
 
 #include "platform/DateTime.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class TAdvStringGrid;
+class TForm1;
 
 // Helpers shared by the main-window tests.
 namespace MainWindowFixture {
@@ -34,5 +36,11 @@ void PinDateFormats();
 std::vector<std::vector<std::string>> Rows(const TAdvStringGrid *grid);
 // The File column of the data rows.
 std::vector<std::string> Names(const TAdvStringGrid *grid);
+
+// Runs start (a click that searches) with TRAVILO_THREADS set to threads.
+// With more than one, the walk is held at its first entry until the threads
+// ahead of it have made answers, so that there are answers to take. The
+// entries whose content test found an answer made ahead for it to use.
+int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start);
 
 } // namespace MainWindowFixture

@@ -1,7 +1,14 @@
 #include "MainWindowFixture.h"
 
 #include "controls/AdvStringGrid.h"
+#include "forms/Unit1.h"
 #include "platform/Application.h"
+#include "search/FileFind.h"
+#include "search/ProbeCache.h"
+#include "search/ReadAhead.h"
+
+#include <QAction>
+#include <QtTest>
 
 namespace MainWindowFixture {
 
@@ -52,6 +59,36 @@ std::vector<std::string> Names(const TAdvStringGrid *grid)
         names.push_back(grid->Cells(0, r));
     }
     return names;
+}
+
+int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start)
+{
+    const QByteArray saved = qgetenv("TRAVILO_THREADS");
+    qputenv("TRAVILO_THREADS", QByteArray::number(threads));
+    TFileSearch *search = form->FileSearch1;
+    const auto handler = search->OnFileFind;
+    int usable = 0;
+    bool first = true;
+    search->OnFileFind = [&](const std::string &folder, TSearchRec info) {
+        if (first && threads > 1 && ReadAhead::Current()) {
+            first = false;
+            QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
+        }
+        Text::MatchOutcome outcome;
+        if (ProbeCache::ContentAnswer(folder + info.Name, form->CurrentMatcher(), form->InsideDocuments1->isChecked(),
+                                      outcome)) {
+            ++usable;
+        }
+        handler(folder, info);
+    };
+    start();
+    search->OnFileFind = handler;
+    if (saved.isNull()) {
+        qunsetenv("TRAVILO_THREADS");
+    } else {
+        qputenv("TRAVILO_THREADS", saved);
+    }
+    return usable;
 }
 
 } // namespace MainWindowFixture

@@ -65,7 +65,10 @@ private slots:
     void escapeEndsTheHelperAtOnce();
     void viewerShowsTheTextWithMarks();
     void viewerWithoutTheOptionShowsBytes();
+    void secondSearchReadsTheCache_data();
     void secondSearchReadsTheCache();
+    void sameWithAnyThreadCount_data();
+    void sameWithAnyThreadCount();
 
 private:
     void Search(const std::string &text, bool inside);
@@ -358,8 +361,17 @@ void tst_InsideDocuments::viewerWithoutTheOptionShowsBytes()
     Form2->hide();
 }
 
+void tst_InsideDocuments::secondSearchReadsTheCache_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("the walk alone") << 1;
+    // Threads ahead of the walk may read the cache in its place.
+    QTest::newRow("threads testing ahead") << 4;
+}
+
 void tst_InsideDocuments::secondSearchReadsTheCache()
 {
+    QFETCH(int, threads);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(m_tree->File("c" + std::to_string(i) + ".odt", OdtBytes("<text:p>cached text</text:p>")));
     }
@@ -367,12 +379,71 @@ void tst_InsideDocuments::secondSearchReadsTheCache()
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
     const int extracted = f->Documents().Extracted;
     const int hits = f->Documents().CacheHits;
-    Search("cached text", true);
+    RunWithThreads(f, threads, [&] { Search("cached text", true); });
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
     QCOMPARE(f->Documents().Extracted, extracted);
-    QCOMPARE(f->Documents().CacheHits, hits + 3);
+    if (threads == 1) {
+        QCOMPARE(f->Documents().CacheHits, hits + 3);
+    }
     // Under the user's cache folder, nowhere else.
     QVERIFY(f->Documents().Cache().Folder().find(m_cacheHome->path().toStdString()) == 0);
+}
+
+// Threads ahead of the walk answer for files that are no documents and for
+// documents whose text the cache holds, with the options' matcher; the rest
+// is the walk's. The list, its order and the summary - with each document
+// that could not be read counted once - are those of the walk alone.
+void tst_InsideDocuments::sameWithAnyThreadCount_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("regex");
+    QTest::newRow("defaults") << "Travilo document" << true << false;
+    QTest::newRow("case off") << "travilo DOCUMENT" << false << false;
+    QTest::newRow("regex") << "Travilo\\s+doc\\w+" << true << true;
+}
+
+void tst_InsideDocuments::sameWithAnyThreadCount()
+{
+    QFETCH(QString, find);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, regex);
+    const std::string docx = DocxBytes("<w:p><w:r><w:t>a Travilo document</w:t></w:r></w:p>");
+    for (int d = 0; d < 6; ++d) {
+        const std::string dir = "d" + std::to_string(d) + "/";
+        for (int i = 0; i < 15; ++i) {
+            const std::string n = std::to_string(i);
+            QVERIFY(m_tree->File(dir + "plain" + n + ".txt", i % 2 ? "a Travilo document" : "a Travilo paper"));
+            QVERIFY(m_tree->File(dir + "named" + n + ".pdf", "a Travilo document, not a PDF"));
+            QVERIFY(m_tree->File(dir + "doc" + n + ".odt",
+                                 OdtBytes(i % 3 ? "<text:p>the Travilo document</text:p>" : "<text:p>other words</text:p>")));
+        }
+        QVERIFY(m_tree->File(dir + "p.pdf", PdfBytes({QStringLiteral("cover"), QStringLiteral("the Travilo document")})));
+        QVERIFY(m_tree->File(dir + "other.zip", ZipBytes({{"b.txt", "a Travilo document", true}})));
+        QVERIFY(m_tree->File(dir + "cut.docx", docx.substr(0, docx.size() - 30)));
+    }
+    f->MatchCase1->setChecked(matchCase);
+    f->RegularExpression1->setChecked(regex);
+    // The first run extracts and fills the cache; the second is what the
+    // threads must equal.
+    RunWithThreads(f, 1, [&] { Search(find.toStdString(), true); });
+    QCOMPARE(RunWithThreads(f, 1, [&] { Search(find.toStdString(), true); }), 0);
+    const auto expected = Rows(f->AdvStringGrid1);
+    const std::string summary = f->AdvStatusBar1->PanelText(1);
+    QVERIFY(expected.size() > 100);
+    QVERIFY2(summary.find(" 6 documents could not be read") != std::string::npos, summary.c_str());
+    const int usable = RunWithThreads(f, 4, [&] { Search(find.toStdString(), true); });
+    QCOMPARE(Rows(f->AdvStringGrid1), expected);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), summary);
+    QVERIFY(usable > 0);
+    // Files no longer documents' text, nor the other way round: the option
+    // off, answers for it on are not used.
+    f->InsideDocuments1->setChecked(false);
+    QCOMPARE(RunWithThreads(f, 1, [&] { Search(find.toStdString(), false); }), 0);
+    const auto bytesOnly = Rows(f->AdvStringGrid1);
+    QVERIFY(bytesOnly != expected);
+    RunWithThreads(f, 4, [&] { Search(find.toStdString(), false); });
+    QCOMPARE(Rows(f->AdvStringGrid1), bytesOnly);
 }
 
 QTEST_MAIN(tst_InsideDocuments)

@@ -38,6 +38,8 @@ private slots:
     void optionsChangeWhatIsListed();
     void invalidPatternStartsNothing();
     void runawayPatternIsCountedInTheSummary();
+    void sameWithAnyThreadCount_data();
+    void sameWithAnyThreadCount();
 
 private:
     void Run(const QString &find, bool matchCase, bool wholeWord, bool regex, bool anyEncoding);
@@ -187,6 +189,56 @@ void tst_MatchOptions::runawayPatternIsCountedInTheSummary()
     // Nothing cut short: the summary as always.
     Run(QStringLiteral("here$"), true, false, true, false);
     QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("2 Items found   ( 22 ) bytes"));
+}
+
+// The threads that test ahead of the walk use the options' matcher: the
+// list, its order and the summary (with its count of files cut short) are
+// those of a run where the walk tests every file itself.
+void tst_MatchOptions::sameWithAnyThreadCount_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("anyEncoding");
+    QTest::newRow("defaults") << "search" << true << false << false << false;
+    QTest::newRow("case off") << "SEARCH" << false << false << false << false;
+    QTest::newRow("whole word") << "search" << true << true << false << false;
+    QTest::newRow("regex") << "^s\\w+" << false << false << true << false;
+    QTest::newRow("any encoding") << "search" << true << false << false << true;
+    QTest::newRow("all four") << "search|here" << false << true << true << true;
+    QTest::newRow("runaway pattern") << "(a|aa)+$" << true << false << true << false;
+}
+
+void tst_MatchOptions::sameWithAnyThreadCount()
+{
+    QFETCH(QString, find);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, regex);
+    QFETCH(bool, anyEncoding);
+    // Enough files that the threads run ahead of the walk.
+    for (int d = 0; d < 8; ++d) {
+        const std::string dir = "d" + std::to_string(d) + "/";
+        for (int i = 0; i < 20; ++i) {
+            const std::string n = std::to_string(i);
+            QVERIFY(m_tree->File(dir + "upper" + n + ".txt", "SEARCH here " + n));
+            QVERIFY(m_tree->File(dir + "lower" + n + ".txt", "search here " + n));
+            QVERIFY(m_tree->File(dir + "glued" + n + ".txt", "researched " + n));
+            QVERIFY(m_tree->File(dir + "wide" + n + ".txt", std::string("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14)));
+        }
+        QVERIFY(m_tree->File(dir + "long.txt", std::string(20000, 'a') + "!\n"));
+    }
+    auto run = [&] { Run(find, matchCase, wholeWord, regex, anyEncoding); };
+    QCOMPARE(RunWithThreads(f, 1, run), 0);
+    const auto expected = Rows(f->AdvStringGrid1);
+    const std::string summary = f->AdvStatusBar1->PanelText(1);
+    QVERIFY(expected.size() > 2 || summary.find("cut short") != std::string::npos);
+    const int usable = RunWithThreads(f, 4, run);
+    QCOMPARE(Rows(f->AdvStringGrid1), expected);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), summary);
+    QVERIFY(usable > 0);
+    QVERIFY(m_messages->messages.empty());
 }
 
 QTEST_MAIN(tst_MatchOptions)

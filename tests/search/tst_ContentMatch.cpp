@@ -1,3 +1,4 @@
+#include "MatchTexts.h"
 #include "TempTree.h"
 
 #include "search/MapTextfile.h"
@@ -12,20 +13,6 @@ using Text::MatchOptions;
 using Text::MatchOutcome;
 
 namespace {
-
-std::string Utf16(const QString &text, bool bigEndian, bool bom)
-{
-    std::string out;
-    if (bom) {
-        out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    }
-    for (const QChar c : text) {
-        const char hi = char(c.unicode() >> 8);
-        const char lo = char(c.unicode() & 0xFF);
-        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return out;
-}
 
 // The fixture tree: one file per way text is written.
 const std::map<std::string, std::string> &Fixture()
@@ -44,16 +31,6 @@ const std::map<std::string, std::string> &Fixture()
         {"lines.txt", "alpha beta\r\nbeta gamma\nlast"},
     };
     return files;
-}
-
-MatchOptions Opts(const QString &flags)
-{
-    MatchOptions o;
-    o.MatchCase = !flags.contains(QLatin1Char('c'));
-    o.WholeWord = flags.contains(QLatin1Char('w'));
-    o.RegularExpression = flags.contains(QLatin1Char('r'));
-    o.AnyEncoding = flags.contains(QLatin1Char('e'));
-    return o;
 }
 
 } // namespace

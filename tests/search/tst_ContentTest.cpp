@@ -1,5 +1,8 @@
 #include "search/ContentTest.h"
 
+#include "search/DocumentCache.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -22,8 +25,17 @@ private slots:
     void abandoned();
     void isFor_data();
     void isFor();
+    void withOptions_data();
+    void withOptions();
+    void withOptionsAbandoned_data();
+    void withOptionsAbandoned();
+    void isForMatcher_data();
+    void isForMatcher();
+    void documents_data();
+    void documents();
 
 private:
+    void Write(const std::string &bytes);
     std::string m_path;
 };
 
@@ -42,7 +54,25 @@ std::string Filled(int64_t size, int64_t at, const std::string &text)
     return bytes;
 }
 
+Text::MatchOptions Opts(const QString &flags)
+{
+    Text::MatchOptions o;
+    o.MatchCase = !flags.contains(QLatin1Char('c'));
+    o.WholeWord = flags.contains(QLatin1Char('w'));
+    o.RegularExpression = flags.contains(QLatin1Char('r'));
+    o.AnyEncoding = flags.contains(QLatin1Char('e'));
+    return o;
+}
+
 } // namespace
+
+void tst_ContentTest::Write(const std::string &bytes)
+{
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ::close(fd);
+}
 
 void tst_ContentTest::init()
 {
@@ -163,6 +193,162 @@ void tst_ContentTest::isFor()
     QFETCH(bool, same);
     const ContentTest test(made.toStdString());
     QCOMPARE(test.IsFor(asked.toStdString()), same);
+}
+
+// The test with the options' matcher answers as the matcher does on the
+// whole file, all three ways.
+void tst_ContentTest::withOptions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("expected");   // ContentTest::Outcome
+    const int holds = int(ContentTest::Outcome::Holds);
+    const int lacks = int(ContentTest::Outcome::Lacks);
+    const int cut = int(ContentTest::Outcome::CutShort);
+    QTest::newRow("case ignored") << QByteArray("a NEEDLE") << "needle" << "c" << holds;
+    QTest::newRow("case counts") << QByteArray("a NEEDLE") << "needle" << "" << lacks;
+    QTest::newRow("whole word") << QByteArray("needles") << "needle" << "w" << lacks;
+    QTest::newRow("regular expression") << QByteArray("a neeedle") << "ne+dle" << "r" << holds;
+    QTest::newRow("any encoding") << QByteArray("n\0e\0e\0d\0l\0e\0", 12) << "needle" << "e" << holds;
+    QTest::newRow("after the first exact read")
+        << QByteArray::fromStdString(Filled(3 * kChunk, 2 * kChunk + 5, "NEEDLE")) << "needle" << "c" << holds;
+    QTest::newRow("runaway pattern") << QByteArray::fromStdString(std::string(20000, 'a') + "!\n") << "(a|aa)+$"
+                                     << "r" << cut;
+    QTest::newRow("empty pattern") << QByteArray("needle") << "" << "r" << lacks;
+}
+
+void tst_ContentTest::withOptions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, flags);
+    QFETCH(int, expected);
+    Write(bytes.toStdString());
+    const ContentTest test(std::make_shared<const Text::Matcher>(text.toStdString(), Opts(flags)));
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    struct stat st {};
+    QVERIFY(::fstat(fd, &st) == 0);
+    QCOMPARE(int(test.TestFile(fd, st)), expected);
+    ::close(fd);
+}
+
+// A matcher's test that could not read the file, or was stopped, knows
+// nothing: a thread keeping "no match" would hide a file the walk finds.
+void tst_ContentTest::withOptionsAbandoned_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("read fails") << false;
+}
+
+void tst_ContentTest::withOptionsAbandoned()
+{
+    QFETCH(bool, cancelled);
+    Write(Filled(2 * kChunk, -1, ""));
+    const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")));
+    std::atomic<bool> cancel{cancelled};
+    const int fd = ::open(m_path.c_str(), (cancelled ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(test.Test(fd, 2 * kChunk, &cancel), ContentTest::Outcome::Abandoned);
+    ::close(fd);
+}
+
+// The walk's test takes an answer only from a test that is its own: the
+// same text, options and "inside documents" state.
+void tst_ContentTest::isForMatcher_data()
+{
+    QTest::addColumn<QString>("madeText");
+    QTest::addColumn<QString>("madeFlags");
+    QTest::addColumn<bool>("madeDocuments");
+    QTest::addColumn<QString>("askedText");
+    QTest::addColumn<QString>("askedFlags");
+    QTest::addColumn<bool>("askedDocuments");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("equal") << "needle" << "cw" << false << "needle" << "cw" << false << true;
+    QTest::newRow("equal, documents") << "needle" << "c" << true << "needle" << "c" << true << true;
+    QTest::newRow("other text") << "needle" << "c" << false << "noodle" << "c" << false << false;
+    QTest::newRow("case") << "needle" << "" << false << "needle" << "c" << false << false;
+    QTest::newRow("whole word") << "needle" << "" << false << "needle" << "w" << false << false;
+    QTest::newRow("regular expression") << "needle" << "" << false << "needle" << "r" << false << false;
+    QTest::newRow("any encoding") << "needle" << "" << false << "needle" << "e" << false << false;
+    QTest::newRow("documents on, asked off") << "needle" << "" << true << "needle" << "" << false << false;
+    QTest::newRow("documents off, asked on") << "needle" << "" << false << "needle" << "" << true << false;
+}
+
+void tst_ContentTest::isForMatcher()
+{
+    QFETCH(QString, madeText);
+    QFETCH(QString, madeFlags);
+    QFETCH(bool, madeDocuments);
+    QFETCH(QString, askedText);
+    QFETCH(QString, askedFlags);
+    QFETCH(bool, askedDocuments);
+    QFETCH(bool, same);
+    const auto made = std::make_shared<const Text::Matcher>(madeText.toStdString(), Opts(madeFlags));
+    const ContentTest test(made, madeDocuments);
+    const Text::Matcher asked(askedText.toStdString(), Opts(askedFlags));
+    QCOMPARE(test.IsFor(asked, askedDocuments), same);
+    if (madeText == askedText && madeFlags == askedFlags) {
+        QCOMPARE(test.IsFor(*made, askedDocuments), same);
+    }
+    // The exact text's test (FileContainsText's) is only the plain one's.
+    QCOMPARE(test.IsFor(askedText.toStdString()), madeFlags.isEmpty() && !madeDocuments && madeText == askedText);
+}
+
+// With "inside documents" a document's text comes from the cache; what only
+// the walk can do (extract it, count it as unreadable) is left to the walk.
+void tst_ContentTest::documents_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("insideDocuments");
+    QTest::addColumn<int>("cached");      // -1 none, else ExtractStatus
+    QTest::addColumn<QByteArray>("cachedText");
+    QTest::addColumn<int>("expected");    // ContentTest::Outcome
+    const QByteArray pdf("%PDF-1.4\nstream of bytes, no words\n");
+    const int text = int(ExtractStatus::Text);
+    const int holds = int(ContentTest::Outcome::Holds);
+    const int lacks = int(ContentTest::Outcome::Lacks);
+    const int left = int(ContentTest::Outcome::Abandoned);
+    QTest::newRow("text cached, holds") << pdf << true << text << QByteArray("the Needle here") << holds;
+    QTest::newRow("text cached, lacks") << pdf << true << text << QByteArray("nothing") << lacks;
+    QTest::newRow("not cached: the walk extracts") << pdf << true << -1 << QByteArray() << left;
+    QTest::newRow("cached as malformed: the walk counts")
+        << pdf << true << int(ExtractStatus::Malformed) << QByteArray() << left;
+    QTest::newRow("cached as encrypted: the walk counts")
+        << pdf << true << int(ExtractStatus::Encrypted) << QByteArray() << left;
+    QTest::newRow("cached as no document: its bytes")
+        << QByteArray("PK\x03\x04 needle") << true << int(ExtractStatus::NotDocument) << QByteArray() << holds;
+    QTest::newRow("no document: its bytes") << QByteArray("plain needle") << true << -1 << QByteArray() << holds;
+    QTest::newRow("option off: a document's bytes")
+        << pdf << false << text << QByteArray("the Needle here") << lacks;
+}
+
+void tst_ContentTest::documents()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, insideDocuments);
+    QFETCH(int, cached);
+    QFETCH(QByteArray, cachedText);
+    QFETCH(int, expected);
+    Write(bytes.toStdString());
+    QTemporaryDir cacheDir;
+    QVERIFY(cacheDir.isValid());
+    const std::string folder = cacheDir.path().toStdString();
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    struct stat st {};
+    QVERIFY(::fstat(fd, &st) == 0);
+    if (cached >= 0) {
+        DocumentCache cache(folder);
+        const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+                                      int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+        cache.Store(key, ExtractStatus(cached), cachedText.toStdString());
+    }
+    const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), insideDocuments, folder);
+    QCOMPARE(int(test.TestFile(fd, st)), expected);
+    ::close(fd);
 }
 
 QTEST_MAIN(tst_ContentTest)

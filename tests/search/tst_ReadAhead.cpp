@@ -6,6 +6,7 @@
 #include "search/ContentTest.h"
 #include "search/FileFind.h"
 #include "search/MapTextfile.h"
+#include "search/ProbeCache.h"
 #include "search/ReadAhead.h"
 #include "search/SearchRun.h"
 
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,8 @@ struct Trace {
     std::vector<std::string> lines;
     // What became of the answers made ahead, as the last entry saw it.
     ReadAhead::Counts answers;
+    // Entries whose content test found an answer made ahead that it may use.
+    int usable = 0;
     std::string Joined() const
     {
         std::string all;
@@ -48,8 +52,15 @@ struct Options {
     // Threads that test contents, the walk's included (TRAVILO_THREADS);
     // 0 leaves the default. Only with readAhead and criteria.contents.
     int threads = 1;
-    // The text the threads test ahead, when not the handler's own.
+    // How the handler's content test looks for the text (FileMatches).
+    Text::MatchOptions match;
+    // The text and options the threads test ahead, when not the handler's
+    // own; otherTest: with a matcher of their own even when they are.
     std::string testedText;
+    std::optional<Text::MatchOptions> testedMatch;
+    bool otherTest = false;
+    // The threads' test reads documents' text.
+    bool testedInsideDocuments = false;
     // Called before each entry is probed, with the number of entries so far.
     std::function<void(TFileSearch &, int)> beforeEntry;
 };
@@ -108,9 +119,14 @@ Trace Walk(const std::string &searchFile, const std::string &cut, const Options 
     TFileSearch search;
     search.UseReadAhead = o.readAhead;
     search.ReadAheadCriteria = o.criteria;
+    // The handler's matcher, shared with the threads as a window's run does.
+    const auto matcher = std::make_shared<const Text::Matcher>(o.text, o.match);
     if (o.criteria.contents && !o.text.empty()) {
-        search.ReadAheadCriteria.test =
-            std::make_shared<const ContentTest>(o.testedText.empty() ? o.text : o.testedText);
+        const bool other = o.otherTest || !o.testedText.empty() || o.testedMatch;
+        const auto tested = other ? std::make_shared<const Text::Matcher>(
+                                        o.testedText.empty() ? o.text : o.testedText, o.testedMatch.value_or(o.match))
+                                  : matcher;
+        search.ReadAheadCriteria.test = std::make_shared<const ContentTest>(tested, o.testedInsideDocuments);
     }
     search.RecurseSubFolders = o.recurse;
     auto shortPath = [&](const std::string &p) {
@@ -132,9 +148,18 @@ Trace Walk(const std::string &searchFile, const std::string &cut, const Options 
         const int64_t size = GetFileSizeBytes(p);
         // The 5 GiB file is only probed: reading it takes long and proves
         // nothing more.
-        const bool hit = !o.text.empty() && size < (int64_t(1) << 30) && FileContainsText(p, o.text);
+        Text::MatchOutcome ready;
+        if (ProbeCache::ContentAnswer(p, o.text) >= 0 || ProbeCache::ContentAnswer(p, *matcher, false, ready)) {
+            ++t.usable;
+        }
+        const Text::MatchOutcome outcome = !o.text.empty() && size < (int64_t(1) << 30)
+                                               ? FileMatches(p, *matcher)
+                                               : Text::MatchOutcome::NoMatch;
         t.lines.push_back("F " + shortPath(p) + " attr " + std::to_string(info.Attr) + " size "
-                          + std::to_string(size) + " date " + GetFileDateText(p) + (hit ? " HIT" : ""));
+                          + std::to_string(size) + " date " + GetFileDateText(p)
+                          + (outcome == Text::MatchOutcome::Match      ? " HIT"
+                             : outcome == Text::MatchOutcome::CutShort ? " CUT"
+                                                                       : ""));
     };
     search.OnFinish = [&](QObject *) { t.lines.push_back("end"); };
     search.SetSearchFile(searchFile);
@@ -160,6 +185,39 @@ int ThreadCount()
     return n;
 }
 
+// Match options as letters: c case ignored, w whole word, r regular
+// expression, e any encoding.
+Text::MatchOptions Opts(const QString &flags)
+{
+    Text::MatchOptions o;
+    o.MatchCase = !flags.contains(QLatin1Char('c'));
+    o.WholeWord = flags.contains(QLatin1Char('w'));
+    o.RegularExpression = flags.contains(QLatin1Char('r'));
+    o.AnyEncoding = flags.contains(QLatin1Char('e'));
+    return o;
+}
+
+// Files each option judges otherwise, in every folder of the tree, and files
+// a runaway pattern cannot judge in some.
+void AddOptionFiles(TempTree &t)
+{
+    std::string utf16 = "\xff\xfe";   // "hay needle" in UTF-16LE
+    for (const char c : std::string("hay needle")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (int d = 0; d < 12; ++d) {
+        const std::string dir = "r/d" + std::to_string(d) + "/";
+        QVERIFY(t.File(dir + "o-upper.txt", "HAY NEEDLE HAY"));
+        QVERIFY(t.File(dir + "o-plural.txt", "hay needles hay"));
+        QVERIFY(t.File(dir + "o-dotted.txt", "hay ne.dle hay"));
+        QVERIFY(t.File(dir + "o-utf16.txt", utf16));
+        if (d % 4 == 1) {
+            QVERIFY(t.File(dir + "o-runaway.txt", std::string(20000, 'a') + "!\n"));
+        }
+    }
+}
+
 } // namespace
 
 class tst_ReadAhead : public QObject
@@ -176,6 +234,10 @@ private slots:
     void stopAndNestedRun_data();
     void stopAndNestedRun();
     void handlerTextDiffers();
+    void sameWalkWithOptions_data();
+    void sameWalkWithOptions();
+    void answersOnlyForTheSameTest_data();
+    void answersOnlyForTheSameTest();
     void neverOpensFifos();
     void noThreadLeftBehind_data();
     void noThreadLeftBehind();
@@ -315,9 +377,17 @@ void tst_ReadAhead::treeChangesDuringWalk_data()
 {
     QTest::addColumn<bool>("readAhead");
     QTest::addColumn<int>("threads");
-    QTest::newRow("without") << false << 1;
-    QTest::newRow("with") << true << 1;
-    QTest::newRow("with contents tested ahead") << true << 4;
+    QTest::addColumn<QString>("flags");
+    QTest::newRow("without") << false << 1 << "";
+    QTest::newRow("with") << true << 1 << "";
+    QTest::newRow("with contents tested ahead") << true << 4 << "";
+    // The options' matcher reads the files its own way: the same changes
+    // must show through it.
+    for (const char *flags : {"c", "w", "r", "e", "cwre"}) {
+        QTest::newRow(("options " + std::string(flags)).c_str()) << false << 1 << flags;
+        QTest::newRow(("options " + std::string(flags) + ", contents tested ahead").c_str())
+            << true << 4 << flags;
+    }
 }
 
 namespace {
@@ -367,6 +437,7 @@ void tst_ReadAhead::treeChangesDuringWalk()
 {
     QFETCH(bool, readAhead);
     QFETCH(int, threads);
+    QFETCH(QString, flags);
     auto run = [&](bool withReadAhead, int withThreads) {
         TempTree t('U');
         MakeTree(t);
@@ -375,6 +446,7 @@ void tst_ReadAhead::treeChangesDuringWalk()
         o.readAhead = withReadAhead;
         o.threads = withThreads;
         o.criteria.contents = true;
+        o.match = Opts(flags);
         o.beforeEntry = [&](TFileSearch &, int n) {
             if (n != 5) {
                 return;
@@ -510,6 +582,126 @@ void tst_ReadAhead::handlerTextDiffers()
     const Trace got = Walk(cut + "r\\*.*", cut, ahead);
     QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
     QVERIFY(got.answers.taken > 0);
+}
+
+// With the options' matcher the threads answer as the handler's test would:
+// matches, files it lacks and files a runaway pattern cuts short, in the
+// same order, whatever the count of threads.
+void tst_ReadAhead::sameWalkWithOptions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("threads");
+    for (const int threads : {1, 4}) {
+        const QByteArray tail = threads == 1 ? QByteArray() : QByteArray(", contents tested ahead");
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow((QByteArray(name) + tail).constData()); };
+        row("case ignored") << "NEEDLE" << "c" << threads;
+        row("whole word") << "needle" << "w" << threads;
+        row("regular expression") << "ne+dle|ne\\.dle" << "r" << threads;
+        row("any encoding") << "needle" << "e" << threads;
+        row("all four") << "NEEDLE" << "cwre" << threads;
+        row("runaway pattern") << "(a|aa)+$" << "r" << threads;
+    }
+}
+
+void tst_ReadAhead::sameWalkWithOptions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, flags);
+    QFETCH(int, threads);
+    TempTree &t = *m_tree;
+    AddOptionFiles(t);
+    const std::string cut = t.Win("");
+    WaitForNextTick(t.Native("r/locked"));
+
+    Options plain;
+    plain.text = text.toStdString();
+    plain.match = Opts(flags);
+    const Trace expected = Walk(cut + "r\\*.*", cut, plain);
+    if (text.startsWith(QLatin1Char('('))) {
+        QVERIFY(expected.Joined().find(" CUT\n") != std::string::npos);
+    } else {
+        QVERIFY(expected.Joined().find(" HIT\n") != std::string::npos);
+    }
+
+    Options ahead = plain;
+    ahead.readAhead = true;
+    ahead.threads = threads;
+    ahead.criteria.contents = true;
+    if (threads > 1) {
+        ahead.beforeEntry = [](TFileSearch &, int n) {
+            if (n == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
+            }
+        };
+    }
+    int usable = 0;
+    for (int round = 0; round < 3; ++round) {
+        const Trace got = Walk(cut + "r\\*.*", cut, ahead);
+        QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+        usable += got.usable;
+        ahead.beforeEntry = nullptr;
+    }
+    // The threads' answers were there for the handler to take.
+    QCOMPARE(usable > 0, threads > 1);
+}
+
+// An answer made by another test - another text, any option otherwise, the
+// other "inside documents" state - is never used, while one made by an equal
+// test is, even through a matcher of its own.
+void tst_ReadAhead::answersOnlyForTheSameTest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("testedText");
+    QTest::addColumn<QString>("testedFlags");
+    QTest::addColumn<bool>("testedDocuments");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("case differs") << "needle" << "" << "needle" << "c" << false << false;
+    QTest::newRow("whole word differs") << "needle" << "" << "needle" << "w" << false << false;
+    QTest::newRow("regular expression differs") << "ne.dle" << "" << "ne.dle" << "r" << false << false;
+    QTest::newRow("any encoding differs") << "needle" << "" << "needle" << "e" << false << false;
+    QTest::newRow("case differs, the other way") << "needle" << "cw" << "needle" << "w" << false << false;
+    QTest::newRow("text differs, same options") << "needle" << "c" << "hay" << "c" << false << false;
+    QTest::newRow("documents' text tested") << "needle" << "c" << "needle" << "c" << true << false;
+    QTest::newRow("exact, documents' text tested") << "needle" << "" << "needle" << "" << true << false;
+    QTest::newRow("an equal test") << "needle" << "c" << "needle" << "c" << false << true;
+    QTest::newRow("an equal exact test") << "needle" << "" << "needle" << "" << false << true;
+}
+
+void tst_ReadAhead::answersOnlyForTheSameTest()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, flags);
+    QFETCH(QString, testedText);
+    QFETCH(QString, testedFlags);
+    QFETCH(bool, testedDocuments);
+    QFETCH(bool, usable);
+    TempTree &t = *m_tree;
+    AddOptionFiles(t);
+    WaitForNextTick(t.Native("r/locked"));
+    const std::string cut = t.Win("");
+    Options plain;
+    plain.text = text.toStdString();
+    plain.match = Opts(flags);
+    const Trace expected = Walk(cut + "r\\*.*", cut, plain);
+    Options ahead = plain;
+    ahead.readAhead = true;
+    ahead.threads = 4;
+    ahead.criteria.contents = true;
+    ahead.otherTest = true;
+    ahead.testedText = testedText.toStdString();
+    ahead.testedMatch = Opts(testedFlags);
+    ahead.testedInsideDocuments = testedDocuments;
+    ahead.beforeEntry = [](TFileSearch &, int n) {
+        if (n == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
+        }
+    };
+    const Trace got = Walk(cut + "r\\*.*", cut, ahead);
+    QCOMPARE(QByteArray::fromStdString(got.Joined()), QByteArray::fromStdString(expected.Joined()));
+    QVERIFY(got.answers.made > 0);
+    QCOMPARE(got.usable > 0, usable);
 }
 
 // A FIFO in the walked folders is never opened: a writer that asks for a

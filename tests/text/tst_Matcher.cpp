@@ -1,3 +1,5 @@
+#include "MatchTexts.h"
+
 #include "text/Matcher.h"
 #include "text/ViewedContent.h"
 
@@ -15,32 +17,6 @@ using Text::MatchOutcome;
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-
-MatchOptions Opts(const QString &flags)
-{
-    // "c": match case off, "w": whole word, "r": regular expression,
-    // "e": any encoding.
-    MatchOptions o;
-    o.MatchCase = !flags.contains(QLatin1Char('c'));
-    o.WholeWord = flags.contains(QLatin1Char('w'));
-    o.RegularExpression = flags.contains(QLatin1Char('r'));
-    o.AnyEncoding = flags.contains(QLatin1Char('e'));
-    return o;
-}
-
-std::string Utf16(const QString &text, bool bigEndian, bool bom)
-{
-    std::string out;
-    if (bom) {
-        out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    }
-    for (const QChar c : text) {
-        const char hi = char(c.unicode() >> 8);
-        const char lo = char(c.unicode() & 0xFF);
-        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return out;
-}
 
 // The shown text under each mark, left to right.
 QStringList MarkedTexts(const std::string &bytes, const Matcher &matcher)
