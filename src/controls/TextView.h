@@ -21,8 +21,8 @@ class QTextLayout;
 // stretch of at most kMaxPieceLength characters of a longer line (cut after a
 // blank where there is one near the limit; see Text::PieceIndex, which keeps
 // where they start in a few bytes per block of pieces). Only the pieces on
-// screen are laid out, so opening, scrolling and selecting cost the same for one line of
-// 20 MB as for a page. Positions are character indexes into the text, where
+// screen are laid out, so opening, scrolling and selecting cost the same for
+// one line of 20 MB as for a page. Positions are character indexes into the text, where
 // each line end is one "\n", like the positions of a text document.
 //
 // The vertical scroll bar counts pieces; wheel, keys and selecting scroll by
