@@ -17,9 +17,6 @@ namespace {
 
 // Free space left and right of the text, as in a rich edit control.
 constexpr int kMargin = 4;
-// A long line is cut after a blank found within this many characters before
-// the piece limit, so the cut falls where a row would wrap anyway.
-constexpr int kBlankSearch = 1024;
 // Laid-out pieces kept; a screen needs a few dozen at most.
 constexpr size_t kMaxLaidPieces = 2048;
 
@@ -48,46 +45,23 @@ TextView::~TextView() = default;
 
 void TextView::SetContent(Text::RichText content)
 {
+    Text::PieceIndex pieces;
+    pieces.Build(content.Text);
+    SetContent(std::move(content), std::move(pieces));
+}
+
+void TextView::SetContent(Text::RichText content, Text::PieceIndex pieces)
+{
     m_text = std::move(content.Text);
     m_formats = std::move(content.Formats);
     m_runs = std::move(content.Runs);
+    m_pieces = std::move(pieces);
     m_markStarts.clear();
     m_markEnds.clear();
     m_markLength = 0;
     m_anchor = m_cursor = 0;
     m_topPiece = 0;
     m_topY = 0;
-
-    // Pieces: every line, long lines cut into stretches of bounded length.
-    const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
-    const int n = int(m_text.size());
-    // Room for them all at once: millions of short lines must not make the
-    // index grow by doubling and copying. A cut piece is at least
-    // kMaxPieceLength - kBlankSearch long.
-    const size_t lineEnds = size_t(std::count(d, d + n, u'\n'));
-    std::vector<int>().swap(m_pieces);
-    m_pieces.reserve(lineEnds + 2 + size_t(n) / size_t(kMaxPieceLength - kBlankSearch));
-    m_pieces.push_back(0);
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        if (d[i] == u'\n') {
-            start = i + 1;
-            m_pieces.push_back(start);
-        } else if (i + 1 - start >= kMaxPieceLength && i + 1 < n && d[i + 1] != u'\n') {
-            int cut = i + 1;
-            for (int j = i; j > i - kBlankSearch; --j) {
-                if (d[j] == u' ' || d[j] == u'\t') {
-                    cut = j + 1;
-                    break;
-                }
-            }
-            if (QChar::isHighSurrogate(d[cut - 1])) {
-                --cut;  // never split a pair
-            }
-            start = cut;
-            m_pieces.push_back(start);
-        }
-    }
     Relayout();
 }
 
@@ -156,8 +130,7 @@ int TextView::PieceTextEnd(int piece) const
 
 int TextView::PieceOf(int position) const
 {
-    const auto it = std::upper_bound(m_pieces.begin(), m_pieces.end(), position);
-    return std::max(0, int(it - m_pieces.begin()) - 1);
+    return m_pieces.PieceOf(m_text, position);
 }
 
 qreal TextView::TextWidth() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/PieceIndex.h"
 #include "text/RtfReader.h"
 
 #include <QAbstractScrollArea>
@@ -18,9 +19,10 @@ class QTextLayout;
 //
 // The text is kept as one string and cut into pieces: every line, and every
 // stretch of at most kMaxPieceLength characters of a longer line (cut after a
-// blank where there is one near the limit). Only the pieces on screen are laid
-// out, so opening, scrolling and selecting cost the same for one line of
-// 20 MB as for a page. Positions are character indexes into the text, where
+// blank where there is one near the limit; see Text::PieceIndex, which keeps
+// where they start in a few bytes per block of pieces). Only the pieces on
+// screen are laid out, so opening, scrolling and selecting cost the same for
+// one line of 20 MB as for a page. Positions are character indexes into the text, where
 // each line end is one "\n", like the positions of a text document.
 //
 // The vertical scroll bar counts pieces; wheel, keys and selecting scroll by
@@ -30,13 +32,16 @@ class TextView : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    static constexpr int kMaxPieceLength = 4096;
+    static constexpr int kMaxPieceLength = Text::PieceIndex::kMaxPieceLength;
 
     explicit TextView(QWidget *parent = nullptr);
     ~TextView() override;
 
     // Replaces the text, its formats, the marks and the selection.
     void SetContent(Text::RichText content);
+    // The same with the pieces already indexed over content.Text (built
+    // apart, in steps, for a big text).
+    void SetContent(Text::RichText content, Text::PieceIndex pieces);
     // Ranges [starts[i], ends[i]) drawn in `color`; sorted and not overlapping.
     // With `ends` empty every range is `length` characters long.
     void SetMarks(std::vector<int> starts, std::vector<int> ends, int length, const QColor &color);
@@ -88,8 +93,8 @@ private:
         qreal Height = 0;
     };
 
-    int PieceCount() const { return int(m_pieces.size()); }
-    int PieceStart(int piece) const { return m_pieces[size_t(piece)]; }
+    int PieceCount() const { return m_pieces.Count(); }
+    int PieceStart(int piece) const { return m_pieces.Start(m_text, piece); }
     // End of the piece's shown text (before its "\n", if any).
     int PieceTextEnd(int piece) const;
     int PieceOf(int position) const;
@@ -108,7 +113,7 @@ private:
     QString m_text;
     std::vector<QTextCharFormat> m_formats;
     std::vector<Text::RichText::Run> m_runs;
-    std::vector<int> m_pieces;  // start of each piece
+    Text::PieceIndex m_pieces;
 
     std::vector<int> m_markStarts;
     std::vector<int> m_markEnds;  // empty: all m_markLength long

@@ -5,6 +5,7 @@
 #include "forms/FormFrame.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -28,29 +29,19 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <new>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // A text document keeps positions in int and needs several bytes per
 // character; beyond this the view could not hold the file anyway.
 constexpr off_t kMaxViewedFileSize = off_t(256) * 1024 * 1024;
-
-class FdCloser
-{
-public:
-    explicit FdCloser(int fd) : m_fd(fd) {}
-    ~FdCloser() { ::close(m_fd); }
-    FdCloser(const FdCloser &) = delete;
-    FdCloser &operator=(const FdCloser &) = delete;
-
-private:
-    int m_fd;
-};
+// Bytes read between two questions to the caller: a few milliseconds' work.
+constexpr size_t kReadStep = size_t(4) << 20;
+// What is read past the size fstat gave, at a time, to see whether the file grew.
+constexpr size_t kGrowthProbe = 65536;
 
 [[noreturn]] void failedToLoad()
 {
@@ -104,65 +95,56 @@ std::string ReadViewedFile(const std::string &winPath, const std::function<bool(
     }
     const std::string native = Platform::ToNative(winPath);
     struct stat st {};
-    const int fd = native.empty() ? -1 : Platform::OpenRegularFile(native, st);
-    if (fd < 0) {
+    const Platform::FileDescriptor fd(native.empty() ? -1 : Platform::OpenRegularFile(native, st));
+    if (!fd.IsOpen()) {
         throw EFOpenError("Cannot open file " + winPath);
     }
-    FdCloser closer(fd);
     if (st.st_size > kMaxViewedFileSize) {
         failedToLoad();
     }
     std::string bytes;
     try {
-        bytes.resize(size_t(st.st_size));
+        // Read in steps, so a caller can keep its window alive on big files;
+        // the string grows a step at a time, as filling it with zeros at
+        // once touches all its memory in one go.
+        const size_t size = size_t(st.st_size);
+        bytes.reserve(size);
         size_t have = 0;
-        // Read in steps, so a caller can keep its window alive on big files.
-        constexpr size_t kStep = size_t(16) << 20;
-        for (;;) {
-            if (keepGoing && have > 0 && have % kStep == 0 && !keepGoing()) {
+        bool failed = false;
+        while (have < size) {
+            if (have > 0 && keepGoing && !keepGoing()) {
                 if (stopped) {
                     *stopped = true;
                 }
                 bytes.resize(have);
                 return bytes;
             }
-            if (have == bytes.size()) {
-                // The file may have grown since fstat: look for more in a
-                // small buffer first, so a file read whole is never copied
-                // into a string of twice its size just to find its end.
-                char more[65536];
-                const size_t room = size_t(kMaxViewedFileSize) - std::min(have, size_t(kMaxViewedFileSize));
-                const ssize_t n = ::read(fd, more, std::min(sizeof more, room + 1));
-                if (n < 0) {
-                    if (errno == EINTR) {
-                        continue;
-                    }
-                    failedToLoad();
-                }
-                if (n == 0) {
-                    break;
-                }
-                if (size_t(n) > room) {
-                    failedToLoad();  // grew past what the view can hold
-                }
-                bytes.append(more, size_t(n));
-                have += size_t(n);
-                continue;
-            }
-            const size_t want = std::min(bytes.size() - have, kStep - have % kStep);
-            const ssize_t n = ::read(fd, bytes.data() + have, want);
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
+            const size_t step = std::min(kReadStep, size - have);
+            bytes.resize(have + step);
+            const size_t got = Platform::ReadFully(fd.Get(), bytes.data() + have, step, -1, &failed);
+            have += got;
+            if (failed) {
                 failedToLoad();
             }
-            if (n == 0) {
-                break;
+            if (got < step) {
+                break;  // the file shrank since fstat
             }
-            have += size_t(n);
         }
         bytes.resize(have);
+        if (have == size) {
+            // The file may have grown since fstat: what follows is read into
+            // a small buffer first, so a file read whole is never copied into
+            // a string of twice its size just to find its end.
+            const size_t room = size_t(kMaxViewedFileSize) - std::min(have, size_t(kMaxViewedFileSize));
+            std::string more(std::min(kGrowthProbe, room + 1), '\0');
+            for (size_t got = more.size(); got == more.size();) {
+                got = Platform::ReadFully(fd.Get(), more.data(), more.size(), -1, &failed);
+                if (failed || bytes.size() + got > size_t(kMaxViewedFileSize)) {
+                    failedToLoad();  // unreadable, or grew past what the view can hold
+                }
+                bytes.append(more.data(), got);
+            }
+        }
     } catch (const std::bad_alloc &) {
         failedToLoad();
     }
@@ -274,13 +256,15 @@ void TForm2::FormActivate()
 
     // A big file loads in steps between which the window stays alive, so it
     // can be closed; closing it stops the load and keeps the old content.
+    // Showing another file while this one loads stops this load too.
     const bool shown = isVisible();
-    const std::function<bool()> keepGoing = [this, shown] {
+    const unsigned load = ++m_load;
+    const std::function<bool()> keepGoing = [this, shown, load] {
         if (!shown) {
             return true;
         }
         QCoreApplication::processEvents();
-        return isVisible();
+        return isVisible() && m_load == load;
     };
 
     // Built apart from the view; the view keeps its content if this fails.
@@ -305,7 +289,7 @@ void TForm2::FormActivate()
     } catch (const std::bad_alloc &) {
         failedToLoad();
     }
-    RichEdit1->SetContent(std::move(content.Content));
+    RichEdit1->SetContent(std::move(content.Content), std::move(content.Pieces));
     RichEdit1->SetMarks(std::move(content.Starts), std::move(content.Ends), content.Length,
                         QColor(255, 0, 0));
 

@@ -73,6 +73,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Counts the fills begun; a fill stops once another has begun.
+    unsigned m_load = 0;
+
     // Selects the marked occurrence with this index and scrolls to it.
     void SelectMark(size_t index);
 };

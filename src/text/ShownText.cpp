@@ -5,20 +5,35 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace Text {
 
 namespace {
 
+// Bytes decoded between two questions to the caller.
+constexpr size_t kStep = size_t(2) << 20;
+
+// Gives back the room a decoded text left unused (a text of CR LF line ends
+// needs half of what was set aside); shrinking in place copies nothing.
+void Trim(QString &text)
+{
+    if (text.capacity() - text.size() > text.size() / 8 + 4096) {
+        text.squeeze();
+    }
+}
+
 // Decodes and turns the byte ranges [starts[k], endBytes[k]) into character
-// ranges: starts rewritten in place, `ends` (when given) filled.
-QString Decode(std::string_view bytes, std::vector<int> &st, const std::vector<int> &endBytes,
-               std::vector<int> *ends)
+// ranges: starts rewritten in place, `ends` (when given) filled. False when
+// `keepGoing` said stop.
+bool Decode(std::string_view bytes, std::vector<int> &st, const std::vector<int> &endBytes,
+            std::vector<int> *ends, const std::function<bool()> &keepGoing, QString &out)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const size_t n = bytes.size();
     // Never more characters than bytes: every sequence gives at most one
     // UTF-16 unit per byte.
-    QString out(qsizetype(n), Qt::Uninitialized);
+    out = QString(qsizetype(n), Qt::Uninitialized);
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
     char16_t *const d0 = d;
 
@@ -38,7 +53,14 @@ QString Decode(std::string_view bytes, std::vector<int> &st, const std::vector<i
     while (ke < endBytes.size() && size_t(endBytes[ke]) <= i) {
         (*ends)[ke++] = 0;
     }
+    size_t ask = kStep;
     while (i < n) {
+        if (i >= ask) {
+            ask = i + kStep;
+            if (keepGoing && !keepGoing()) {
+                return false;
+            }
+        }
         const int c = int(d - d0);
         const unsigned char b = p[i];
         if (b >= 0x20 && b < 0x7F) {
@@ -89,7 +111,19 @@ QString Decode(std::string_view bytes, std::vector<int> &st, const std::vector<i
         (*ends)[ke++] = total;
     }
     out.truncate(total);
-    return out;
+    Trim(out);
+    return true;
+}
+
+// Byte offsets of the ends of matches `byteLength` long, kept apart from the
+// starts that are rewritten.
+std::vector<int> EndBytes(const std::vector<int> &starts, int byteLength)
+{
+    std::vector<int> endBytes(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k) {
+        endBytes[k] = starts[k] + byteLength;
+    }
+    return endBytes;
 }
 
 } // namespace
@@ -99,22 +133,32 @@ QString DecodeShownText(std::string_view bytes, std::vector<int> *starts, int by
 {
     std::vector<int> noStarts;
     std::vector<int> &st = starts ? *starts : noStarts;
-    // Byte offsets of the ends, kept apart from the starts that are rewritten.
-    std::vector<int> endBytes;
-    if (ends) {
-        endBytes.resize(st.size());
-        for (size_t k = 0; k < st.size(); ++k) {
-            endBytes[k] = st[k] + byteLength;
-        }
-    }
-    return Decode(bytes, st, endBytes, ends);
+    const std::vector<int> endBytes = ends ? EndBytes(st, byteLength) : std::vector<int>();
+    QString text;
+    Decode(bytes, st, endBytes, ends, {}, text);
+    return text;
+}
+
+bool DecodeShownText(std::string_view bytes, std::vector<int> &starts, int byteLength,
+                     std::vector<int> &ends, const std::function<bool()> &keepGoing, QString &text)
+{
+    const std::vector<int> endBytes = EndBytes(starts, byteLength);
+    return Decode(bytes, starts, endBytes, &ends, keepGoing, text);
 }
 
 QString DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts,
                               std::vector<int> &ends)
 {
+    QString text;
+    DecodeShownTextRanges(bytes, starts, ends, {}, text);
+    return text;
+}
+
+bool DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts, std::vector<int> &ends,
+                           const std::function<bool()> &keepGoing, QString &text)
+{
     const std::vector<int> endBytes = std::move(ends);
-    return Decode(bytes, starts, endBytes, &ends);
+    return Decode(bytes, starts, endBytes, &ends, keepGoing, text);
 }
 
 bool IsUtf16Text(std::string_view bytes)
@@ -124,11 +168,35 @@ bool IsUtf16Text(std::string_view bytes)
 
 QString DecodeViewedText(std::string_view bytes)
 {
-    if (IsUtf16Text(bytes)) {
-        QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return dec.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+    QString text;
+    DecodeViewedText(bytes, {}, text);
+    return text;
+}
+
+bool DecodeViewedText(std::string_view bytes, const std::function<bool()> &keepGoing, QString &text)
+{
+    if (!IsUtf16Text(bytes)) {
+        std::vector<int> none;
+        return Decode(bytes, none, none, nullptr, keepGoing, text);
     }
-    return DecodeShownText(bytes);
+    // Fed in steps to one decoder, which carries a pair or a byte cut at a
+    // step's edge over to the next.
+    QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const std::string_view body = bytes.substr(2);
+    text = QString(dec.requiredSpace(qsizetype(body.size())), Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *end = begin;
+    for (size_t at = 0; at < body.size();) {
+        if (at > 0 && keepGoing && !keepGoing()) {
+            return false;
+        }
+        const size_t step = std::min(kStep, body.size() - at);
+        end = dec.appendToBuffer(end, QByteArrayView(body.data() + at, qsizetype(step)));
+        at += step;
+    }
+    text.truncate(end - begin);
+    Trim(text);
+    return true;
 }
 
 } // namespace Text

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,14 @@ QString DecodeShownText(std::string_view bytes, std::vector<int> *starts = nullp
 QString DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts,
                               std::vector<int> &ends);
 
+// The same in steps for a big text: `keepGoing` is asked every few
+// megabytes. False when it said stop (`text` is then unspecified).
+bool DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts, std::vector<int> &ends,
+                           const std::function<bool()> &keepGoing, QString &text);
+// The same for matches of `byteLength` bytes each (DecodeShownText), in steps.
+bool DecodeShownText(std::string_view bytes, std::vector<int> &starts, int byteLength,
+                     std::vector<int> &ends, const std::function<bool()> &keepGoing, QString &text);
+
 // True when the viewer shows the bytes as UTF-16 text (they begin with its
 // byte-order mark); such text is marked on its characters, not its bytes.
 bool IsUtf16Text(std::string_view bytes);
@@ -34,5 +43,7 @@ bool IsUtf16Text(std::string_view bytes);
 // Text of a file that is not rich text, for display: UTF-16 with its
 // byte-order mark, else decoded sequence by sequence (DecodeShownText).
 QString DecodeViewedText(std::string_view bytes);
+// The same in steps (see DecodeShownTextRanges).
+bool DecodeViewedText(std::string_view bytes, const std::function<bool()> &keepGoing, QString &text);
 
 } // namespace Text

@@ -4,11 +4,28 @@
 #include "text/ShownText.h"
 #include "text/Utf8.h"
 
+#include <QChar>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace Text {
 
 namespace {
+
+using KeepGoing = std::function<bool()>;
+
+// Bytes or characters handled between two questions to the caller.
+constexpr size_t kStep = size_t(4) << 20;
+
+bool Ask(const KeepGoing &keepGoing)
+{
+    return !keepGoing || keepGoing();
+}
 
 // Bytes of the UTF-8 form of the character at text[i], and its UTF-16 units;
 // a lone surrogate counts as U+FFFD.
@@ -24,11 +41,18 @@ void Utf8Step(const QString &text, qsizetype i, int &bytes, int &units)
     bytes = u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
 }
 
-std::string ToUtf8(const QString &text)
+bool ToUtf8(const QString &text, const KeepGoing &keepGoing, std::string &out)
 {
-    std::string out;
+    out.clear();
     out.reserve(size_t(text.size()) + size_t(text.size()) / 2);
+    qsizetype ask = qsizetype(kStep);
     for (qsizetype i = 0; i < text.size();) {
+        if (i >= ask) {
+            ask = i + qsizetype(kStep);
+            if (!Ask(keepGoing)) {
+                return false;
+            }
+        }
         int bytes = 0;
         int units = 0;
         Utf8Step(text, i, bytes, units);
@@ -41,27 +65,119 @@ std::string ToUtf8(const QString &text)
         AppendUtf8(out, cp);
         i += units;
     }
-    return out;
+    return true;
 }
 
-} // namespace
+// Starts of the non-overlapping occurrences of `needle`, left to right, as
+// the exact match finds them; searched a window at a time, each window
+// reaching a needle's length into the next so no occurrence is missed.
+bool FindExactInSteps(std::string_view bytes, std::string_view needle, const KeepGoing &keepGoing,
+                      std::vector<int> &starts)
+{
+    starts.clear();
+    if (needle.empty()) {
+        return true;
+    }
+    const ByteSearcher searcher(needle.data(), needle.size());
+    const size_t n = bytes.size();
+    for (size_t at = 0; at < n;) {
+        const size_t windowEnd = std::min(n, at + kStep);  // where a hit may start
+        const size_t scanEnd = std::min(n, windowEnd + needle.size() - 1);
+        while (at < windowEnd) {
+            const char *hit = searcher.Find(bytes.data() + at, scanEnd - at);
+            if (!hit || size_t(hit - bytes.data()) >= windowEnd) {
+                break;
+            }
+            starts.push_back(int(hit - bytes.data()));
+            at = size_t(hit - bytes.data()) + needle.size();
+        }
+        at = std::max(at, windowEnd);
+        if (at < n && !Ask(keepGoing)) {
+            return false;
+        }
+    }
+    return true;
+}
 
-void MarkShownText(const QString &text, const Matcher &matcher, std::vector<int> &starts,
-                   std::vector<int> &ends)
+// Every match of a matcher with options, which cannot be cut into windows:
+// run on a thread of its own while the caller's thread keeps asking
+// `keepGoing` (and so handles its events). Stopping is only honoured once
+// the search is done.
+bool FindAllAside(const Matcher &matcher, std::string_view bytes, bool shownText,
+                  const KeepGoing &keepGoing, std::vector<ByteRange> &found)
+{
+    const auto find = [&] {
+        if (shownText) {
+            matcher.FindAllInText(bytes, found);
+        } else {
+            matcher.FindAll(bytes, found);
+        }
+    };
+    if (!keepGoing || bytes.size() < kStep) {
+        find();
+        return Ask(keepGoing);
+    }
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker;
+    try {
+        worker = std::thread([&] {
+            try {
+                find();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done.store(true);
+        });
+    } catch (const std::system_error &) {
+        find();  // no thread to be had: search here
+        return Ask(keepGoing);
+    }
+    bool go = true;
+    while (!done.load()) {
+        go = keepGoing() && go;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return go && keepGoing();
+}
+
+// Every match in a shown text as character ranges, in steps.
+bool MarkInSteps(const QString &text, const Matcher &matcher, const KeepGoing &keepGoing,
+                 std::vector<int> &starts, std::vector<int> &ends)
 {
     starts.clear();
     ends.clear();
     if (matcher.IsEmpty()) {
-        return;
+        return true;
     }
     std::vector<ByteRange> found;
     {
-        const std::string utf8 = ToUtf8(text);
-        matcher.FindAllInText(utf8, found);
+        std::string utf8;
+        if (!ToUtf8(text, keepGoing, utf8)) {
+            return false;
+        }
+        if (matcher.IsExact()) {
+            std::vector<int> at;
+            if (!FindExactInSteps(utf8, matcher.FindText(), keepGoing, at)) {
+                return false;
+            }
+            found.reserve(at.size());
+            for (const int s : at) {
+                found.push_back({size_t(s), size_t(s) + matcher.FindText().size()});
+            }
+        } else if (!FindAllAside(matcher, utf8, true, keepGoing, found)) {
+            return false;
+        }
     }
     // Walk both forms of the text side by side to the edges, in order.
     size_t at8 = 0;
     qsizetype at16 = 0;
+    qsizetype ask = qsizetype(kStep);
+    bool go = true;
     auto place = [&](size_t edge) {
         while (at8 < edge && at16 < text.size()) {
             int bytes = 0;
@@ -69,6 +185,10 @@ void MarkShownText(const QString &text, const Matcher &matcher, std::vector<int>
             Utf8Step(text, at16, bytes, units);
             at8 += size_t(bytes);
             at16 += units;
+            if (at16 >= ask) {
+                ask = at16 + qsizetype(kStep);
+                go = go && Ask(keepGoing);
+            }
         }
         return int(at16);
     };
@@ -77,7 +197,19 @@ void MarkShownText(const QString &text, const Matcher &matcher, std::vector<int>
     for (const ByteRange &r : found) {
         starts.push_back(place(r.Start));
         ends.push_back(place(r.End));
+        if (!go) {
+            return false;
+        }
     }
+    return true;
+}
+
+} // namespace
+
+void MarkShownText(const QString &text, const Matcher &matcher, std::vector<int> &starts,
+                   std::vector<int> &ends)
+{
+    MarkInSteps(text, matcher, {}, starts, ends);
 }
 
 bool BuildViewedContent(std::string bytes, std::string_view findText,
@@ -90,7 +222,6 @@ bool BuildViewedContent(std::string bytes, std::string_view findText,
 bool BuildViewedContent(std::string bytes, const Matcher &matcher,
                         const std::function<bool()> &keepGoing, ViewedContent &out)
 {
-    const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
     out = ViewedContent();
     if (IsRichText(bytes) || IsUtf16Text(bytes)) {
         // Shown text that is not the file's bytes: marked on its characters.
@@ -98,19 +229,24 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
             if (!ReadRtf(bytes, out.Content, keepGoing)) {
                 return false;
             }
-        } else {
-            out.Content.Text = DecodeViewedText(bytes);
-        }
-        std::string().swap(bytes);
-        if (!goOn()) {
+        } else if (!DecodeViewedText(bytes, keepGoing, out.Content.Text)) {
             return false;
         }
-        MarkShownText(out.Content.Text, matcher, out.Starts, out.Ends);
-    } else {
+        std::string().swap(bytes);
+        if (!Ask(keepGoing) || !MarkInSteps(out.Content.Text, matcher, keepGoing, out.Starts, out.Ends)) {
+            return false;
+        }
+    } else if (matcher.IsExact()) {
         // Marked where the content test finds the text: on the bytes.
+        if (!FindExactInSteps(bytes, matcher.FindText(), keepGoing, out.Starts)
+            || !DecodeShownText(bytes, out.Starts, int(matcher.FindText().size()), out.Ends, keepGoing,
+                                out.Content.Text)) {
+            return false;
+        }
+        std::string().swap(bytes);
+    } else {
         std::vector<ByteRange> found;
-        matcher.FindAll(bytes, found);
-        if (!goOn()) {
+        if (!FindAllAside(matcher, bytes, false, keepGoing, found)) {
             return false;
         }
         out.Starts.resize(found.size());
@@ -120,7 +256,9 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
             out.Ends[i] = int(found[i].End);
         }
         std::vector<ByteRange>().swap(found);
-        out.Content.Text = DecodeShownTextRanges(bytes, out.Starts, out.Ends);
+        if (!DecodeShownTextRanges(bytes, out.Starts, out.Ends, keepGoing, out.Content.Text)) {
+            return false;
+        }
         std::string().swap(bytes);
     }
     // Marks of one length need no ends.
@@ -135,7 +273,7 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
         std::vector<int>().swap(out.Ends);
     }
     out.Length = std::max(length, 0);
-    return goOn();
+    return Ask(keepGoing) && out.Pieces.Build(out.Content.Text, keepGoing) && Ask(keepGoing);
 }
 
 std::vector<int> FindByteOccurrences(std::string_view bytes, std::string_view needle)

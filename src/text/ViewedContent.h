@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/Matcher.h"
+#include "text/PieceIndex.h"
 #include "text/RtfReader.h"
 
 #include <functional>
@@ -17,14 +18,19 @@ struct ViewedContent {
     std::vector<int> Starts;  // sorted, not overlapping
     std::vector<int> Ends;    // empty: every mark is Length characters long
     int Length = 0;
+    // Where the text's lines and cut stretches start, for the view.
+    PieceIndex Pieces;
 };
 
 // Builds the shown text of a file's bytes with every match of the matcher
 // marked: rich text and UTF-16 text are marked on their characters (matched
 // as decoded text), everything else where the content test finds the bytes.
 // `bytes` is released as soon as it is decoded, so a big file is held once.
-// Returns false when `keepGoing` (asked between steps) said to stop. Throws
-// std::bad_alloc when the text does not fit in memory.
+// The work goes in steps of a few milliseconds; `keepGoing` is asked between
+// them (a search with match options runs on a thread of its own meanwhile,
+// `keepGoing` asked every few milliseconds until it ends). Returns false
+// when `keepGoing` said to stop. Throws std::bad_alloc when the text does
+// not fit in memory.
 bool BuildViewedContent(std::string bytes, const Matcher &matcher,
                         const std::function<bool()> &keepGoing, ViewedContent &out);
 // The same for the exact find text (the defaults).

@@ -78,6 +78,10 @@ private slots:
     void hostileShapesOpen_data();
     void hostileShapesOpen();
     void closingWhileLoadingStops();
+    void bigFilesOfLineEnds_data();
+    void bigFilesOfLineEnds();
+    void closingStopsAPlainLoad();
+    void anotherFileWhileLoadingWins();
 
 private:
     void View(const std::string &winPath, const std::string &find);
@@ -666,6 +670,108 @@ void tst_Viewer::closingWhileLoadingStops()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(m_path));
     QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
     QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
+    QVERIFY(m_messages.empty());
+}
+
+void tst_Viewer::bigFilesOfLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<int>("unitsPerLine");  // bytes of one line end
+    QTest::newRow("only CR") << QByteArray("\r") << 1;
+    QTest::newRow("only LF") << QByteArray("\n") << 1;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << 2;
+}
+
+// Millions of empty lines, loaded in steps while the window is up: every
+// mark found (one across the edge of a search window, one on the last line
+// with no line end), the first selected and F3 reaching the others.
+void tst_Viewer::bigFilesOfLineEnds()
+{
+    QFETCH(QByteArray, fill);
+    QFETCH(int, unitsPerLine);
+    const int lines = (10 << 20) / unitsPerLine;
+    std::string bytes;
+    bytes.reserve(size_t(lines) * size_t(unitsPerLine) + 16);
+    for (int i = 0; i < lines; ++i) {
+        bytes.append(fill.constData(), size_t(fill.size()));
+    }
+    // Byte offsets chosen on line starts, so each mark's line is known.
+    const std::vector<int> lineOf{1000, (4 << 20) / unitsPerLine - 2, lines / 2};
+    for (const int line : lineOf) {
+        bytes.replace(size_t(line) * size_t(unitsPerLine), 6, "search");
+    }
+    bytes += "search";
+    QVERIFY(m_tree->File("ends.txt", bytes));
+    m_path = m_tree->Win("ends.txt");
+    m_find = "search";
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->MarkedPositions().size(), size_t(4), int(kHangGuardMs));
+    QVERIFY(m_messages.empty());
+    TextView *view = m_form->RichEdit1;
+    // Each line end shows as one character; "search" took the place of
+    // 6 / unitsPerLine line ends.
+    std::vector<int> expected;
+    int lost = 0;
+    for (const int line : lineOf) {
+        expected.push_back(line - lost);
+        lost += 6 / unitsPerLine - 6;
+    }
+    const int shownLines = lines - 3 * (6 / unitsPerLine);
+    expected.push_back(shownLines + 18);
+    QCOMPARE(m_form->MarkedPositions(), expected);
+    QCOMPARE(view->Text().size(), qsizetype(shownLines + 24));
+    QCOMPARE(view->SelectionStart(), expected.front());
+    QCOMPARE(view->SelectedText(), QStringLiteral("search"));
+    for (size_t i = 1; i < expected.size(); ++i) {
+        m_form->SelectNextMark();
+        QCOMPARE(view->SelectionStart(), expected[i]);
+        QCOMPARE(view->SelectedText(), QStringLiteral("search"));
+        QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+    }
+    m_form->SelectPreviousMark();
+    QCOMPARE(view->SelectionStart(), expected[2]);
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect()));
+}
+
+// Closing the window while a big plain file loads stops the load; the view
+// keeps what it showed.
+void tst_Viewer::closingStopsAPlainLoad()
+{
+    QVERIFY(m_tree->File("one.txt", "search here"));
+    View(m_tree->Win("one.txt"), "search");
+    QVERIFY(m_tree->File("big.txt", std::string(size_t(24) << 20, '\r') + "search"));
+    m_path = m_tree->Win("big.txt");
+    m_form->show();
+    QTimer::singleShot(0, m_form.get(), [this] { m_form->close(); });
+    QTRY_VERIFY(!m_form->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("search here"));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{0});
+    QVERIFY(m_messages.empty());
+}
+
+// Shown again with another file while a big one loads: the other file is
+// shown, and the first load, stopped, does not come back over it.
+void tst_Viewer::anotherFileWhileLoadingWins()
+{
+    QVERIFY(m_tree->File("big.txt", std::string(size_t(24) << 20, '\n') + "search"));
+    QVERIFY(m_tree->File("small.txt", "a small search"));
+    m_path = m_tree->Win("big.txt");
+    m_find = "search";
+    m_form->show();
+    // Queued behind the fill, so it arrives while the big file loads.
+    QTimer::singleShot(0, m_form.get(), [this] {
+        m_form->hide();
+        m_path = m_tree->Win("small.txt");
+        m_form->show();
+    });
+    QTRY_COMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("a small search"));
+    QTest::qWait(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->RichEdit1->toPlainText(), QStringLiteral("a small search"));
+    QCOMPARE(m_form->MarkedPositions(), std::vector<int>{8});
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Viewer   ") + Platform::ToQString(m_tree->Win("small.txt")));
     QVERIFY(m_messages.empty());
 }
 

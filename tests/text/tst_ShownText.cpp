@@ -1,5 +1,6 @@
 #include "text/ShownText.h"
 
+#include <QStringDecoder>
 #include <QtTest>
 
 #include <string>
@@ -14,7 +15,30 @@ private slots:
     void decodes();
     void placesMatches_data();
     void placesMatches();
+    void decodesInSteps_data();
+    void decodesInSteps();
+    void utf16InSteps_data();
+    void utf16InSteps();
+    void stopsWhenAsked();
 };
+
+namespace {
+
+// The decoders ask their caller between steps of this many bytes; the rows
+// below put what must not be split right across the first step's edge.
+constexpr int kStep = 2 << 20;
+
+QByteArray Filler(int size)
+{
+    return QByteArray(size, 'a');
+}
+
+QString FillerText(int size)
+{
+    return QString(size, QLatin1Char('a'));
+}
+
+} // namespace
 
 void tst_ShownText::decodes_data()
 {
@@ -90,6 +114,122 @@ void tst_ShownText::placesMatches()
                               byteLength, &placedEnds);
     QCOMPARE(QList<int>(positions.begin(), positions.end()), starts);
     QCOMPARE(QList<int>(placedEnds.begin(), placedEnds.end()), ends);
+}
+
+void tst_ShownText::decodesInSteps_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("byteLength");
+    QTest::addColumn<QList<int>>("byteStarts");
+    QTest::addColumn<QList<int>>("starts");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("cr lf across a step")
+        << Filler(kStep - 1) + "\r\nab" << FillerText(kStep - 1) + QStringLiteral("\nab") << 2
+        << QList<int>{kStep + 1} << QList<int>{kStep} << QList<int>{kStep + 2};
+    QTest::newRow("lone cr before a step")
+        << Filler(kStep - 1) + "\rab" << FillerText(kStep - 1) + QStringLiteral("\nab") << 2
+        << QList<int>{kStep} << QList<int>{kStep} << QList<int>{kStep + 2};
+    QTest::newRow("utf-8 sequence across a step")
+        << Filler(kStep - 1) + "\xE2\x82\xAC!" << FillerText(kStep - 1) + QStringLiteral("\u20ac!") << 3
+        << QList<int>{kStep - 1} << QList<int>{kStep - 1} << QList<int>{kStep};
+    QTest::newRow("four-byte sequence across a step")
+        << Filler(kStep - 2) + "\xF0\x9F\x98\x80!"
+        << FillerText(kStep - 2) + QString::fromUtf16(u"\U0001F600!") << 4 << QList<int>{kStep - 2}
+        << QList<int>{kStep - 2} << QList<int>{kStep};
+    QTest::newRow("mark across a step")
+        << Filler(kStep - 3) + "search" << FillerText(kStep - 3) + QStringLiteral("search") << 6
+        << QList<int>{kStep - 3} << QList<int>{kStep - 3} << QList<int>{kStep + 3};
+    QTest::newRow("mark ending inside a sequence across a step")
+        << Filler(kStep - 2) + "x\xE2\x82\xAC!" << FillerText(kStep - 2) + QStringLiteral("x\u20ac!") << 2
+        << QList<int>{kStep - 2} << QList<int>{kStep - 2} << QList<int>{kStep};
+}
+
+// Decoded in steps, with the caller asked between them: the same text and
+// marks as decoded at once.
+void tst_ShownText::decodesInSteps()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(int, byteLength);
+    QFETCH(QList<int>, byteStarts);
+    QFETCH(QList<int>, starts);
+    QFETCH(QList<int>, ends);
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    std::vector<int> positions(byteStarts.begin(), byteStarts.end());
+    std::vector<int> placedEnds;
+    int asked = 0;
+    QString text;
+    QVERIFY(Text::DecodeShownText(view, positions, byteLength, placedEnds,
+                                  [&asked] { return ++asked > 0; }, text));
+    QVERIFY(asked > 0);
+    QCOMPARE(text.size(), shown.size());
+    QVERIFY(text == shown);
+    QCOMPARE(QList<int>(positions.begin(), positions.end()), starts);
+    QCOMPARE(QList<int>(placedEnds.begin(), placedEnds.end()), ends);
+    QVERIFY(Text::DecodeViewedText(view) == shown);
+}
+
+void tst_ShownText::utf16InSteps_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    // The body after the byte-order mark is fed in steps.
+    QByteArray le = "\xFF\xFE";
+    for (int i = 0; i < (kStep - 2) / 2; ++i) {
+        le += "a";
+        le += '\0';
+    }
+    QByteArray be = "\xFE\xFF";
+    for (int i = 0; i < (kStep - 2) / 2; ++i) {
+        be += '\0';
+        be += "a";
+    }
+    const QString filler = FillerText((kStep - 2) / 2);
+    const QString pair = QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("pair across a step, little end first")
+        << le + QByteArray("\x3D\xD8\x00\xDE" "z\0", 6) << filler + pair + QStringLiteral("z");
+    QTest::newRow("pair across a step, big end first")
+        << be + QByteArray("\xD8\x3D\xDE\x00\0z", 6) << filler + pair + QStringLiteral("z");
+    QTest::newRow("odd byte just after a step")
+        << le + QByteArray("\0", 1) + QByteArray("b\0c\0", 4) << QString();
+    QTest::newRow("odd byte at the end") << le + QByteArray("b\0c", 3) << QString();
+}
+
+// UTF-16 decoded in steps: what one decoding of the whole gives (an empty
+// `shown` means: as decoded in one go).
+void tst_ShownText::utf16InSteps()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    if (shown.isEmpty()) {
+        QStringDecoder whole(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        shown = whole.decode(bytes.mid(2));
+    }
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    int asked = 0;
+    QString text;
+    QVERIFY(Text::DecodeViewedText(view, [&asked] { return ++asked > 0; }, text));
+    QVERIFY(asked > 0);
+    QCOMPARE(text.size(), shown.size());
+    QVERIFY(text == shown);
+    QVERIFY(Text::DecodeViewedText(view) == shown);
+}
+
+void tst_ShownText::stopsWhenAsked()
+{
+    const QByteArray bytes = Filler(3 * kStep);
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    QString text;
+    int asked = 0;
+    QVERIFY(!Text::DecodeViewedText(view, [&asked] { return ++asked < 2; }, text));
+    QCOMPARE(asked, 2);
+    std::vector<int> starts{0};
+    std::vector<int> ends;
+    QVERIFY(!Text::DecodeShownText(view, starts, 1, ends, [] { return false; }, text));
+    const QByteArray utf16 = "\xFF\xFE" + bytes;
+    QVERIFY(!Text::DecodeViewedText(std::string_view(utf16.constData(), size_t(utf16.size())),
+                                    [] { return false; }, text));
 }
 
 QTEST_MAIN(tst_ShownText)
