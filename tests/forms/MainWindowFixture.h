@@ -41,6 +41,9 @@ std::vector<std::string> Names(const TAdvStringGrid *grid);
 // With more than one, the walk is held at its first entry until the threads
 // ahead of it have made answers, so that there are answers to take. The
 // entries whose content test found an answer made ahead for it to use.
-int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start);
+// beforeEntry (when given) is called before each entry's test with the
+// count of entries before it.
+int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start,
+                   const std::function<void(int)> &beforeEntry = {});
 
 } // namespace MainWindowFixture

@@ -61,7 +61,8 @@ std::vector<std::string> Names(const TAdvStringGrid *grid)
     return names;
 }
 
-int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start)
+int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start,
+                   const std::function<void(int)> &beforeEntry)
 {
     const QByteArray saved = qgetenv("TRAVILO_THREADS");
     qputenv("TRAVILO_THREADS", QByteArray::number(threads));
@@ -69,11 +70,16 @@ int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start
     const auto handler = search->OnFileFind;
     int usable = 0;
     bool first = true;
+    int entries = 0;
     search->OnFileFind = [&](const std::string &folder, TSearchRec info) {
         if (first && threads > 1 && ReadAhead::Current()) {
             first = false;
             QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
         }
+        if (beforeEntry) {
+            beforeEntry(entries);
+        }
+        ++entries;
         Text::MatchOutcome outcome;
         if (ProbeCache::ContentAnswer(folder + info.Name, form->CurrentMatcher(), form->InsideDocuments1->isChecked(),
                                       outcome)) {

@@ -40,6 +40,8 @@ private slots:
     void runawayPatternIsCountedInTheSummary();
     void sameWithAnyThreadCount_data();
     void sameWithAnyThreadCount();
+    void optionChangedDuringARun_data();
+    void optionChangedDuringARun();
 
 private:
     void Run(const QString &find, bool matchCase, bool wholeWord, bool regex, bool anyEncoding);
@@ -239,6 +241,58 @@ void tst_MatchOptions::sameWithAnyThreadCount()
     QCOMPARE(f->AdvStatusBar1->PanelText(1), summary);
     QVERIFY(usable > 0);
     QVERIFY(m_messages->messages.empty());
+}
+
+// The handler reads the options afresh for every entry: one changed while
+// the run goes on (as a nested run's user may) applies from the next entry,
+// and the answers made ahead for the options the run began with are not
+// used. The list and summary are those of the walk alone.
+void tst_MatchOptions::optionChangedDuringARun_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("match case") << "SEARCH" << "MatchCase1";
+    QTest::newRow("whole word") << "search" << "WholeWord1";
+    QTest::newRow("regular expression") << "se.rch" << "RegularExpression1";
+    QTest::newRow("any encoding") << "search" << "AnyEncoding1";
+}
+
+void tst_MatchOptions::optionChangedDuringARun()
+{
+    QFETCH(QString, find);
+    QFETCH(QString, option);
+    for (int d = 0; d < 8; ++d) {
+        const std::string dir = "d" + std::to_string(d) + "/";
+        for (int i = 0; i < 20; ++i) {
+            const std::string n = std::to_string(i);
+            QVERIFY(m_tree->File(dir + "upper" + n + ".txt", "SEARCH here " + n));
+            QVERIFY(m_tree->File(dir + "lower" + n + ".txt", "search here " + n));
+            QVERIFY(m_tree->File(dir + "glued" + n + ".txt", "researched " + n));
+            QVERIFY(m_tree->File(dir + "dotted" + n + ".txt", "se.rch " + n));
+            QVERIFY(m_tree->File(dir + "wide" + n + ".txt", std::string("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14)));
+        }
+    }
+    auto *action = f->findChild<QAction *>(option);
+    QVERIFY(action);
+    const bool initially = action->isChecked();
+    auto run = [&] { Run(find, true, false, false, false); };
+    auto change = [&](int n) {
+        if (n == 100) {
+            action->setChecked(!initially);
+        }
+    };
+    action->setChecked(initially);
+    RunWithThreads(f, 1, run, change);
+    const auto expected = Rows(f->AdvStringGrid1);
+    const std::string summary = f->AdvStatusBar1->PanelText(1);
+    action->setChecked(initially);
+    RunWithThreads(f, 4, run, change);
+    QCOMPARE(Rows(f->AdvStringGrid1), expected);
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), summary);
+    // Both options were in force for a part of the run.
+    action->setChecked(initially);
+    RunWithThreads(f, 1, run);
+    QVERIFY(Rows(f->AdvStringGrid1) != expected);
 }
 
 QTEST_MAIN(tst_MatchOptions)
