@@ -418,7 +418,8 @@ void tst_LastSearch::aBrokenFileStartsAsDefined_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("kind");
     const QByteArray good = FolderSettings("/");
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0[\xff\xfe=\n", 17) << "file";
+    static const char binary[] = "\x7f" "ELF\x02\x01\x01\0\0\0[\xff\xfe=\n";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << "file";
     QTest::newRow("bad section") << QByteArray("[General\nVersion=1\n") + good << "file";
     QTest::newRow("no version") << FolderSettings("/").replace("Version=1", "") << "file";
     QTest::newRow("other version") << FolderSettings("/").replace("Version=1", "Version=2") << "file";
