@@ -62,6 +62,25 @@ constexpr int64_t kTestBytesAhead = 64 << 20;
 // A file the options' matcher reads whole, at most: a larger one is left to
 // the walk, as one look of the matcher at it cannot be stopped midway.
 constexpr int64_t kMatcherFileBytes = 8 << 20;
+// A test is started only on a file at least this many steps ahead of the
+// walk (TRAVILO_TEST_LEAD sets it): nearer, the walk would reach the file
+// while the test runs and test it again itself, both processors doing the
+// same work. Measured on a warm tree of 100k files: 0 left 40% of the
+// answers unused, 32 none.
+constexpr uint64_t kTestLead = 32;
+
+uint64_t TestLead()
+{
+    const char *v = std::getenv("TRAVILO_TEST_LEAD");
+    if (v && *v) {
+        char *end = nullptr;
+        const unsigned long long n = std::strtoull(v, &end, 10);
+        if (*end == '\0') {
+            return uint64_t(n);
+        }
+    }
+    return kTestLead;
+}
 // How long the walk's end waits for the threads before leaving the
 // stragglers (inside a slow system call) to end by themselves. They see the
 // stop between two system calls, within milliseconds.
@@ -152,6 +171,7 @@ struct ReadAhead::Shared {
     int threads = 0;
     bool warming = true;                // warms the page cache ahead
     int testers = 0;                    // threads that may test at once
+    uint64_t testLead = kTestLead;      // steps ahead of the walk a test starts at least
     const ContentTest *test = nullptr;  // criteria.test, when testers > 0
 
     std::atomic<uint64_t> progress{0};  // steps the walk has passed
@@ -818,6 +838,11 @@ void ReadAhead::Shared::Work(int index)
         if (mayTest) {
             FileTask task = std::move(tests.front());
             tests.pop_front();
+            if (task.step <= progress.load(std::memory_order_relaxed) + testLead) {
+                // Too near the walk to be done before it gets there.
+                ++stats.testLate;
+                continue;
+            }
             ++testing;
             lock.unlock();
             Test(task);
@@ -895,6 +920,7 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     shared->threads = threads;
     shared->warming = warmers > 0;
     shared->testers = testers;
+    shared->testLead = TestLead();
     shared->test = testers > 0 ? shared->criteria.test.get() : nullptr;
     shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {

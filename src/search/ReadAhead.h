@@ -56,6 +56,9 @@ class ContentTest;
 // a number there sets the count of threads that warm. TRAVILO_THREADS sets
 // the count of threads that test contents, the walk's own included (default:
 // the processors the process may run on; 1: the walk alone tests).
+// TRAVILO_TEST_LEAD sets how many steps ahead of the walk a file must lie
+// for a thread to start testing it (default 32; the tests use 0 on their
+// trees of a few files).
 // TRAVILO_READAHEAD_STATS=1 has each walk's end tell on stderr what the
 // threads did.
 class ReadAhead

@@ -81,6 +81,9 @@ private:
 
 void tst_InsideDocuments::initTestCase()
 {
+    // A few files per tree: threads test them however near the walk they
+    // lie, so that answers are made and taken at all.
+    qputenv("TRAVILO_TEST_LEAD", "0");
     PinDateFormats();
     QApplication::setQuitOnLastWindowClosed(false);
     // The cache goes to a folder of the test's own.

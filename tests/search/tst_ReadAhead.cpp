@@ -210,6 +210,7 @@ class tst_ReadAhead : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void sameWalk_data();
@@ -906,6 +907,13 @@ void tst_ReadAhead::switchedOff()
         qputenv("TRAVILO_READAHEAD", saved);
     }
     QVERIFY(!ReadAhead::Start({}, true, ReadAhead::Criteria()));
+}
+
+void tst_ReadAhead::initTestCase()
+{
+    // The trees here hold a few files each: threads test them however near
+    // the walk they lie, so that answers are made and taken at all.
+    qputenv("TRAVILO_TEST_LEAD", "0");
 }
 
 QTEST_MAIN(tst_ReadAhead)
