@@ -13,6 +13,7 @@
 
 #include "DocumentFiles.h"
 #include "common/BenchUtil.h"
+#include "common/PeerRun.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/Application.h"
@@ -125,26 +126,8 @@ void RemoveTree(const std::string &dir)
 // Runs a command with its output in a regular file; its lines, sorted.
 std::set<std::string> RunLines(const std::vector<std::string> &args, const std::string &outFile)
 {
-    std::vector<char *> argv;
-    for (const std::string &a : args) {
-        argv.push_back(const_cast<char *>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    std::set<std::string> lines;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outFile);
-    for (std::string line; std::getline(in, line);) {
-        lines.insert(line);
-    }
-    return lines;
+    const std::vector<std::string> lines = PeerLines(args, outFile);
+    return {lines.begin(), lines.end()};
 }
 
 std::set<std::string> WindowSearch(TForm1 *f, const std::string &winDir, const std::string &text)
@@ -163,21 +146,6 @@ std::set<std::string> WindowSearch(TForm1 *f, const std::string &winDir, const s
         }
     }
     return hits;
-}
-
-bool WindowsFolderOf(const std::string &dir, std::string &real, std::string &winDir)
-{
-    char resolved[PATH_MAX];
-    if (!realpath(dir.c_str(), resolved)) {
-        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
-        return false;
-    }
-    real = resolved;
-    winDir = Platform::ToWindows(real);
-    if (!winDir.empty() && winDir.back() == '\\') {
-        winDir.pop_back();
-    }
-    return true;
 }
 
 int Compare(const std::string &dir, const std::string &text, int rounds)

@@ -7,6 +7,7 @@
 // threads and with -j1 (what each gives alone). The hit lists must agree.
 //
 // usage: bench_match_bench DIR [--text TEXT] [--regex PATTERN] [--rounds N]
+#include "common/PeerRun.h"
 #include "platform/Paths.h"
 #include "search/MapTextfile.h"
 #include "text/Matcher.h"
@@ -59,34 +60,6 @@ std::vector<File> RegularFiles(const std::string &dir)
         }
     }
     return files;
-}
-
-// Runs a peer with its output in a file; the sorted lines it printed.
-std::vector<std::string> RunPeer(const std::vector<std::string> &cmd)
-{
-    const std::string out = "/tmp/travilo-match-bench.txt";
-    std::fflush(stdout);  // or the child repeats what is buffered
-    const pid_t pid = fork();
-    if (pid == 0) {
-        FILE *f = std::freopen(out.c_str(), "w", stdout);
-        (void)f;
-        std::vector<char *> argv;
-        for (const std::string &s : cmd) {
-            argv.push_back(const_cast<char *>(s.c_str()));
-        }
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::vector<std::string> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
 }
 
 struct Runner {
@@ -185,7 +158,7 @@ int main(int argc, char **argv)
             }
             cmd.insert(cmd.end(), args.begin(), args.end());
             cmd.push_back(dir);
-            return RunPeer(cmd);
+            return BenchUtil::PeerLines(cmd, "/tmp/travilo-match-bench.txt");
         };
     };
 

@@ -22,6 +22,7 @@
 // Warm page cache unless --cold; compare the ratios, not absolute times.
 
 #include "common/BenchUtil.h"
+#include "common/PeerRun.h"
 #include "platform/Paths.h"
 #include "text/ByteSearch.h"
 
@@ -54,59 +55,6 @@ extern char **environ;
 namespace {
 
 using namespace BenchUtil;
-
-// CPU time of the last command run.
-double g_childCpu = 0;
-
-int RunCommand(const std::vector<std::string> &args, const std::string &outFile,
-               const std::vector<std::string> &extraEnv = {})
-{
-    std::vector<char *> argv;
-    for (const std::string &a : args) {
-        argv.push_back(const_cast<char *>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char **e = environ; *e; ++e) {
-        envStore.emplace_back(*e);
-    }
-    for (const std::string &e : extraEnv) {
-        envStore.push_back(e);
-    }
-    std::vector<char *> envp;
-    for (std::string &e : envStore) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    // A regular file: grep stops at the first hit when it writes to /dev/null.
-    posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    const int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
-        return -1;
-    }
-    int status = 0;
-    struct rusage u {};
-    wait4(pid, &status, 0, &u);
-    g_childCpu = CpuSeconds(u);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> ReadLines(const std::string &file)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // ---- tree makers -----------------------------------------------------------
 
@@ -311,10 +259,10 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
                         k == Rg ? std::vector<std::string>{"rg", "-l", "-F", "-uuu", "-j1", text, native}
                                 : std::vector<std::string>{"grep", "-rlF", text, native};
                     RunCommand(cmd, out, k == Grep ? std::vector<std::string>{"LC_ALL=C"}
-                                                   : std::vector<std::string>{});
+                                                   : std::vector<std::string>{},
+                               &nowCpu[k]);
                     t1 = Clock::now();
                     now[k] = Seconds(t0, t1);
-                    nowCpu[k] = g_childCpu;
                     hits = ReadLines(out);
                 }
                 std::sort(hits.begin(), hits.end());
@@ -368,41 +316,11 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
 
 // ---- the read-ahead against the peers, cold or warm --------------------------
 
-bool CanDropCaches()
-{
-    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    close(fd);
-    return true;
-}
-
-// As `sync; echo 3 > /proc/sys/vm/drop_caches`: the next run reads from disk.
-void DropCaches()
-{
-    sync();
-    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        if (write(fd, "3", 1) != 1) {
-            std::perror("drop_caches");
-        }
-        close(fd);
-    }
-}
-
 struct Runner {
     std::string name;
     // Sorted native paths of the hits; cpu set to the run's CPU seconds.
     std::function<std::vector<std::string>(double &cpu)> run;
 };
-
-std::vector<std::string> RunPeer(const std::vector<std::string> &cmd, const std::string &out, double &cpu)
-{
-    RunCommand(cmd, out);
-    cpu = g_childCpu;
-    return ReadLines(out);
-}
 
 // Every regular file that `find DIR -printf '%s %TD %p\n'` printed (the path
 // is what follows the second blank).
@@ -463,7 +381,7 @@ int PeerBench(const std::string &dir, std::vector<std::string> texts, int rounds
         if (text.empty()) {
             runners.push_back({"find -printf", [&](double &cpu) {
                                    std::vector<std::string> v = FindFiles(
-                                       RunPeer({"find", native, "-printf", "%s %TD %p\\n"}, out, cpu));
+                                       PeerLines({"find", native, "-printf", "%s %TD %p\\n"}, out, &cpu));
                                    std::sort(v.begin(), v.end());
                                    return v;
                                }});
@@ -476,7 +394,7 @@ int PeerBench(const std::string &dir, std::vector<std::string> texts, int rounds
                 cmd.push_back(text);
                 cmd.push_back(native);
                 runners.push_back({std::string("rg ") + (*j ? j : "(default threads)"), [&, cmd](double &cpu) {
-                                       std::vector<std::string> v = RunPeer(cmd, out, cpu);
+                                       std::vector<std::string> v = PeerLines(cmd, out, &cpu);
                                        std::sort(v.begin(), v.end());
                                        return v;
                                    }});

@@ -29,6 +29,7 @@
 // and the ratio is taken round by round.
 
 #include "common/BenchUtil.h"
+#include "common/PeerRun.h"
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
 #include "forms/Forms.h"
@@ -70,6 +71,9 @@ namespace {
 
 using namespace BenchUtil;
 
+// Where the peers write their hit lists.
+const std::string kPeerOut = "/tmp/travilo-window-bench-peer.txt";
+
 long RssBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -97,19 +101,6 @@ long WindowRun(TForm1 *f, const std::string &winDir, const std::string &text)
     f->Edit3->setText(Platform::ToQString(text));
     f->Button3->click();
     return f->FoundCount;
-}
-
-// As `sync; echo 3 > /proc/sys/vm/drop_caches`; false when not allowed.
-bool DropCaches()
-{
-    sync();
-    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = write(fd, "3", 1) == 1;
-    close(fd);
-    return ok;
 }
 
 int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, int rounds)
@@ -170,37 +161,6 @@ std::vector<std::string> GridHits(TForm1 *f)
     return hits;
 }
 
-// Runs a peer with its output into a regular file (grep and the like stop
-// early writing to /dev/null); its sorted lines.
-std::vector<std::string> RunPeer(const std::vector<std::string> &args)
-{
-    const std::string out = "/tmp/travilo-window-bench-peer.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || dup2(fd, 1) < 0) {
-            _exit(127);
-        }
-        std::vector<char *> argv;
-        for (const std::string &a : args) {
-            argv.push_back(const_cast<char *>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::vector<std::string> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    std::remove(out.c_str());
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 // The Search command with every processor at work and with the walk alone
 // testing contents, against rg on the same tree, in rounds of shuffled
 // order; ratios round by round.
@@ -230,9 +190,9 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
     runners.push_back({"Search, 1 thread", window(1)});
     const std::string rgFlags = g_caseOff ? "-ilF" : "-lF";
     if (cold) {
-        runners.push_back({"rg -j16", [&] { return RunPeer({"rg", rgFlags, "-uuu", "-j16", text, native}); }});
+        runners.push_back({"rg -j16", [&] { return PeerLines({"rg", rgFlags, "-uuu", "-j16", text, native}, kPeerOut); }});
     }
-    runners.push_back({"rg (default threads)", [&] { return RunPeer({"rg", rgFlags, "-uuu", text, native}); }});
+    runners.push_back({"rg (default threads)", [&] { return PeerLines({"rg", rgFlags, "-uuu", text, native}, kPeerOut); }});
     const size_t n = runners.size();
     std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds; answers made ahead "
                 "held in at most %.2f MB\n",
@@ -405,23 +365,6 @@ int CompareWithBaseline(const std::string &self, const std::string &old, const s
                 text.c_str(), Median(ours), Median(theirs), Median(ratios), ourHits, theirHits,
                 ourHits == theirHits ? "" : "  (DIFFERENT)");
     return ourHits == theirHits ? 0 : 2;
-}
-
-// A folder given natively: its resolved path, and its Windows form without
-// the trailing "\"; false (and a message) when there is no such folder.
-bool WindowsFolderOf(const std::string &dir, std::string &real, std::string &winDir)
-{
-    char resolved[PATH_MAX];
-    if (!realpath(dir.c_str(), resolved)) {
-        std::fprintf(stderr, "no such folder: %s\n", dir.c_str());
-        return false;
-    }
-    real = resolved;
-    winDir = Platform::ToWindows(real);
-    if (!winDir.empty() && winDir.back() == '\\') {
-        winDir.pop_back();
-    }
-    return true;
 }
 
 int CompareWithEngine(const std::string &dir, const std::string &text, int rounds, bool cold, bool peers)
