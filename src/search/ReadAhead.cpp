@@ -648,7 +648,12 @@ int ReadAhead::Shared::OpenSeenFile(const FileTask &task, const struct stat &st,
 {
     // The one judgement of the walk's own opens: never anything but a
     // regular file outside the kernel's territory, and a FIFO swapped in
-    // meanwhile neither blocks the open nor passes the check after it.
+    // meanwhile neither blocks the open nor passes the check after it. A
+    // kernel file bound over a user's file shows in the look at the entry:
+    // refused before the open, as the walk refuses it.
+    if (Platform::IsKernelTerritory(task.path, st)) {
+        return -1;
+    }
     const int fd = Platform::OpenCheckedFile(task.At(), task.Name(), O_RDONLY | O_NOFOLLOW, now);
     if (fd < 0) {
         return -1;

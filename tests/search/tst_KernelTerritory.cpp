@@ -168,6 +168,7 @@ private slots:
     void foldersThroughLinks();
     void readAheadListsNothing_data();
     void readAheadListsNothing();
+    void readAheadOpensNoFileBoundFromThere();
     void copyRefused_data();
     void copyRefused();
     void exportRefused_data();
@@ -385,6 +386,46 @@ void tst_KernelTerritory::readAheadListsNothing()
     for (int wd : kernelSide) {
         QVERIFY2(!seen.count(wd), "opened in the kernel's territory");
     }
+}
+
+// A kernel file mounted over a user's file (a bind mount) is listed as a
+// regular file of the user's folder: the read-ahead judges it by what its
+// look at the entry shows, before any open, as the walk does.
+void tst_KernelTerritory::readAheadOpensNoFileBoundFromThere()
+{
+    const KernelTmpfs *tmpfs = Place("dev");
+    if (!ReadAhead::Enabled()) {
+        QSKIP("the read-ahead is switched off (TRAVILO_READAHEAD=0)");
+    }
+    if (!tmpfs) {
+        QSKIP("no tmpfs beneath the kernel's folders here (see the start of the log)");
+    }
+    QVERIFY(m_tree->File("bound/b.txt", "plain"));
+    QVERIFY(m_tree->File("boundcontrol/c.txt", "needle"));
+    const std::string target = m_tree->Native("bound/b.txt");
+    if (::mount((tmpfs->Dir() + "/file.txt").c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        QSKIP("cannot bind-mount a file here");
+    }
+    struct Unmount {
+        std::string point;
+        ~Unmount() { ::umount2(point.c_str(), MNT_DETACH); }
+    } unmount{target};
+    OpenWatch watch;
+    const int kernelSide = watch.Add(tmpfs->Dir() + "/file.txt");
+    QVERIFY(kernelSide >= 0);
+    const int control = watch.Add(m_tree->Native("boundcontrol/c.txt"));
+    QVERIFY(control >= 0);
+
+    ReadAhead::Criteria criteria;
+    criteria.contents = true;
+    const auto ahead = ReadAhead::Start({Win("bound") + "\\*.*", Win("boundcontrol") + "\\*.*"}, true,
+                                        criteria);
+    QVERIFY(ahead);
+    std::set<int> seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen.merge(watch.Opened()), seen.count(control) > 0), 20000);
+    QVERIFY2(!seen.count(kernelSide), "opened a kernel file bound into the user's folder");
+    // The walk's own probe refuses it too.
+    QVERIFY(!FileContainsText(Win("bound/b.txt"), "a"));
 }
 
 void tst_KernelTerritory::copyRefused_data()
