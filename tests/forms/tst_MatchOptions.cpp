@@ -23,6 +23,31 @@
 using namespace MainWindowFixture;
 
 // The four match commands of the main window and what they change in a run.
+namespace {
+
+// Enough files that the threads run ahead of the walk: eight folders of
+// twenty files of each kind (a dotted kind only when asked for).
+bool WriteManyFiles(TempTree &tree, bool dotted)
+{
+    bool ok = true;
+    for (int d = 0; d < 8; ++d) {
+        const std::string dir = "d" + std::to_string(d) + "/";
+        for (int i = 0; i < 20; ++i) {
+            const std::string n = std::to_string(i);
+            ok &= tree.File(dir + "upper" + n + ".txt", "SEARCH here " + n);
+            ok &= tree.File(dir + "lower" + n + ".txt", "search here " + n);
+            ok &= tree.File(dir + "glued" + n + ".txt", "researched " + n);
+            if (dotted) {
+                ok &= tree.File(dir + "dotted" + n + ".txt", "se.rch " + n);
+            }
+            ok &= tree.File(dir + "wide" + n + ".txt", std::string("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14));
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
 class tst_MatchOptions : public QObject
 {
     Q_OBJECT
@@ -219,17 +244,9 @@ void tst_MatchOptions::sameWithAnyThreadCount()
     QFETCH(bool, wholeWord);
     QFETCH(bool, regex);
     QFETCH(bool, anyEncoding);
-    // Enough files that the threads run ahead of the walk.
+    QVERIFY(WriteManyFiles(*m_tree, false));
     for (int d = 0; d < 8; ++d) {
-        const std::string dir = "d" + std::to_string(d) + "/";
-        for (int i = 0; i < 20; ++i) {
-            const std::string n = std::to_string(i);
-            QVERIFY(m_tree->File(dir + "upper" + n + ".txt", "SEARCH here " + n));
-            QVERIFY(m_tree->File(dir + "lower" + n + ".txt", "search here " + n));
-            QVERIFY(m_tree->File(dir + "glued" + n + ".txt", "researched " + n));
-            QVERIFY(m_tree->File(dir + "wide" + n + ".txt", std::string("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14)));
-        }
-        QVERIFY(m_tree->File(dir + "long.txt", std::string(20000, 'a') + "!\n"));
+        QVERIFY(m_tree->File("d" + std::to_string(d) + "/long.txt", std::string(20000, 'a') + "!\n"));
     }
     auto run = [&] { Run(find, matchCase, wholeWord, regex, anyEncoding); };
     QCOMPARE(RunWithThreads(f, 1, run), 0);
@@ -261,17 +278,7 @@ void tst_MatchOptions::optionChangedDuringARun()
 {
     QFETCH(QString, find);
     QFETCH(QString, option);
-    for (int d = 0; d < 8; ++d) {
-        const std::string dir = "d" + std::to_string(d) + "/";
-        for (int i = 0; i < 20; ++i) {
-            const std::string n = std::to_string(i);
-            QVERIFY(m_tree->File(dir + "upper" + n + ".txt", "SEARCH here " + n));
-            QVERIFY(m_tree->File(dir + "lower" + n + ".txt", "search here " + n));
-            QVERIFY(m_tree->File(dir + "glued" + n + ".txt", "researched " + n));
-            QVERIFY(m_tree->File(dir + "dotted" + n + ".txt", "se.rch " + n));
-            QVERIFY(m_tree->File(dir + "wide" + n + ".txt", std::string("\xFF\xFEs\0e\0a\0r\0c\0h\0", 14)));
-        }
-    }
+    QVERIFY(WriteManyFiles(*m_tree, true));
     auto *action = f->findChild<QAction *>(option);
     QVERIFY(action);
     const bool initially = action->isChecked();
