@@ -188,6 +188,10 @@ struct ReadAhead::Shared {
     // Everything below is the threads' own, under mu. The walk never takes it.
     std::mutex mu;
     std::condition_variable cv;
+    // Where the threads beyond the testers wait while the cache is warm:
+    // apart from cv, so the notices meant for the busy ones do not wake
+    // them all.
+    std::condition_variable parked;
     std::vector<std::unique_ptr<Folder>> roots;
     size_t nextRoot = 0;
     struct Frame {
@@ -802,6 +806,7 @@ void ReadAhead::Shared::Work(int index)
                 resting = false;
                 quietTasks = 0;
                 ++stats.pickups;
+                parked.notify_all();
             } else {
                 wantPlace.store(true, std::memory_order_relaxed);
                 if (PickUpPlace()) {
@@ -813,6 +818,13 @@ void ReadAhead::Shared::Work(int index)
         }
         if (resting && !test) {
             cv.wait_for(lock, kRestPoll);
+            continue;
+        }
+        if (resting && index >= std::max(testers, 1)) {
+            // Over a warm cache the testers keep the enumeration going; the
+            // others would only wake each other: they look again at the
+            // pace of a rest.
+            parked.wait_for(lock, kRestPoll);
             continue;
         }
         Enumerate();
@@ -1018,6 +1030,7 @@ void ReadAhead::Cancel()
     }
     m_shared->cancel.store(true, std::memory_order_relaxed);
     m_shared->cv.notify_all();
+    m_shared->parked.notify_all();
 }
 
 void ReadAhead::StopThreads()
