@@ -1,6 +1,7 @@
 #include "platform/DirList.h"
 
 #include "platform/Drives.h"
+#include "platform/FileSystems.h"
 #include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
@@ -17,7 +18,6 @@
 #include <memory>
 #include <time.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -354,8 +354,8 @@ std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct s
     // later change must move them (also on file systems that store seconds).
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    struct statfs sfs {};
-    if (::fstatfs(fd, &sfs) == 0 && keepsExactTimes(sfs.f_type) && st.st_mtim.tv_sec < now.tv_sec
+    const long fsType = FileSystemTypeOf(fd, st.st_dev);
+    if (fsType != -1 && keepsExactTimes(fsType) && st.st_mtim.tv_sec < now.tv_sec
         && st.st_ctim.tv_sec < now.tv_sec) {
         cache.dev = st.st_dev;
         cache.ino = st.st_ino;

@@ -5,9 +5,12 @@
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -72,6 +75,36 @@ int OpenCheckedFile(int dirFd, const char *path, int flags, struct stat &st)
         return -1;
     }
     return fd;
+}
+
+int OpenFileInFolder(int dirFd, const char *name, struct stat &st)
+{
+    // Set once the system turns openat2 down (older kernels, filters).
+    static std::atomic<bool> unavailable{false};
+    if (unavailable.load(std::memory_order_relaxed)) {
+        return kOpenUnjudged;
+    }
+    struct open_how how {};
+    // O_NONBLOCK: should a FIFO have taken the name since the listing, the
+    // open does not wait for a writer, and the check after it refuses it.
+    how.flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_BENEATH;
+    long fd;
+    do {
+        fd = ::syscall(SYS_openat2, dirFd, name, &how, sizeof how);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOSYS) {
+            unavailable.store(true, std::memory_order_relaxed);
+        }
+        // EPERM: a filter of system calls may answer so as well.
+        return errno == ENOSYS || errno == EPERM || errno == EXDEV ? kOpenUnjudged : -1;
+    }
+    if (::fstat(int(fd), &st) != 0 || !S_ISREG(st.st_mode) || IsKernelTerritory(int(fd), st)) {
+        ::close(int(fd));
+        return -1;
+    }
+    return int(fd);
 }
 
 } // namespace Platform

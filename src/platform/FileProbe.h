@@ -30,4 +30,17 @@ int OpenRegularFile(const std::string &nativePath, struct stat &st);
 // kernel's territory. The descriptor, or -1.
 int OpenCheckedFile(int dirFd, const char *path, int flags, struct stat &st);
 
+// What OpenFileInFolder returns when it could not judge the name: the
+// system cannot open that way, or the name is a mount point (a file bound
+// over the entry). The caller then looks at the entry before it opens it.
+constexpr int kOpenUnjudged = -2;
+
+// A name dirFd's listing gave as a regular file, opened read-only without a
+// look at it first, for a folder judged already (its own file system is no
+// kernel's). The system itself refuses to follow a link or to cross a mount
+// point, so what opens lies on the folder's file system; then it is checked
+// as OpenCheckedFile checks it (st from its fstat). The descriptor, -1 when
+// refused, or kOpenUnjudged.
+int OpenFileInFolder(int dirFd, const char *name, struct stat &st);
+
 } // namespace Platform

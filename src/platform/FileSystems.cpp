@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <linux/magic.h>
+#include <sys/vfs.h>
 
 namespace Platform {
 
@@ -113,6 +114,22 @@ bool IsNetworkFsName(const std::string &fsType)
 bool IsNetworkFsType(long fType)
 {
     return hasMagic(kNetworkFileSystems, fType);
+}
+
+long FileSystemTypeOf(int fd, dev_t dev)
+{
+    thread_local dev_t lastDev = 0;
+    thread_local long lastType = -1;
+    if (lastType != -1 && dev == lastDev) {
+        return lastType;
+    }
+    struct statfs sfs {};
+    if (::fstatfs(fd, &sfs) != 0) {
+        return -1;
+    }
+    lastDev = dev;
+    lastType = long(sfs.f_type);
+    return lastType;
 }
 
 } // namespace Platform

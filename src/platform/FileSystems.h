@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 // The two kinds of file system the program treats apart, each known both by
 // the type name the mount table gives and by the magic number statfs gives.
@@ -17,5 +18,11 @@ bool IsKernelFsType(long fType);
 // may hang on a dead server.
 bool IsNetworkFsName(const std::string &fsType);
 bool IsNetworkFsType(long fType);
+
+// The type (statfs's magic number) of the file system an open descriptor
+// lies on, dev the device its fstat gave. A walk opens folder after folder
+// on one device: asked once per device in a row per thread. -1 when the
+// system cannot tell.
+long FileSystemTypeOf(int fd, dev_t dev);
 
 } // namespace Platform

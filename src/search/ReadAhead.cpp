@@ -1,7 +1,9 @@
 #include "search/ReadAhead.h"
 
 #include "platform/DirList.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
+#include "platform/FileSystems.h"
 #include "platform/FolderReader.h"
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
@@ -30,7 +32,6 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -599,9 +600,8 @@ void ReadAhead::Shared::List(Folder *f)
         finish();
         return;
     }
-    struct statfs sfs {};
-    if (cancel.load(std::memory_order_relaxed) || ::fstatfs(fd, &sfs) != 0
-        || Platform::IsNetworkFsType(sfs.f_type)) {
+    const long fsType = Platform::FileSystemTypeOf(fd, st.st_dev);
+    if (cancel.load(std::memory_order_relaxed) || fsType == -1 || Platform::IsNetworkFsType(fsType)) {
         ::close(fd);
         finish();
         return;
@@ -723,12 +723,36 @@ void ReadAhead::Shared::Test(const FileTask &task)
     if (task.step <= progress.load(std::memory_order_relaxed)) {
         return;
     }
-    struct stat st {};
-    if (::fstatat(task.At(), task.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-        || !Wanted(st)) {
+    // Read before the look at the open file: a change time older than this
+    // tick changes with any later write (FileIdentity.h).
+    const int64_t clock = Platform::FileIdentity::StampClockNs();
+    struct stat now {};
+    Platform::FileDescriptor fd;
+    if (task.dir && task.type == DT_REG) {
+        // Opened straight from its listed folder, no look before: the open
+        // crosses no mount point, so the file is on the folder's own file
+        // system, judged with the folder. Spares a system call per file.
+        const int opened = Platform::OpenFileInFolder(task.dir->fd, task.Name(), now);
+        if (opened == -1) {
+            return;
+        }
+        fd = Platform::FileDescriptor(opened);
+    }
+    if (!fd.IsOpen()) {
+        struct stat st {};
+        if (::fstatat(task.At(), task.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || !Wanted(st)) {
+            return;
+        }
+        fd = Platform::FileDescriptor(OpenSeenFile(task, st, now));
+        if (!fd.IsOpen()) {
+            return;
+        }
+    }
+    if (!Wanted(now)) {
         return;
     }
-    const int64_t len = int64_t(st.st_size);
+    const int64_t len = int64_t(now.st_size);
     if (len > (test->Matcher().IsExact() ? kTestBytesAhead : kMatcherFileBytes)) {
         // Left to the walk: alone it would fill the window of bytes ahead,
         // or a matcher's one look at it could not be stopped at once.
@@ -754,18 +778,10 @@ void ReadAhead::Shared::Test(const FileTask &task)
         testBytesAhead += len;
         tested.emplace(task.step, len);
     }
-    // Read before the look at the open file: a change time older than this
-    // tick changes with any later write (FileIdentity.h).
-    const int64_t clock = Platform::FileIdentity::StampClockNs();
-    struct stat now {};
-    const int fd = OpenSeenFile(task, st, now);
-    if (fd < 0) {
-        return;
-    }
     const ContentTest::Outcome outcome = cancel.load(std::memory_order_relaxed)
                                              ? ContentTest::Outcome::Abandoned
-                                             : test->TestFile(fd, now, &cancel);
-    ::close(fd);
+                                             : test->TestFile(fd.Get(), now, &cancel);
+    fd.Close();
     const Platform::FileIdentity id = Platform::FileIdentity::Of(now);
     if (outcome == ContentTest::Outcome::Abandoned) {
         // Left to the walk.
@@ -874,10 +890,14 @@ void ReadAhead::Shared::Work(int index)
             f->ahead = true;
             ++listedAhead;
             ++listing;
+            // While resting over a warm cache, one listing in eight tells
+            // whether the disk is read again: a cold stretch spans many
+            // folders, and two system calls per folder are spared.
+            const bool measure = !resting || stats.listed % 8 == 0;
             lock.unlock();
-            const long before = BlocksRead();
+            const long before = measure ? BlocksRead() : 0;
             List(f);
-            const bool readDisk = BlocksRead() != before;
+            const bool readDisk = measure && BlocksRead() != before;
             lock.lock();
             Counted(readDisk, 1);
             ++stats.listed;

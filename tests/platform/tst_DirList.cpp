@@ -110,6 +110,8 @@ private slots:
     void statRegularFile();
     void openRegularFile_data();
     void openRegularFile();
+    void openFileInFolder_data();
+    void openFileInFolder();
     void nativeAtLongPaths();
 
 private:
@@ -807,6 +809,53 @@ void tst_DirList::openRegularFile()
     QCOMPARE(fd >= 0, opens);
     if (fd >= 0) {
         QVERIFY(S_ISREG(st.st_mode));
+        ::close(fd);
+    }
+}
+
+// The open without a look before it, by name in a listed folder: only a
+// regular file opens; a link is not followed, and a FIFO neither blocks the
+// open nor passes.
+void tst_DirList::openFileInFolder_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("outcome");   // "opens", "refused", "unjudged"
+    QTest::newRow("file") << QByteArray("a.txt") << "opens";
+    QTest::newRow("invalid UTF-8") << QByteArray::fromStdString(kBadName) << "opens";
+    QTest::newRow("in a subfolder") << QByteArray("sub/inner.txt") << "opens";
+    QTest::newRow("link to file") << QByteArray("linkfile") << "refused";
+    QTest::newRow("link to kernel messages") << QByteArray("kmsg") << "refused";
+    QTest::newRow("link to /dev") << QByteArray("devlink") << "refused";
+    QTest::newRow("folder") << QByteArray("sub") << "refused";
+    QTest::newRow("fifo") << QByteArray("fifo") << "refused";
+    QTest::newRow("socket") << QByteArray("sock") << "refused";
+    QTest::newRow("dangling") << QByteArray("dangling") << "refused";
+    QTest::newRow("gone") << QByteArray("not-there.txt") << "refused";
+    // Never from a listing; left to the look before the open.
+    QTest::newRow("above the folder") << QByteArray("../x") << "unjudged";
+}
+
+void tst_DirList::openFileInFolder()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, outcome);
+    const int dir = ::open(m_tree->Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(dir >= 0);
+    struct stat st {};
+    const int plain = OpenFileInFolder(dir, "a.txt", st);
+    if (plain == kOpenUnjudged) {
+        ::close(dir);
+        QSKIP("the system here cannot open without crossing a mount point (no openat2)");
+    }
+    ::close(plain);
+    st = {};
+    const int fd = OpenFileInFolder(dir, name.constData(), st);
+    ::close(dir);
+    QCOMPARE(fd >= 0 ? QString("opens") : fd == kOpenUnjudged ? QString("unjudged") : QString("refused"),
+             outcome);
+    if (fd >= 0) {
+        QVERIFY(S_ISREG(st.st_mode));
+        QVERIFY(st.st_ino != 0);
         ::close(fd);
     }
 }

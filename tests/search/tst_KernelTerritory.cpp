@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Platform;
 
@@ -169,6 +170,7 @@ private slots:
     void readAheadListsNothing_data();
     void readAheadListsNothing();
     void readAheadOpensNoFileBoundFromThere();
+    void openInFolderCrossesNoMount();
     void copyRefused_data();
     void copyRefused();
     void exportRefused_data();
@@ -426,6 +428,57 @@ void tst_KernelTerritory::readAheadOpensNoFileBoundFromThere()
     QVERIFY2(!seen.count(kernelSide), "opened a kernel file bound into the user's folder");
     // The walk's own probe refuses it too.
     QVERIFY(!FileContainsText(Win("bound/b.txt"), "a"));
+}
+
+// The read-ahead opens listed files by name without a look first: a file
+// bound over the entry (from the kernel's territory, or any other) is not
+// opened but handed back unjudged, for the look before the open.
+void tst_KernelTerritory::openInFolderCrossesNoMount()
+{
+    const KernelTmpfs *tmpfs = Place("dev");
+    if (!tmpfs) {
+        QSKIP("no tmpfs beneath the kernel's folders here (see the start of the log)");
+    }
+    QVERIFY(m_tree->File("over/k.txt", "plain"));
+    QVERIFY(m_tree->File("over/u.txt", "plain"));
+    QVERIFY(m_tree->File("over/source.txt", "mine"));
+    struct Unmount {
+        std::vector<std::string> points;
+        ~Unmount()
+        {
+            for (const std::string &p : points) {
+                ::umount2(p.c_str(), MNT_DETACH);
+            }
+        }
+    } unmount;
+    const std::pair<std::string, std::string> binds[] = {
+        {tmpfs->Dir() + "/file.txt", m_tree->Native("over/k.txt")},
+        {m_tree->Native("over/source.txt"), m_tree->Native("over/u.txt")},
+    };
+    for (const auto &[from, onto] : binds) {
+        if (::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            QSKIP("cannot bind-mount a file here");
+        }
+        unmount.points.push_back(onto);
+    }
+    OpenWatch watch;
+    const int kernelSide = watch.Add(tmpfs->Dir() + "/file.txt");
+    QVERIFY(kernelSide >= 0);
+    const int dir = ::open(m_tree->Native("over").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(dir >= 0);
+    struct stat st {};
+    const int kernelFd = OpenFileInFolder(dir, "k.txt", st);
+    const int userFd = OpenFileInFolder(dir, "u.txt", st);
+    const int plainFd = OpenFileInFolder(dir, "source.txt", st);
+    ::close(dir);
+    if (plainFd == kOpenUnjudged) {
+        QSKIP("the system here cannot open without crossing a mount point (no openat2)");
+    }
+    QVERIFY(plainFd >= 0);
+    ::close(plainFd);
+    QCOMPARE(kernelFd, kOpenUnjudged);
+    QCOMPARE(userFd, kOpenUnjudged);
+    QVERIFY2(!watch.Opened().count(kernelSide), "opened a kernel file bound into the user's folder");
 }
 
 void tst_KernelTerritory::copyRefused_data()
