@@ -197,7 +197,7 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
     std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds; answers made ahead "
                 "held in at most %.2f MB\n",
                 native.c_str(), text.c_str(), g_caseOff ? " (match case off; rg -i)" : "", cold ? "cold" : "warm",
-                threads, rounds, double(ReadyAnswers::Capacity * ReadyAnswers::BytesPerAnswer()) / 1e6);
+                threads, rounds, double(ReadyAnswers::Bytes()) / 1e6);
     std::vector<std::vector<double>> wall(n), ratio(n);
     std::vector<std::vector<std::string>> lists(n);
     std::vector<size_t> order(n);

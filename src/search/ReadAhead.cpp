@@ -41,6 +41,8 @@ namespace {
 // or an entry reported, bytes are contents asked for. Enough to keep the
 // disk's queue full, little to waste when the user stops.
 constexpr uint64_t kStepsAhead = 4096;
+// The answers' table has room for the window's at a quarter of its slots.
+static_assert(ReadyAnswers::Capacity >= 4 * kStepsAhead);
 constexpr int64_t kBytesAhead = 64 << 20;
 // Folders listed ahead of the enumeration; each holds its names meanwhile.
 constexpr int kFoldersAhead = 64;
@@ -230,7 +232,7 @@ struct ReadAhead::Shared {
                         std::greater<>> tested;
     int64_t testBytesAhead = 0;
     int testing = 0;                    // tests under way
-    ReadyAnswers answers;               // thread-safe on its own
+    ReadyAnswers answers;               // the walk reads it without a lock
 
     // Resting over a warm cache: tasks done in a row that read nothing from
     // the disk, and the walk's step at which to look again.
@@ -303,9 +305,6 @@ void ReadAhead::Shared::Release()
     while (!tested.empty() && tested.top().first <= passed) {
         testBytesAhead -= tested.top().second;
         tested.pop();
-    }
-    if (test) {
-        answers.Forget(passed);
     }
 }
 
@@ -797,9 +796,10 @@ void ReadAhead::Shared::Test(const FileTask &task)
         return;
     }
     if (task.step > progress.load(std::memory_order_relaxed)) {
-        answers.Put(id, task.step, outcome == ContentTest::Outcome::Holds       ? Text::MatchOutcome::Match
-                                   : outcome == ContentTest::Outcome::CutShort ? Text::MatchOutcome::CutShort
-                                                                               : Text::MatchOutcome::NoMatch);
+        answers.Put(id, task.step, progress.load(std::memory_order_relaxed),
+                    outcome == ContentTest::Outcome::Holds       ? Text::MatchOutcome::Match
+                    : outcome == ContentTest::Outcome::CutShort ? Text::MatchOutcome::CutShort
+                                                                : Text::MatchOutcome::NoMatch);
     }
     std::lock_guard<std::mutex> lock(mu);
     ++stats.tested;
@@ -1108,12 +1108,13 @@ ReadAhead::~ReadAhead()
                      "%ld rests, %ld times picked up the walk's place; %llu of the walk's %llu steps "
                      "enumerated; %d testing threads: %ld files tested, %ld passed by the walk first, "
                      "%ld changed in the tick they were tested, %ld left to the walk; answers %llu kept, %llu taken, %llu refused "
-                     "(file changed), %llu unused, %llu not kept (window full)\n",
+                     "(file changed), %llu unused, %llu not kept (no room)\n",
                      st.listed, st.advised, st.behind, st.late, st.byteWaits, st.idle, st.rests, st.pickups,
                      static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps),
                      m_shared->testers, st.tested, st.testLate, st.unsettled, st.leftToWalk,
                      static_cast<unsigned long long>(a.put), static_cast<unsigned long long>(a.taken),
-                     static_cast<unsigned long long>(a.refused), static_cast<unsigned long long>(a.forgotten),
+                     static_cast<unsigned long long>(a.refused),
+                     static_cast<unsigned long long>(a.put - a.taken - a.refused),
                      static_cast<unsigned long long>(a.full));
     }
 }

@@ -2,6 +2,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 // The answers made ahead of the walk: given only for the very file, in the
 // very state, they were made on, and never more than the window holds.
 class tst_ReadyAnswers : public QObject
@@ -11,9 +16,9 @@ class tst_ReadyAnswers : public QObject
 private slots:
     void onlyTheSameFile_data();
     void onlyTheSameFile();
-    void passedAnswersAreForgotten();
+    void passedAnswersMakeRoom();
     void fileMetTwiceKeepsItsLatest();
-    void bounded();
+    void readWhileWritten();
     void everyOutcomeKept_data();
     void everyOutcomeKept();
 };
@@ -27,11 +32,6 @@ int Took(ReadyAnswers &answers, const Platform::FileIdentity &id)
 {
     const std::optional<MatchOutcome> got = answers.Take(id);
     return got ? int(*got) : -1;
-}
-
-MatchOutcome Holds(bool holds)
-{
-    return holds ? MatchOutcome::Match : MatchOutcome::NoMatch;
 }
 
 Platform::FileIdentity Id(ino_t ino)
@@ -66,7 +66,7 @@ void tst_ReadyAnswers::onlyTheSameFile()
     QFETCH(int, expected);
     ReadyAnswers answers;
     const Platform::FileIdentity made = Id(42);
-    QVERIFY(answers.Put(made, 7, MatchOutcome::Match));
+    QVERIFY(answers.Put(made, 7, 0, MatchOutcome::Match));
     Platform::FileIdentity seen = made;
     switch (change) {
     case 1: seen.size += 1; break;
@@ -88,45 +88,73 @@ void tst_ReadyAnswers::onlyTheSameFile()
     QCOMPARE(c.refused, uint64_t(expected != 1 && !otherFile));
 }
 
-void tst_ReadyAnswers::passedAnswersAreForgotten()
+// A full set makes room with the answers the walk has passed, never with
+// those still ahead of it.
+void tst_ReadyAnswers::passedAnswersMakeRoom()
 {
     ReadyAnswers answers;
-    for (ino_t i = 1; i <= 10; ++i) {
-        QVERIFY(answers.Put(Id(i), uint64_t(i) * 10, Holds(i % 2 == 0)));
+    std::vector<ino_t> kept;
+    ino_t refused = 0;
+    for (ino_t i = 1; i <= ino_t(ReadyAnswers::Capacity) + 1; ++i) {
+        if (!answers.Put(Id(i), 10, 0, MatchOutcome::Match)) {
+            refused = i;
+            break;
+        }
+        kept.push_back(i);
     }
-    answers.Forget(50);   // steps 10..50 passed
-    QCOMPARE(answers.Size(), size_t(5));
-    QCOMPARE(Took(answers, Id(5)), -1);
-    QCOMPARE(Took(answers, Id(6)), 1);
-    QCOMPARE(Took(answers, Id(7)), 0);
-    answers.Forget(UINT64_MAX);
-    QCOMPARE(answers.Size(), size_t(0));
+    QVERIFY2(refused != 0, "no set ever filled up");
+    QCOMPARE(answers.Stats().full, uint64_t(1));
+    // Every answer kept is still ahead of the walk: no room.
+    QVERIFY(!answers.Put(Id(refused), 11, 9, MatchOutcome::Match));
+    // The walk has passed them: one of its set gives way.
+    QVERIFY(answers.Put(Id(refused), 11, 10, MatchOutcome::Match));
+    QVERIFY(answers.Waiting(Id(refused)));
+    const auto waiting = std::count_if(kept.begin(), kept.end(), [&](ino_t i) { return answers.Waiting(Id(i)); });
+    QCOMPARE(std::size_t(waiting), kept.size() - 1);
 }
 
-// Two masks, or two hard links: one file is tested for two steps. Forgetting
-// the first step must leave the answer for the second.
+// Two masks, or two hard links: one file is tested for two steps; its
+// latest answer is the one kept.
 void tst_ReadyAnswers::fileMetTwiceKeepsItsLatest()
 {
     ReadyAnswers answers;
-    QVERIFY(answers.Put(Id(3), 10, MatchOutcome::Match));
-    QVERIFY(answers.Put(Id(3), 20, MatchOutcome::Match));
-    answers.Forget(10);
-    QCOMPARE(Took(answers, Id(3)), 1);
+    QVERIFY(answers.Put(Id(3), 10, 0, MatchOutcome::Match));
+    QVERIFY(answers.Put(Id(3), 20, 0, MatchOutcome::NoMatch));
+    QCOMPARE(Took(answers, Id(3)), 0);
+    QCOMPARE(Took(answers, Id(3)), -1);
 }
 
-void tst_ReadyAnswers::bounded()
+// The walk reads while a thread writes, neither waiting: an answer given is
+// always whole, the very one made for that file.
+void tst_ReadyAnswers::readWhileWritten()
 {
     ReadyAnswers answers;
-    for (size_t i = 0; i < ReadyAnswers::Capacity; ++i) {
-        QVERIFY(answers.Put(Id(ino_t(i + 1)), i + 1, MatchOutcome::Match));
+    constexpr uint64_t kSteps = 200000;
+    std::atomic<uint64_t> passed{0};
+    const auto outcomeOf = [](uint64_t step) { return MatchOutcome(step % 3); };
+    std::thread writer([&] {
+        for (uint64_t step = 1; step <= kSteps; ++step) {
+            // Within a window ahead of the reader, as the read-ahead keeps.
+            while (step > passed.load() + 4096) {
+                std::this_thread::yield();
+            }
+            answers.Put(Id(ino_t(step)), step, passed.load(), outcomeOf(step));
+        }
+    });
+    uint64_t taken = 0;
+    for (uint64_t step = 1; step <= kSteps; ++step) {
+        const int got = Took(answers, Id(ino_t(step)));
+        if (got != -1) {
+            QCOMPARE(got, int(outcomeOf(step)));
+            ++taken;
+        }
+        passed.store(step);
     }
-    QVERIFY(!answers.Put(Id(ino_t(ReadyAnswers::Capacity + 1)), ReadyAnswers::Capacity + 1, MatchOutcome::Match));
-    QCOMPARE(answers.Size(), ReadyAnswers::Capacity);
-    QCOMPARE(answers.Stats().full, uint64_t(1));
-    // Room again once the walk has passed some.
-    answers.Forget(10);
-    QVERIFY(answers.Put(Id(ino_t(ReadyAnswers::Capacity + 1)), ReadyAnswers::Capacity + 1, MatchOutcome::Match));
-    QVERIFY(ReadyAnswers::BytesPerAnswer() * ReadyAnswers::Capacity < (1u << 20));
+    writer.join();
+    const ReadyAnswers::Counts c = answers.Stats();
+    QCOMPARE(c.taken, taken);
+    QCOMPARE(c.refused, uint64_t(0));
+    QVERIFY(ReadyAnswers::Bytes() <= (1u << 20));
 }
 
 // An answer is what the test said: a "cut short" kept as "no match" would
@@ -143,7 +171,7 @@ void tst_ReadyAnswers::everyOutcomeKept()
 {
     QFETCH(int, outcome);
     ReadyAnswers answers;
-    QVERIFY(answers.Put(Id(9), 3, MatchOutcome(outcome)));
+    QVERIFY(answers.Put(Id(9), 3, 0, MatchOutcome(outcome)));
     QVERIFY(answers.Waiting(Id(9)));
     QCOMPARE(Took(answers, Id(9)), outcome);
     QCOMPARE(Took(answers, Id(9)), -1);
