@@ -4,6 +4,7 @@
 #include "platform/FileSystems.h"
 #include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
+#include "platform/ListingsAhead.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
 #include "text/Utf8.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <memory>
 #include <time.h>
 #include <sys/stat.h>
@@ -143,23 +143,6 @@ thread_local ListingCache t_lastListing;
 bool sameTime(const struct timespec &a, const struct timespec &b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// Local file systems whose directory times are set from the kernel's clock
-// on every change. Elsewhere (network shares, FAT's two-second steps) a
-// change need not show in the times, so nothing is kept.
-bool keepsExactTimes(long type)
-{
-    switch (static_cast<unsigned long>(type)) {
-    case EXT4_SUPER_MAGIC: // also ext2/ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -346,16 +329,33 @@ std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct s
         && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
         return cache.listing;
     }
+    // Read ahead of the walk by the read-ahead's threads, in this very state.
+    const bool sharing = ListingsAhead::Sharing();
+    std::shared_ptr<const FolderEntries> ahead =
+        sharing ? ListingsAhead::Take(ListingsAhead::Side::Walk, st) : nullptr;
+    if (ahead) {
+        cache.dev = st.st_dev;
+        cache.ino = st.st_ino;
+        cache.mtim = st.st_mtim;
+        cache.ctim = st.st_ctim;
+        cache.listing = ahead;
+        return ahead;
+    }
+    // Read before the entries are: any change after this instant stamps
+    // the folder with this time or a later one.
+    const int64_t clock = sharing ? FileIdentity::StampClockNs() : 0;
     auto fresh = std::make_shared<FolderEntries>();
-    ReadFolderEntries(fd, *fresh);
+    const bool whole = ReadFolderEntries(fd, *fresh);
+    if (whole && clock != 0) {
+        ListingsAhead::Offer(ListingsAhead::Side::Walk, fd, st, clock, fresh);
+    }
 
     // A change within the clock step of the directory's last one may leave
     // its times as they are: kept only when they lie in a past second, so any
     // later change must move them (also on file systems that store seconds).
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    const long fsType = FileSystemTypeOf(fd, st.st_dev);
-    if (fsType != -1 && keepsExactTimes(fsType) && st.st_mtim.tv_sec < now.tv_sec
+    if (FolderTimesTellChanges(fd, st.st_dev) && st.st_mtim.tv_sec < now.tv_sec
         && st.st_ctim.tv_sec < now.tv_sec) {
         cache.dev = st.st_dev;
         cache.ino = st.st_ino;

@@ -132,4 +132,18 @@ long FileSystemTypeOf(int fd, dev_t dev)
     return lastType;
 }
 
+bool FolderTimesTellChanges(int fd, dev_t dev)
+{
+    switch (static_cast<unsigned long>(FileSystemTypeOf(fd, dev))) {
+    case EXT4_SUPER_MAGIC: // also ext2/ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Platform

@@ -25,4 +25,11 @@ bool IsNetworkFsType(long fType);
 // system cannot tell.
 long FileSystemTypeOf(int fd, dev_t dev);
 
+// Whether the file system of the folder open at fd (dev its device) sets a
+// folder's times from the kernel's clock on every change of its entries, so
+// that unchanged times (read after the clock's tick moved on) tell unchanged
+// entries. Local file systems do; network shares and FAT's two-second steps
+// need not.
+bool FolderTimesTellChanges(int fd, dev_t dev);
+
 } // namespace Platform

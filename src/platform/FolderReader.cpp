@@ -60,15 +60,17 @@ bool IsDotOrDotDot(const char *name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-void ReadFolderEntries(int fd, FolderEntries &out, const std::atomic<bool> *cancel)
+bool ReadFolderEntries(int fd, FolderEntries &out, const std::atomic<bool> *cancel)
 {
     // getdents64 directly spares the DIR allocation and fdopendir's fcntl
     // calls; one buffer serves every listing (also nested ones) of the thread.
     thread_local const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kDentsBuffer);
+    bool whole = false;
     while (!cancel || !cancel->load(std::memory_order_relaxed)) {
         const ssize_t got = ::getdents64(fd, buffer.get(), kDentsBuffer);
         if (got <= 0) {
             // End, or an error part-way: what was read so far stands.
+            whole = got == 0;
             break;
         }
         for (ssize_t pos = 0; pos < got;) {
@@ -85,6 +87,7 @@ void ReadFolderEntries(int fd, FolderEntries &out, const std::atomic<bool> *canc
         }
     }
     sortEntries(out);
+    return whole;
 }
 
 NameMask::NameMask(std::string mask)

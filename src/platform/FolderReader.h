@@ -31,8 +31,8 @@ struct FolderEntries {
 
 // Reads the folder open at fd (from its current position, so once per
 // descriptor) and sorts it. An error part-way keeps what was read so far.
-// With cancel, stops early once it is set.
-void ReadFolderEntries(int fd, FolderEntries &out, const std::atomic<bool> *cancel = nullptr);
+// With cancel, stops early once it is set. True when read to its end.
+bool ReadFolderEntries(int fd, FolderEntries &out, const std::atomic<bool> *cancel = nullptr);
 
 bool IsDotOrDotDot(const char *name);
 

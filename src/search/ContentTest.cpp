@@ -113,6 +113,23 @@ ContentTest::Outcome ContentTest::Test(int fd, int64_t size, const std::atomic<b
     return OutcomeOf(r);
 }
 
+ContentTest::Outcome ContentTest::TestBytes(std::string_view bytes) const
+{
+    // Test reads such a file whole in one step: one search of all of it.
+    static_assert(kBytesAtOnce <= kChunk && kBytesAtOnce <= kWhole);
+    if (m_matcher->IsExact()) {
+        const std::size_t n = m_text.size();
+        if (n == 0 || bytes.size() < n) {
+            return Outcome::Lacks;
+        }
+        return m_searcher.Find(bytes.data(), bytes.size()) ? Outcome::Holds : Outcome::Lacks;
+    }
+    if (Empty() || bytes.empty()) {
+        return Outcome::Lacks;
+    }
+    return OutcomeOf(m_matcher->Contains(bytes));
+}
+
 ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel) const
 {
     if (m_documents) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     // Abandoned when a read fails or cancel is set: then nothing is known.
     Outcome Test(int fd, int64_t size, const std::atomic<bool> *cancel = nullptr) const;
 
+    // What Test says of a whole file of at most 64 KiB whose bytes are
+    // these, read at once. Not for "inside documents", where a document's
+    // text counts.
+    static constexpr std::size_t kBytesAtOnce = std::size_t(64) << 10;
+    Outcome TestBytes(std::string_view bytes) const;
     // What the walk's whole test would say of an open regular file, st its
     // fstat: its bytes, or with "inside documents" a document's text when
     // the document cache holds it. Abandoned where only the walk can tell

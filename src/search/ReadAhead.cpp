@@ -1,5 +1,6 @@
 #include "search/ReadAhead.h"
 
+#include "platform/BatchReader.h"
 #include "platform/DirList.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
@@ -7,6 +8,7 @@
 #include "platform/FolderReader.h"
 #include "platform/Drives.h"
 #include "platform/KernelFs.h"
+#include "platform/ListingsAhead.h"
 #include "platform/Paths.h"
 #include "search/FilterModes.h"
 #include "search/ContentTest.h"
@@ -48,7 +50,7 @@ constexpr int64_t kBytesAhead = 64 << 20;
 constexpr int kFoldersAhead = 64;
 // Listings go first while fewer than this are ready ahead of the
 // enumeration: they are what it waits on.
-constexpr int kListFirst = 4;
+constexpr int kListFirst = 16;
 // Beyond this, a large file's contents are left to the kernel's own
 // read-ahead of the walk's sequential reads.
 constexpr int64_t kFileBytes = 8 << 20;
@@ -146,7 +148,8 @@ struct ReadAhead::Shared {
         bool ahead = false;             // counted in listedAhead
         // What the listing gave: names of the entries the mask selects (files
         // and folders alike, in the walk's order) and of the subfolders.
-        std::string names;              // NUL-terminated, one after another
+        std::shared_ptr<const Platform::FolderEntries> listing;   // the names
+        const char *names = nullptr;    // listing's, NUL-terminated, one after another
         std::vector<uint32_t> files;    // offsets into names
         std::vector<unsigned char> fileTypes;
         std::vector<uint32_t> subs;     // offsets into names
@@ -176,6 +179,7 @@ struct ReadAhead::Shared {
     int testers = 0;                    // threads that may test at once
     uint64_t testLead = kTestLead;      // steps ahead of the walk a test starts at least
     const ContentTest *test = nullptr;  // criteria.test, when testers > 0
+    bool batch = false;                 // tests read small files in batches
 
     std::atomic<uint64_t> progress{0};  // steps the walk has passed
     std::atomic<bool> cancel{false};
@@ -262,6 +266,9 @@ struct ReadAhead::Shared {
     int Warm(const FileTask &task);
     // Runs the content test on the task's file and keeps the answer.
     void Test(const FileTask &task);
+    // The same for several tasks at once: small regular files opened, read
+    // and closed together (BatchReader), the others one by one.
+    void TestBatch(std::vector<FileTask> &tasks);
     // Opens the task's file, st its look at the entry, through the
     // platform's checked open, no link followed; -1 unless it is still that
     // very regular file (now: its fstat).
@@ -328,7 +335,7 @@ void ReadAhead::Shared::AddChildren(Folder *f)
     if (!f->resumeAfter.empty()) {
         // Only the subfolders after the one the walk is in.
         while (first < f->subs.size()
-               && std::strcmp(f->names.data() + f->subs[first], f->resumeAfter.c_str()) <= 0) {
+               && std::strcmp(f->names + f->subs[first], f->resumeAfter.c_str()) <= 0) {
             ++first;
         }
     }
@@ -336,9 +343,9 @@ void ReadAhead::Shared::AddChildren(Folder *f)
         auto child = std::make_unique<Folder>();
         child->key = f->key;
         child->key.push_back(uint32_t(f->children.size()));
-        child->native = Join(f->native, f->names.data() + f->subs[j]);
+        child->native = Join(f->native, f->names + f->subs[j]);
         if (!f->resolved.empty()) {
-            child->below = Join(f->resolved, f->names.data() + f->subs[j]);
+            child->below = Join(f->resolved, f->names + f->subs[j]);
         }
         pending.insert(child.get());
         f->children.push_back(std::move(child));
@@ -506,7 +513,7 @@ void ReadAhead::Shared::Enumerate()
                 if (!testIt && (resting || !warming)) {
                     continue;
                 }
-                const char *name = f->names.data() + f->files[i];
+                const char *name = f->names + f->files[i];
                 FileTask task{steps, Join(f->native, name), type, f->dir, 0};
                 task.nameAt = uint32_t(task.path.size() - std::strlen(name));
                 if (testIt) {
@@ -594,6 +601,9 @@ void ReadAhead::Shared::List(Folder *f)
     folder.letter = letters[root];
     struct stat st {};
     std::string resolved;
+    // Read before the entries are: any change after this instant stamps
+    // the folder with this time or a later one (ListingsAhead.h).
+    const int64_t clock = Platform::FileIdentity::StampClockNs();
     const int fd = Platform::OpenListableFolder(drives, folder, f->below, resolved, st);
     if (fd < 0) {
         finish();
@@ -608,30 +618,44 @@ void ReadAhead::Shared::List(Folder *f)
     f->resolved = std::move(resolved);
 
     // Every entry, in the order and by the mask of the walk's listings.
-    Platform::FolderEntries read;
-    Platform::ReadFolderEntries(fd, read, &cancel);
+    // Read by the walk already, when it came first.
+    std::shared_ptr<const Platform::FolderEntries> listing = Platform::ListingsAhead::Take(Platform::ListingsAhead::Side::ReadAhead, st);
+    bool offer = false;
+    if (!listing) {
+        auto fresh = std::make_shared<Platform::FolderEntries>();
+        offer = Platform::ReadFolderEntries(fd, *fresh, &cancel) && testers > 0;
+        listing = std::move(fresh);
+    }
+    const Platform::FolderEntries &read = *listing;
     Platform::NameMask mask(masks[root]);
     std::vector<uint32_t> files, subs;
     std::vector<unsigned char> types;
-    for (Platform::FolderEntries::Entry &r : read.entries) {
+    for (const Platform::FolderEntries::Entry &r : read.entries) {
         const char *name = read.Name(r);
         if (Platform::IsDotOrDotDot(name)) {
             continue;
         }
-        if (r.type == DT_UNKNOWN && !cancel.load(std::memory_order_relaxed)) {
+        unsigned char type = r.type;
+        if (type == DT_UNKNOWN && !cancel.load(std::memory_order_relaxed)) {
             // The file system does not say: ask (this warms the entry too).
             struct stat st {};
             if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                r.type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
             }
         }
         if (mask.Matches(name)) {
             files.push_back(r.offset);
-            types.push_back(r.type);
+            types.push_back(type);
         }
-        if (r.type == DT_DIR && recurse) {
+        if (type == DT_DIR && recurse) {
             subs.push_back(r.offset);
         }
+    }
+    if (offer && !cancel.load(std::memory_order_relaxed)) {
+        // The walk's own listing of the folder takes this read when the
+        // folder is still as it was: over a warm cache the walk's time is
+        // what counts.
+        Platform::ListingsAhead::Offer(Platform::ListingsAhead::Side::ReadAhead, fd, st, clock, listing);
     }
     if (!files.empty() && foldersOpen.load(std::memory_order_relaxed) < kFoldersOpen
         && !cancel.load(std::memory_order_relaxed)) {
@@ -640,7 +664,8 @@ void ReadAhead::Shared::List(Folder *f)
         ::close(fd);
     }
 
-    f->names = std::move(read.names);
+    f->names = read.names.data();
+    f->listing = std::move(listing);
     f->files = std::move(files);
     f->fileTypes = std::move(types);
     f->subs = std::move(subs);
@@ -805,6 +830,97 @@ void ReadAhead::Shared::Test(const FileTask &task)
     ++stats.tested;
 }
 
+void ReadAhead::Shared::TestBatch(std::vector<FileTask> &tasks)
+{
+    thread_local std::unique_ptr<Platform::BatchReader> reader;
+    if (!reader) {
+        reader = std::make_unique<Platform::BatchReader>();
+    }
+    if (!reader->Ok()) {
+        for (const FileTask &task : tasks) {
+            Test(task);
+        }
+        return;
+    }
+    struct Item {
+        const FileTask *task;
+        Platform::FileIdentity id;
+        size_t at;
+        size_t len;
+    };
+    thread_local std::vector<Item> items;
+    thread_local std::vector<long> results;
+    // Room for every file of a batch at its largest.
+    thread_local std::vector<char> arena(size_t(Platform::BatchReader::kMaxFiles) * ContentTest::kBytesAtOnce);
+    items.clear();
+    // Read before the looks: a change time older than this tick changes
+    // with any later write (FileIdentity.h).
+    const int64_t clock = Platform::FileIdentity::StampClockNs();
+    size_t used = 0;
+    for (const FileTask &task : tasks) {
+        if (cancel.load(std::memory_order_relaxed)) {
+            return;
+        }
+        if (task.step <= progress.load(std::memory_order_relaxed)) {
+            continue;
+        }
+        if (!task.dir || task.type != DT_REG) {
+            Test(task);
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(task.dir->fd, task.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || !Wanted(st) || Platform::IsKernelTerritory(task.path, st)) {
+            continue;
+        }
+        const size_t len = size_t(st.st_size);
+        if (len > ContentTest::kBytesAtOnce) {
+            Test(task);
+            continue;
+        }
+        reader->Add(task.dir->fd, task.Name(), arena.data() + used, len);
+        items.push_back(Item{&task, Platform::FileIdentity::Of(st), used, len});
+        used += len;
+    }
+    if (items.empty()) {
+        return;
+    }
+    {
+        // Counted without waiting for room: a batch is at most 2 MiB over
+        // the window's bound.
+        std::unique_lock<std::mutex> lock(mu);
+        for (const Item &item : items) {
+            testBytesAhead += int64_t(item.len);
+            tested.emplace(item.task->step, int64_t(item.len));
+        }
+    }
+    reader->Run(results);
+    long answered = 0, unsettled = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
+        // A file that shrank, or that could not be opened or read as it
+        // was seen, is left to the walk.
+        if (i >= results.size() || results[i] != long(item.len)) {
+            continue;
+        }
+        if (!item.id.SettledAt(clock)) {
+            ++unsettled;
+            continue;
+        }
+        const ContentTest::Outcome outcome = test->TestBytes(std::string_view(arena.data() + item.at, item.len));
+        if (item.task->step > progress.load(std::memory_order_relaxed)) {
+            answers.Put(item.id, item.task->step, progress.load(std::memory_order_relaxed),
+                        outcome == ContentTest::Outcome::Holds ? Text::MatchOutcome::Match
+                        : outcome == ContentTest::Outcome::CutShort ? Text::MatchOutcome::CutShort
+                                                                    : Text::MatchOutcome::NoMatch);
+        }
+        ++answered;
+    }
+    std::lock_guard<std::mutex> lock(mu);
+    stats.tested += answered;
+    stats.unsettled += unsettled;
+}
+
 void ReadAhead::Shared::Work(int index)
 {
     // Named for profilers and debuggers.
@@ -869,16 +985,31 @@ void ReadAhead::Shared::Work(int index)
             continue;
         }
         if (mayTest) {
-            FileTask task = std::move(tests.front());
-            tests.pop_front();
-            if (task.step <= progress.load(std::memory_order_relaxed) + testLead) {
-                // Too near the walk to be done before it gets there.
-                ++stats.testLate;
+            // Several files at once where they can be read together.
+            const size_t most = batch ? size_t(Platform::BatchReader::kMaxFiles) : 1;
+            thread_local std::vector<FileTask> taken;
+            taken.clear();
+            while (!tests.empty() && taken.size() < most) {
+                FileTask task = std::move(tests.front());
+                tests.pop_front();
+                if (task.step <= progress.load(std::memory_order_relaxed) + testLead) {
+                    // Too near the walk to be done before it gets there.
+                    ++stats.testLate;
+                    continue;
+                }
+                taken.push_back(std::move(task));
+            }
+            if (taken.empty()) {
                 continue;
             }
             ++testing;
             lock.unlock();
-            Test(task);
+            if (taken.size() == 1) {
+                Test(taken.front());
+            } else {
+                TestBatch(taken);
+            }
+            taken.clear();
             lock.lock();
             --testing;
             continue;
@@ -959,6 +1090,11 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
     shared->testers = testers;
     shared->testLead = TestLead();
     shared->test = testers > 0 ? shared->criteria.test.get() : nullptr;
+    // A document's text is the cache's to give: its files go one by one.
+    // TRAVILO_BATCH=0 reads every file by itself (as where the system has
+    // no io_uring).
+    const char *batch = std::getenv("TRAVILO_BATCH");
+    shared->batch = shared->test && !shared->test->InsideDocuments() && !(batch && std::strcmp(batch, "0") == 0);
     shared->printStats = std::getenv("TRAVILO_READAHEAD_STATS") != nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
         // Lists nothing when empty, as the walk's listing of it.
@@ -983,6 +1119,10 @@ std::unique_ptr<ReadAhead> ReadAhead::Start(const std::vector<std::string> &entr
         // Each thread keeps the shared state alive: one left behind in a slow
         // system call still finds it.
         ahead->m_threads.emplace_back([shared, i] { shared->Work(i); });
+    }
+    if (testers > 0) {
+        ahead->m_sharing = true;
+        Platform::ListingsAhead::StartSharing();
     }
     ahead->m_outer = t_active;
     t_active = ahead.get();
@@ -1056,6 +1196,11 @@ void ReadAhead::Cancel()
 void ReadAhead::StopThreads()
 {
     Cancel();
+    if (m_sharing) {
+        // Listings offered and not taken are of no more use.
+        m_sharing = false;
+        Platform::ListingsAhead::StopSharing();
+    }
     if (m_threads.empty()) {
         return;
     }
@@ -1102,19 +1247,23 @@ ReadAhead::~ReadAhead()
         std::lock_guard<std::mutex> lock(m_shared->mu);
         const Shared::Stats &st = m_shared->stats;
         const ReadyAnswers::Counts a = m_shared->answers.Stats();
+        const Platform::ListingsAhead::Counts listings = Platform::ListingsAhead::Stats();
         std::fprintf(stderr,
                      "read-ahead: %ld folders listed, %ld files advised, %ld passed by the walk before "
                      "their turn, %ld just after it, %ld waits for the byte windows, %ld idle polls, "
                      "%ld rests, %ld times picked up the walk's place; %llu of the walk's %llu steps "
                      "enumerated; %d testing threads: %ld files tested, %ld passed by the walk first, "
                      "%ld changed in the tick they were tested, %ld left to the walk; answers %llu kept, %llu taken, %llu refused "
-                     "(file changed), %llu unused, %llu not kept (no room)\n",
+                     "(file changed), %llu unused, %llu not kept (no room); listings offered to the walk %llu, taken %llu "
+                     "(since the start)\n",
                      st.listed, st.advised, st.behind, st.late, st.byteWaits, st.idle, st.rests, st.pickups,
                      static_cast<unsigned long long>(m_shared->steps), static_cast<unsigned long long>(m_steps),
                      m_shared->testers, st.tested, st.testLate, st.unsettled, st.leftToWalk,
                      static_cast<unsigned long long>(a.put), static_cast<unsigned long long>(a.taken),
                      static_cast<unsigned long long>(a.refused),
                      static_cast<unsigned long long>(a.put - a.taken - a.refused),
-                     static_cast<unsigned long long>(a.full));
+                     static_cast<unsigned long long>(a.full),
+                     static_cast<unsigned long long>(listings.offered),
+                     static_cast<unsigned long long>(listings.taken));
     }
 }

@@ -152,4 +152,5 @@ private:
     std::atomic<bool> *m_wantPlace = nullptr;
     uint64_t m_steps = 0;
     ReadAhead *m_outer = nullptr;   // the walk this one interrupted
+    bool m_sharing = false;         // shares listings with the walk (ListingsAhead.h)
 };
