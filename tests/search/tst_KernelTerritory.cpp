@@ -1,6 +1,7 @@
 #include "DrivesInUse.h"
 #include "TempTree.h"
 
+#include "platform/BatchReader.h"
 #include "platform/DirList.h"
 #include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
@@ -430,9 +431,10 @@ void tst_KernelTerritory::readAheadOpensNoFileBoundFromThere()
     QVERIFY(!FileContainsText(Win("bound/b.txt"), "a"));
 }
 
-// The read-ahead opens listed files by name without a look first: a file
-// bound over the entry (from the kernel's territory, or any other) is not
-// opened but handed back unjudged, for the look before the open.
+// The read-ahead opens listed files by name without a look first, alone or
+// in batches: a file bound over the entry (from the kernel's territory, or
+// any other) is not opened but handed back unjudged, for the look before
+// the open.
 void tst_KernelTerritory::openInFolderCrossesNoMount()
 {
     const KernelTmpfs *tmpfs = Place("dev");
@@ -470,6 +472,20 @@ void tst_KernelTerritory::openInFolderCrossesNoMount()
     const int kernelFd = OpenFileInFolder(dir, "k.txt", st);
     const int userFd = OpenFileInFolder(dir, "u.txt", st);
     const int plainFd = OpenFileInFolder(dir, "source.txt", st);
+    // The batches of small files open alike.
+    BatchReader reader;
+    std::vector<long> results;
+    char bufs[3][8] = {};
+    if (reader.Ok()) {
+        QVERIFY(reader.Add(dir, "k.txt", bufs[0], 5));
+        QVERIFY(reader.Add(dir, "u.txt", bufs[1], 4));
+        QVERIFY(reader.Add(dir, "source.txt", bufs[2], 4));
+        reader.Run(results);
+        QCOMPARE(results.size(), std::size_t(3));
+        QVERIFY(results[0] < 0);
+        QVERIFY(results[1] < 0);
+        QCOMPARE(results[2], 4L);
+    }
     ::close(dir);
     if (plainFd == kOpenUnjudged) {
         QSKIP("the system here cannot open without crossing a mount point (no openat2)");

@@ -53,6 +53,9 @@ struct Options {
     // Threads that test contents, the walk's included (TRAVILO_THREADS);
     // 0 leaves the default. Only with readAhead and criteria.contents.
     int threads = 1;
+    // The threads read small files in batches (TRAVILO_BATCH); false: one
+    // by one, as where the system has no io_uring.
+    bool batch = true;
     // How the handler's content test looks for the text (FileMatches).
     Text::MatchOptions match;
     // The text and options the threads test ahead, when not the handler's
@@ -117,6 +120,7 @@ Trace Walk(const std::string &searchFile, const std::string &cut, const Options 
     Trace t;
     const EnvSetting threads("TRAVILO_THREADS",
                              o.threads > 0 ? QByteArray::number(o.threads) : QByteArray());
+    const EnvSetting batch("TRAVILO_BATCH", o.batch ? QByteArray() : QByteArray("0"));
     TFileSearch search;
     search.UseReadAhead = o.readAhead;
     search.ReadAheadCriteria = o.criteria;
@@ -287,22 +291,28 @@ void tst_ReadAhead::sameWalk_data()
     QTest::addColumn<QString>("sizeMode");
     QTest::addColumn<QString>("dateMode");
     QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("batch");
 
     // One thread: the read-ahead only warms; four: three of its threads test
-    // contents ahead of the walk too.
-    for (const int threads : {1, 4}) {
-        const QByteArray tail = threads == 1 ? QByteArray() : QByteArray(", contents tested ahead");
-        auto row = [&](const char *name) -> QTestData & { return QTest::newRow((QByteArray(name) + tail).constData()); };
-        row("everything") << "r\\*.*" << true << true << "Include all" << "Include all" << threads;
-        row("name only") << "r\\*.*" << true << false << "Include all" << "Include all" << threads;
-        row("one mask") << "r\\*.txt" << true << true << "Include all" << "Include all" << threads;
+    // contents ahead of the walk too, reading small files in batches or one
+    // by one.
+    for (const auto &[threads, batch] : {std::pair{1, true}, std::pair{4, true}, std::pair{4, false}}) {
+        const QByteArray tail = threads == 1 ? QByteArray()
+                                : batch      ? QByteArray(", contents tested ahead")
+                                             : QByteArray(", contents tested ahead one by one");
+        auto row = [&, threads = threads, batch = batch](const char *name) -> QTestData & {
+            return QTest::newRow((QByteArray(name) + tail).constData());
+        };
+        row("everything") << "r\\*.*" << true << true << "Include all" << "Include all" << threads << batch;
+        row("name only") << "r\\*.*" << true << false << "Include all" << "Include all" << threads << batch;
+        row("one mask") << "r\\*.txt" << true << true << "Include all" << "Include all" << threads << batch;
         row("several masks, one in a subfolder")
-            << "r\\*.dat;d3\\*.txt;*.t?t;" << true << true << "Include all" << "Include all" << threads;
-        row("recursion off") << "r\\*" << false << true << "Include all" << "Include all" << threads;
-        row("size test refuses most") << "r\\*.*" << true << true << "Greather than" << "Include all" << threads;
-        row("date test refuses most") << "r\\*.*" << true << true << "Include all" << "Before" << threads;
-        row("missing root") << "gone\\*.*" << true << true << "Include all" << "Include all" << threads;
-        row("folder of odd entries") << "r\\odd\\*" << true << true << "Include all" << "Include all" << threads;
+            << "r\\*.dat;d3\\*.txt;*.t?t;" << true << true << "Include all" << "Include all" << threads << batch;
+        row("recursion off") << "r\\*" << false << true << "Include all" << "Include all" << threads << batch;
+        row("size test refuses most") << "r\\*.*" << true << true << "Greather than" << "Include all" << threads << batch;
+        row("date test refuses most") << "r\\*.*" << true << true << "Include all" << "Before" << threads << batch;
+        row("missing root") << "gone\\*.*" << true << true << "Include all" << "Include all" << threads << batch;
+        row("folder of odd entries") << "r\\odd\\*" << true << true << "Include all" << "Include all" << threads << batch;
     }
 }
 
@@ -314,6 +324,7 @@ void tst_ReadAhead::sameWalk()
     QFETCH(QString, sizeMode);
     QFETCH(QString, dateMode);
     QFETCH(int, threads);
+    QFETCH(bool, batch);
     TempTree &t = *m_tree;
     const std::string cut = t.Win("");
     WaitForNextTick(t.Native("r/locked"));
@@ -326,6 +337,7 @@ void tst_ReadAhead::sameWalk()
     Options ahead = plain;
     ahead.readAhead = true;
     ahead.threads = threads;
+    ahead.batch = batch;
     ahead.criteria.contents = contents;
     ahead.criteria.sizeMode = sizeMode.toStdString();
     ahead.criteria.sizeFirst = 10;
@@ -364,15 +376,17 @@ void tst_ReadAhead::treeChangesDuringWalk_data()
     QTest::addColumn<bool>("readAhead");
     QTest::addColumn<int>("threads");
     QTest::addColumn<QString>("flags");
-    QTest::newRow("without") << false << 1 << "";
-    QTest::newRow("with") << true << 1 << "";
-    QTest::newRow("with contents tested ahead") << true << 4 << "";
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("without") << false << 1 << "" << true;
+    QTest::newRow("with") << true << 1 << "" << true;
+    QTest::newRow("with contents tested ahead") << true << 4 << "" << true;
+    QTest::newRow("with contents tested ahead one by one") << true << 4 << "" << false;
     // The options' matcher reads the files its own way: the same changes
     // must show through it.
     for (const char *flags : {"c", "w", "r", "e", "cwre"}) {
-        QTest::newRow(("options " + std::string(flags)).c_str()) << false << 1 << flags;
+        QTest::newRow(("options " + std::string(flags)).c_str()) << false << 1 << flags << true;
         QTest::newRow(("options " + std::string(flags) + ", contents tested ahead").c_str())
-            << true << 4 << flags;
+            << true << 4 << flags << true;
     }
 }
 
@@ -424,6 +438,7 @@ void tst_ReadAhead::treeChangesDuringWalk()
     QFETCH(bool, readAhead);
     QFETCH(int, threads);
     QFETCH(QString, flags);
+    QFETCH(bool, batch);
     auto run = [&](bool withReadAhead, int withThreads) {
         TempTree t('U');
         MakeTree(t);
@@ -431,6 +446,7 @@ void tst_ReadAhead::treeChangesDuringWalk()
         Options o;
         o.readAhead = withReadAhead;
         o.threads = withThreads;
+        o.batch = batch;
         o.criteria.contents = true;
         o.match = Opts(flags);
         o.beforeEntry = [&](TFileSearch &, int n) {
