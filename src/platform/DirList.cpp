@@ -130,20 +130,35 @@ namespace {
 // subfolders). The last folder read is kept, keyed by the directory's
 // identity and times: adding, removing or renaming an entry changes the
 // directory's mtime and ctime, so an unchanged key means unchanged entries.
+bool sameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 struct ListingCache {
     dev_t dev = 0;
     ino_t ino = 0;
     struct timespec mtim {};
     struct timespec ctim {};
     std::shared_ptr<const FolderEntries> listing;
+
+    // The folder in the state st shows is the one kept.
+    bool Holds(const struct stat &st) const
+    {
+        return listing && dev == st.st_dev && ino == st.st_ino && sameTime(mtim, st.st_mtim)
+               && sameTime(ctim, st.st_ctim);
+    }
+    void Keep(const struct stat &st, std::shared_ptr<const FolderEntries> read)
+    {
+        dev = st.st_dev;
+        ino = st.st_ino;
+        mtim = st.st_mtim;
+        ctim = st.st_ctim;
+        listing = std::move(read);
+    }
 };
 
 thread_local ListingCache t_lastListing;
-
-bool sameTime(const struct timespec &a, const struct timespec &b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
 
 } // namespace
 
@@ -325,21 +340,16 @@ void DirListing::Impl::examineAllAndClose()
 std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct stat &st)
 {
     ListingCache &cache = t_lastListing;
-    if (cache.listing && cache.dev == st.st_dev && cache.ino == st.st_ino
-        && sameTime(cache.mtim, st.st_mtim) && sameTime(cache.ctim, st.st_ctim)) {
+    if (cache.Holds(st)) {
         return cache.listing;
     }
     // Read ahead of the walk by the read-ahead's threads, in this very state.
     const bool sharing = ListingsAhead::Sharing();
-    std::shared_ptr<const FolderEntries> ahead =
-        sharing ? ListingsAhead::Take(ListingsAhead::Side::Walk, st) : nullptr;
-    if (ahead) {
-        cache.dev = st.st_dev;
-        cache.ino = st.st_ino;
-        cache.mtim = st.st_mtim;
-        cache.ctim = st.st_ctim;
-        cache.listing = ahead;
-        return ahead;
+    if (sharing) {
+        if (std::shared_ptr<const FolderEntries> ahead = ListingsAhead::Take(ListingsAhead::Side::Walk, st)) {
+            cache.Keep(st, ahead);
+            return ahead;
+        }
     }
     // Read before the entries are: any change after this instant stamps
     // the folder with this time or a later one.
@@ -357,11 +367,7 @@ std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct s
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     if (FolderTimesTellChanges(fd, st.st_dev) && st.st_mtim.tv_sec < now.tv_sec
         && st.st_ctim.tv_sec < now.tv_sec) {
-        cache.dev = st.st_dev;
-        cache.ino = st.st_ino;
-        cache.mtim = st.st_mtim;
-        cache.ctim = st.st_ctim;
-        cache.listing = fresh;
+        cache.Keep(st, fresh);
     }
     return fresh;
 }

@@ -46,9 +46,19 @@ class ContentTest;
 // itself. Answers are made only on files whose change time lay before the
 // clock tick of the test, so a write after the test always shows.
 //
+// Each system call costs more than the work it asks for on some machines
+// (about a microsecond on a virtual one): a testing thread looks at several
+// small files one by one, then opens, reads and closes them all with one
+// call (BatchReader), and tests their bytes in memory. A listed file is
+// opened straight from its open folder without crossing a mount point, so
+// it lies on the folder's own file system, judged with the folder. And a
+// folder is read once: whichever of the walk and the threads reads it first
+// offers the read to the other (ListingsAhead), taken only while the folder
+// is unchanged.
+//
 // The walk itself is unchanged: same order, same handler calls, same
-// results; it never waits for the threads, and a lock it shares with them
-// (the answers') is held only for a look-up. The threads open regular files
+// results; it never waits for the threads, and shares no lock with them but
+// the short one of the listings offered. The threads open regular files
 // only (never a FIFO, device or kernel file), never follow a link, and only
 // to advise the kernel or to read them for the test.
 //
@@ -59,8 +69,9 @@ class ContentTest;
 // TRAVILO_TEST_LEAD sets how many steps ahead of the walk a file must lie
 // for a thread to start testing it (default 32; the tests use 0 on their
 // trees of a few files).
-// TRAVILO_READAHEAD_STATS=1 has each walk's end tell on stderr what the
-// threads did.
+// TRAVILO_BATCH=0 has the threads read every file by itself, as where the
+// system refuses io_uring. TRAVILO_READAHEAD_STATS=1 has each walk's end
+// tell on stderr what the threads did.
 class ReadAhead
 {
 public:
