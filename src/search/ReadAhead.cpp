@@ -45,7 +45,7 @@ namespace {
 constexpr uint64_t kStepsAhead = 4096;
 // The answers' table has room for the window's at a quarter of its slots.
 static_assert(ReadyAnswers::Capacity >= 4 * kStepsAhead);
-constexpr int64_t kBytesAhead = 64 << 20;
+constexpr int64_t kBytesAhead = 256 << 20;
 // Folders listed ahead of the enumeration; each holds its names meanwhile.
 constexpr int kFoldersAhead = 64;
 // Listings go first while fewer than this are ready ahead of the
