@@ -22,11 +22,14 @@ void Put32(std::string &out, uint32_t v)
     Put16(out, v >> 16);
 }
 
-std::string RawDeflate(const std::string &bytes)
+// One deflate stream of all the bytes; windowBits as zlib takes it (negative:
+// raw, as in a zip member; 16 + MAX_WBITS: with the gzip wrapper).
+std::string Deflate(const std::string &bytes, int windowBits)
 {
     z_stream z {};
-    deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, uLong(bytes.size())), '\0');
+    deflateInit2(&z, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    // The bound leaves out a wrapper's header and trailer.
+    std::string out(deflateBound(&z, uLong(bytes.size())) + 32, '\0');
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
     z.avail_in = uInt(bytes.size());
     z.next_out = reinterpret_cast<Bytef *>(out.data());
@@ -35,6 +38,11 @@ std::string RawDeflate(const std::string &bytes)
     out.resize(z.total_out);
     deflateEnd(&z);
     return out;
+}
+
+std::string RawDeflate(const std::string &bytes)
+{
+    return Deflate(bytes, -MAX_WBITS);
 }
 
 struct Prepared {
@@ -267,15 +275,5 @@ std::string EpubBytes(const std::string &bodyXhtml)
 
 std::string GzipBytes(const std::string &bytes)
 {
-    z_stream z {};
-    deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, uLong(bytes.size())) + 32, '\0');
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
-    z.avail_in = uInt(bytes.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
+    return Deflate(bytes, 16 + MAX_WBITS);
 }
