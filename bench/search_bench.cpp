@@ -316,11 +316,6 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
 
 // ---- the read-ahead against the peers, cold or warm --------------------------
 
-struct Runner {
-    std::string name;
-    // Sorted native paths of the hits; cpu set to the run's CPU seconds.
-    std::function<std::vector<std::string>(double &cpu)> run;
-};
 
 // Every regular file that `find DIR -printf '%s %TD %p\n'` printed (the path
 // is what follows the second blank).
@@ -406,37 +401,11 @@ int PeerBench(const std::string &dir, std::vector<std::string> texts, int rounds
                     text.empty() ? std::string("name only (empty text)").c_str()
                                  : ("text \"" + text + "\"").c_str(),
                     rounds);
-        std::vector<std::vector<double>> wall(n), cpu(n), ratio(n);
-        std::vector<std::vector<std::string>> lists(n);
-        std::mt19937 rng(11);
-        for (int round = cold ? 0 : -1; round < rounds; ++round) {
-            std::vector<size_t> order(n);
-            for (size_t k = 0; k < n; ++k) {
-                order[k] = k;
-            }
-            std::shuffle(order.begin(), order.end(), rng);
-            std::vector<double> now(n), nowCpu(n);
-            for (size_t k : order) {
-                if (cold) {
-                    DropCaches();
-                }
-                const auto t0 = Clock::now();
-                lists[k] = runners[k].run(nowCpu[k]);
-                now[k] = Seconds(t0, Clock::now());
-            }
-            if (round < 0) {
-                continue;
-            }
-            std::printf("  round %d:", round + 1);
-            for (size_t k = 0; k < n; ++k) {
-                wall[k].push_back(now[k]);
-                cpu[k].push_back(nowCpu[k]);
-                ratio[k].push_back(now[0] / now[k]);
-                std::printf(" %s %.2f", runners[k].name.c_str(), now[k]);
-            }
-            std::printf("\n");
-            std::fflush(stdout);
-        }
+        const Rounds done = RunRounds(runners, rounds, cold, 11);
+        const auto &wall = done.wall;
+        const auto &cpu = done.cpu;
+        const auto &ratio = done.ratio;
+        const auto &lists = done.lists;
         for (size_t k = 0; k < n; ++k) {
             std::printf("  %-24s %7.3f s wall %7.3f s cpu  %zu hits   engine / it %.3f\n", runners[k].name.c_str(),
                         Median(wall[k]), Median(cpu[k]), lists[k].size(), Median(ratio[k]));

@@ -172,12 +172,8 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
         return 1;
     }
     const int threads = ReadAhead::TestThreads();
-    struct Runner {
-        std::string name;
-        std::function<std::vector<std::string>()> run;
-    };
     auto window = [&](int count) {
-        return [&, count] {
+        return [&, count](double &) {
             qputenv("TRAVILO_THREADS", QByteArray::number(count));
             WindowRun(f, winDir, text);
             QCoreApplication::processEvents();
@@ -190,47 +186,22 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
     runners.push_back({"Search, 1 thread", window(1)});
     const std::string rgFlags = g_caseOff ? "-ilF" : "-lF";
     if (cold) {
-        runners.push_back({"rg -j16", [&] { return PeerLines({"rg", rgFlags, "-uuu", "-j16", text, native}, kPeerOut); }});
+        runners.push_back({"rg -j16", [&](double &cpu) {
+                               return PeerLines({"rg", rgFlags, "-uuu", "-j16", text, native}, kPeerOut, &cpu);
+                           }});
     }
-    runners.push_back({"rg (default threads)", [&] { return PeerLines({"rg", rgFlags, "-uuu", text, native}, kPeerOut); }});
+    runners.push_back({"rg (default threads)", [&](double &cpu) {
+                           return PeerLines({"rg", rgFlags, "-uuu", text, native}, kPeerOut, &cpu);
+                       }});
     const size_t n = runners.size();
     std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds; answers made ahead "
                 "held in at most %.2f MB\n",
                 native.c_str(), text.c_str(), g_caseOff ? " (match case off; rg -i)" : "", cold ? "cold" : "warm",
                 threads, rounds, double(ReadyAnswers::Bytes()) / 1e6);
-    std::vector<std::vector<double>> wall(n), ratio(n);
-    std::vector<std::vector<std::string>> lists(n);
-    std::vector<size_t> order(n);
-    for (size_t k = 0; k < n; ++k) {
-        order[k] = k;
-    }
-    std::mt19937 rng(5);
-    // A warm-up round first, unless cold.
-    for (int round = cold ? 0 : -1; round < rounds; ++round) {
-        std::shuffle(order.begin(), order.end(), rng);
-        std::vector<double> now(n);
-        for (size_t k : order) {
-            if (cold) {
-                DropCaches();
-            }
-            const auto t0 = Clock::now();
-            lists[k] = runners[k].run();
-            now[k] = Seconds(t0, Clock::now());
-        }
-        if (round < 0) {
-            continue;
-        }
-        std::printf("  round %d:", round + 1);
-        for (size_t k = 0; k < n; ++k) {
-            wall[k].push_back(now[k]);
-            std::printf("  %s %.3f s", runners[k].name.c_str(), now[k]);
-        }
-        std::printf("\n");
-        std::fflush(stdout);
-        for (size_t k = 0; k < n; ++k) {
-            ratio[k].push_back(now[0] / now[k]);
-        }
-    }
+    const Rounds done = RunRounds(runners, rounds, cold, 5);
+    const auto &wall = done.wall;
+    const auto &ratio = done.ratio;
+    const auto &lists = done.lists;
     std::printf("median seconds and ratio of the first to each (median of the rounds' ratios):\n");
     bool same = true;
     for (size_t k = 0; k < n; ++k) {

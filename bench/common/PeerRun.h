@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -127,6 +129,63 @@ inline bool WindowsFolderOf(const std::string &dir, std::string &real, std::stri
         winDir.pop_back();
     }
     return true;
+}
+
+// One command of a comparison: its name, and a run giving its sorted hit
+// list (cpu set to its CPU seconds, where it can tell).
+struct Runner {
+    std::string name;
+    std::function<std::vector<std::string>(double &cpu)> run;
+};
+
+// Per runner: wall and CPU seconds of each round, the first runner's time
+// over its time in each round, and the hit list of its last run.
+struct Rounds {
+    std::vector<std::vector<double>> wall, cpu, ratio;
+    std::vector<std::vector<std::string>> lists;
+};
+
+// Runs every runner once a round, in a fresh shuffled order each round,
+// after a warm-up round unless cold, with the page cache dropped before
+// every run when cold; prints each round's times.
+inline Rounds RunRounds(const std::vector<Runner> &runners, int rounds, bool cold, unsigned seed)
+{
+    const size_t n = runners.size();
+    Rounds r;
+    r.wall.resize(n);
+    r.cpu.resize(n);
+    r.ratio.resize(n);
+    r.lists.resize(n);
+    std::vector<size_t> order(n);
+    for (size_t k = 0; k < n; ++k) {
+        order[k] = k;
+    }
+    std::mt19937 rng(seed);
+    for (int round = cold ? 0 : -1; round < rounds; ++round) {
+        std::shuffle(order.begin(), order.end(), rng);
+        std::vector<double> now(n), nowCpu(n);
+        for (size_t k : order) {
+            if (cold) {
+                DropCaches();
+            }
+            const auto t0 = Clock::now();
+            r.lists[k] = runners[k].run(nowCpu[k]);
+            now[k] = Seconds(t0, Clock::now());
+        }
+        if (round < 0) {
+            continue;
+        }
+        std::printf("  round %d:", round + 1);
+        for (size_t k = 0; k < n; ++k) {
+            r.wall[k].push_back(now[k]);
+            r.cpu[k].push_back(nowCpu[k]);
+            r.ratio[k].push_back(now[0] / now[k]);
+            std::printf("  %s %.3f s", runners[k].name.c_str(), now[k]);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return r;
 }
 
 } // namespace BenchUtil
