@@ -77,6 +77,13 @@ void BatchReader::Run(std::vector<long> &results)
     }
     for (int i = 0; i < r.count; ++i) {
         const Ring::File &f = r.files[i];
+        if (::io_uring_sq_space_left(&r.ring) < 3) {
+            // Never so with a ring of three entries per file; should it be,
+            // the ring is given up before anything is asked.
+            r.ok = false;
+            r.count = 0;
+            return;
+        }
         io_uring_sqe *open = ::io_uring_get_sqe(&r.ring);
         ::io_uring_prep_openat2_direct(open, f.dirFd, f.name, &r.how, unsigned(i));
         // The read only when the open worked; the close whatever the read
@@ -94,7 +101,12 @@ void BatchReader::Run(std::vector<long> &results)
     std::vector<long> opened(std::size_t(r.count), 0);
     const unsigned want = unsigned(3 * r.count);
     unsigned seen = 0;
-    int waited = ::io_uring_submit_and_wait(&r.ring, want);
+    int waited;
+    do {
+        // Interrupted before anything was taken, the entries wait in the
+        // ring: asked again.
+        waited = ::io_uring_submit_and_wait(&r.ring, want);
+    } while (waited == -EINTR && ::io_uring_sq_ready(&r.ring) > 0);
     if (waited < 0 && waited != -EINTR) {
         // Not taken at all: the ring is given up, whatever it holds.
         r.ok = false;
