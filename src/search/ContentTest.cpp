@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "search/DocumentCache.h"
+#include "search/DocumentReader.h"
 #include "text/DocumentKind.h"
 
 #include <algorithm>
@@ -130,8 +131,27 @@ ContentTest::Outcome ContentTest::TestBytes(std::string_view bytes) const
     return OutcomeOf(m_matcher->Contains(bytes));
 }
 
-ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel) const
+ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel,
+                                           DocumentReader *reader) const
 {
+    if (m_documents && reader) {
+        std::string text;
+        switch (reader->ReadOpen(fd, st, text, [cancel] { return !Cancelled(cancel); })) {
+        case DocumentReader::Outcome::Text:
+            return OutcomeOf(m_matcher->ContainsText(text));
+        case DocumentReader::Outcome::NotDocument:
+            // Its bytes, from the start: a helper that found no document
+            // in it read through this very descriptor, moving its position.
+            if (::lseek(fd, 0, SEEK_SET) != 0) {
+                return Outcome::Abandoned;
+            }
+            return Test(fd, int64_t(st.st_size), cancel);
+        case DocumentReader::Outcome::Unreadable:
+        case DocumentReader::Outcome::Stopped:
+            // Counted as unreadable by the walk, once, from the cache.
+            return Outcome::Abandoned;
+        }
+    }
     if (m_documents) {
         // The document reader's judgement: a document by its first bytes,
         // its text from the cache under the file's own key.

@@ -20,6 +20,8 @@
 //
 // With the exact matcher (the defaults) the text counts up to its first zero
 // byte and the comparison is byte for byte; an empty text is found nowhere.
+class DocumentReader;
+
 class ContentTest
 {
 public:
@@ -61,8 +63,14 @@ public:
     // fstat: its bytes, or with "inside documents" a document's text when
     // the document cache holds it. Abandoned where only the walk can tell
     // (a document to extract, one that could not be read, a failed read)
-    // and for a document's text over 8 MiB (a thread's memory stays small).
-    Outcome TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel = nullptr) const;
+    // and for a cached text over 8 MiB (a thread's memory stays small).
+    // With a reader of the calling thread's own (its cache this test's), a
+    // document the cache lacks is extracted by the reader's helper and kept
+    // in the cache; cancel ends the helper at once.
+    Outcome TestFile(int fd, const struct stat &st, const std::atomic<bool> *cancel = nullptr,
+                     DocumentReader *reader = nullptr) const;
+    // Where the document cache this test reads lies (empty: the user's).
+    const std::string &CacheFolder() const { return m_cacheFolder; }
 
     // The matcher's search of the first size bytes of an open file, read
     // from its current position: the whole file at once up to a bound, a

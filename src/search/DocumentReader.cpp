@@ -57,8 +57,15 @@ DocumentReader::Outcome DocumentReader::Read(const std::string &nativePath, std:
     if (fd.Get() < 0) {
         return Outcome::NotDocument;  // the byte search fails on it as well
     }
+    return ReadOpen(fd.Get(), st, text, keepGoing);
+}
+
+DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, std::string &text,
+                                                 const std::function<bool()> &keepGoing)
+{
+    text.clear();
     char head[kDocumentHeadBytes];
-    const ssize_t n = ::pread(fd.Get(), head, sizeof head, 0);
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
     if (n <= 0 || DocumentKindOf(std::string_view(head, size_t(n))) == DocumentKind::None) {
         return Outcome::NotDocument;
     }
@@ -69,7 +76,7 @@ DocumentReader::Outcome DocumentReader::Read(const std::string &nativePath, std:
         ++CacheHits;
         return OutcomeOf(status);
     }
-    ExtractorPool::Result r = m_pool.Extract(fd.Get(), keepGoing);
+    ExtractorPool::Result r = m_pool.Extract(fd, keepGoing);
     switch (r.How) {
     case ExtractorPool::Result::Kind::Stopped:
         return Outcome::Stopped;
@@ -82,7 +89,7 @@ DocumentReader::Outcome DocumentReader::Read(const std::string &nativePath, std:
     // The file may have changed while it was read: keep the text only under
     // the key it still has.
     struct stat after {};
-    if (::fstat(fd.Get(), &after) == 0 && after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec
+    if (::fstat(fd, &after) == 0 && after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec
         && after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
         m_cache.Store(key, r.Status, r.Text);
     }

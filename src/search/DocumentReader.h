@@ -13,6 +13,8 @@
 // an extraction helper, and keeps the cache up to date. Files that are no
 // document (and documents a helper finds to be none, such as a plain zip)
 // are left to the byte search.
+struct stat;
+
 class DocumentReader
 {
 public:
@@ -31,6 +33,10 @@ public:
     // Native path. keepGoing as for ExtractorPool::Extract.
     Outcome Read(const std::string &nativePath, std::string &text,
                  const std::function<bool()> &keepGoing = {});
+    // The same for a regular file open at fd (read from its start; the
+    // descriptor stays the caller's), st its fstat.
+    Outcome ReadOpen(int fd, const struct stat &st, std::string &text,
+                     const std::function<bool()> &keepGoing = {});
 
     // Ends the helpers at once; the next Read starts a fresh one.
     void Stop();

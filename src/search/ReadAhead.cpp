@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "search/FilterModes.h"
 #include "search/ContentTest.h"
+#include "search/DocumentReader.h"
 #include "search/ReadyAnswers.h"
 #include "search/SearchRun.h"
 
@@ -50,7 +51,7 @@ constexpr int64_t kBytesAhead = 256 << 20;
 constexpr int kFoldersAhead = 64;
 // Listings go first while fewer than this are ready ahead of the
 // enumeration: they are what it waits on.
-constexpr int kListFirst = 16;
+constexpr int kListFirst = 4;
 // Beyond this, a large file's contents are left to the kernel's own
 // read-ahead of the walk's sequential reads.
 constexpr int64_t kFileBytes = 8 << 20;
@@ -284,6 +285,23 @@ struct ReadAhead::Shared {
 namespace {
 
 thread_local ReadAhead *t_active = nullptr;
+
+// A testing thread's own reader of documents, for those the cache does not
+// hold yet: its helper extracts them ahead of the walk, into the cache the
+// walk reads. Ended with the thread, at the walk's end.
+DocumentReader *ThreadDocuments(const ContentTest &test)
+{
+    thread_local std::unique_ptr<DocumentReader> reader;
+    thread_local std::string folder;
+    if (!test.InsideDocuments()) {
+        return nullptr;
+    }
+    if (!reader || folder != test.CacheFolder()) {
+        reader = std::make_unique<DocumentReader>(std::string(), test.CacheFolder());
+        folder = test.CacheFolder();
+    }
+    return reader.get();
+}
 
 // Blocks this thread has read from the disk so far.
 long BlocksRead()
@@ -804,7 +822,7 @@ void ReadAhead::Shared::Test(const FileTask &task)
     }
     const ContentTest::Outcome outcome = cancel.load(std::memory_order_relaxed)
                                              ? ContentTest::Outcome::Abandoned
-                                             : test->TestFile(fd.Get(), now, &cancel);
+                                             : test->TestFile(fd.Get(), now, &cancel, ThreadDocuments(*test));
     fd.Close();
     const Platform::FileIdentity id = Platform::FileIdentity::Of(now);
     if (outcome == ContentTest::Outcome::Abandoned) {

@@ -34,12 +34,13 @@ class ContentTest;
 // Where the cache is warm the cost is the content test itself, which the
 // walk makes one file after the other on one processor. So the same threads
 // also run the search's content test (ContentTest: the options' matcher and,
-// with "inside documents", the text of documents the document cache holds)
-// on the regular files the walk will test, as many at once as there are
-// other processors, within the window of steps and of bytes ahead of the
-// walk, and keep each answer (match, no match, cut short) with the identity
-// of the file it was made on (ReadyAnswers). Documents still to extract, or
-// that could not be read, are left to the walk. The walk takes an answer
+// with "inside documents", a document's text - from the document cache, or
+// extracted by a helper of the thread's own into that cache) on the regular
+// files the walk will test, as many at once as there are other processors,
+// within the window of steps and of bytes ahead of the walk, and keep each
+// answer (match, no match, cut short) with the identity of the file it was
+// made on (ReadyAnswers). Documents that could not be read are left to the
+// walk, which counts them once. The walk takes an answer
 // only when its own look at the entry (its listing's lstat) shows the very
 // same device, inode, size, modification and change time, and only for the
 // very test it runs (ContentTest::IsFor); otherwise it tests the file

@@ -69,9 +69,11 @@ private slots:
     void secondSearchReadsTheCache();
     void sameWithAnyThreadCount_data();
     void sameWithAnyThreadCount();
+    void threadsExtractAhead();
 
 private:
-    void Search(const std::string &text, bool inside);
+    // In the tree's folder `folder` ("" the tree itself).
+    void Search(const std::string &text, bool inside, const std::string &folder = std::string());
     std::unique_ptr<QTemporaryDir> m_cacheHome;
     std::unique_ptr<TempTree> m_tree;
     std::unique_ptr<TFormSet> m_forms;
@@ -110,9 +112,9 @@ void tst_InsideDocuments::cleanup()
     f = nullptr;
 }
 
-void tst_InsideDocuments::Search(const std::string &text, bool inside)
+void tst_InsideDocuments::Search(const std::string &text, bool inside, const std::string &folder)
 {
-    const std::string win = m_tree->Win("");
+    const std::string win = m_tree->Win(folder);
     Platform::SetBrowseForFolderHook([win] { return win; });
     f->SpeedButton1->click();
     f->ComboBox2->setCurrentText(QStringLiteral("*.*"));
@@ -447,6 +449,28 @@ void tst_InsideDocuments::sameWithAnyThreadCount()
     QVERIFY(bytesOnly != expected);
     RunWithThreads(f, 4, [&] { Search(find.toStdString(), false); });
     QCOMPARE(Rows(f->AdvStringGrid1), bytesOnly);
+}
+
+// Documents the cache does not hold yet are extracted ahead of the walk by
+// the threads' own helpers: the walk extracts fewer itself, and lists the
+// same.
+void tst_InsideDocuments::threadsExtractAhead()
+{
+    constexpr int kDocuments = 12;
+    for (int i = 0; i < kDocuments; ++i) {
+        QVERIFY(m_tree->File("ahead/d" + std::to_string(i) + ".odt",
+                             OdtBytes(i % 2 ? "<text:p>an ahead word</text:p>" : "<text:p>other</text:p>")));
+        QVERIFY(m_tree->File("alone/d" + std::to_string(i) + ".odt",
+                             OdtBytes(i % 2 ? "<text:p>an ahead word</text:p>" : "<text:p>other</text:p>")));
+    }
+    RunWithThreads(f, 1, [&] { Search("ahead word", true, "alone"); });
+    const auto alone = SortedNames(f->AdvStringGrid1);
+    QCOMPARE(alone.size(), size_t(kDocuments / 2));
+    const int extracted = f->Documents().Extracted;
+    RunWithThreads(f, 4, [&] { Search("ahead word", true, "ahead"); });
+    QCOMPARE(SortedNames(f->AdvStringGrid1), alone);
+    QVERIFY2(f->Documents().Extracted - extracted < kDocuments,
+             std::to_string(f->Documents().Extracted - extracted).c_str());
 }
 
 QTEST_MAIN(tst_InsideDocuments)

@@ -1,7 +1,9 @@
+#include "DocumentFiles.h"
 #include "MatchTexts.h"
 
 #include "search/ContentTest.h"
 #include "search/DocumentCache.h"
+#include "search/DocumentReader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +36,8 @@ private slots:
     void isForMatcher();
     void documents_data();
     void documents();
+    void documentsExtractedAhead_data();
+    void documentsExtractedAhead();
 
 private:
     void Write(const std::string &bytes);
@@ -341,6 +345,49 @@ void tst_ContentTest::documents()
     }
     const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), insideDocuments, folder);
     QCOMPARE(int(test.TestFile(fd, st)), expected);
+    ::close(fd);
+}
+
+// A testing thread with a reader of its own extracts a document the cache
+// lacks, keeps its text in the cache for the walk, and tests it; a file its
+// helper finds no document in is tested by its bytes from the start, though
+// the helper read through the same descriptor.
+void tst_ContentTest::documentsExtractedAhead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expected");
+    const int holds = int(ContentTest::Outcome::Holds);
+    const int lacks = int(ContentTest::Outcome::Lacks);
+    QTest::newRow("document, holds")
+        << QByteArray::fromStdString(OdtBytes("<text:p>a Needle inside</text:p>")) << holds;
+    QTest::newRow("document, lacks") << QByteArray::fromStdString(OdtBytes("<text:p>nothing</text:p>")) << lacks;
+    QTest::newRow("a zip of no document: its bytes")
+        << QByteArray::fromStdString(ZipBytes({{"a.txt", "x", true}, {"b.txt", "a needle", true}})) << holds;
+    QTest::newRow("malformed: the walk counts it")
+        << QByteArray("%PDF-1.4\nstream of bytes, no words\n") << int(ContentTest::Outcome::Abandoned);
+}
+
+void tst_ContentTest::documentsExtractedAhead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expected);
+    Write(bytes.toStdString());
+    QTemporaryDir cacheDir;
+    QVERIFY(cacheDir.isValid());
+    const std::string folder = cacheDir.path().toStdString();
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    struct stat st {};
+    QVERIFY(::fstat(fd, &st) == 0);
+    const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), true, folder);
+    DocumentReader reader(std::string(), folder);
+    QCOMPARE(int(test.TestFile(fd, st, nullptr, &reader)), expected);
+    // What the helper read is in the cache: a thread without a helper (and
+    // the walk) reads it from there.
+    QVERIFY(::lseek(fd, 0, SEEK_SET) == 0);
+    if (expected != int(ContentTest::Outcome::Abandoned)) {
+        QCOMPARE(int(test.TestFile(fd, st)), expected);
+    }
     ::close(fd);
 }
 
