@@ -57,7 +57,9 @@ void ListingsAhead::Offer(Side by, int fd, const struct stat &st, int64_t clockN
                           std::shared_ptr<const FolderEntries> listing)
 {
     const FileIdentity id = FolderIdentity(st);
-    if (!listing || !id.SettledAt(clockNs) || id.mtimeNs >= clockNs || !FolderTimesTellChanges(fd, st.st_dev)) {
+    // Kept only while a walk shares: a thread that outlived its walk's end
+    // leaves nothing behind.
+    if (!Sharing() || !listing || !id.SettledAt(clockNs) || id.mtimeNs >= clockNs || !FolderTimesTellChanges(fd, st.st_dev)) {
         return;
     }
     const std::size_t bytes = BytesOf(*listing);

@@ -46,9 +46,8 @@ public:
     static std::shared_ptr<const FolderEntries> Take(Side by, const struct stat &st);
     // Forgets every listing.
     static void Clear();
-    // While a read-ahead that shares listings runs (Start ... Stop, nested
-    // runs counted), the walk's listings are offered too; the last Stop
-    // forgets them all.
+    // Listings are offered only while a read-ahead that shares them runs
+    // (Start ... Stop, nested runs counted); the last Stop forgets them all.
     static void StartSharing();
     static void StopSharing();
     static bool Sharing();

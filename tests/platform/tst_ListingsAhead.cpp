@@ -31,6 +31,7 @@ private slots:
     void changedFolderReadAgain();
     void folderChangedInTheTickNotOffered();
     void theWalkListsWhatWasOffered();
+    void sharingEndsWithTheLastWalk();
     void offersBeforeATakenOneGo();
     void bounded();
 
@@ -47,6 +48,7 @@ private:
 void tst_ListingsAhead::init()
 {
     ListingsAhead::Clear();
+    ListingsAhead::StartSharing();
     m_tree = std::make_unique<TempTree>('T');
     QVERIFY(m_tree->IsValid());
     QVERIFY(m_tree->File("f/a.txt", "a"));
@@ -56,6 +58,7 @@ void tst_ListingsAhead::init()
 
 void tst_ListingsAhead::cleanup()
 {
+    ListingsAhead::StopSharing();
     ListingsAhead::Clear();
     m_tree.reset();
 }
@@ -160,13 +163,31 @@ void tst_ListingsAhead::theWalkListsWhatWasOffered()
         }
         return got;
     };
-    ListingsAhead::StartSharing();
     ListingsAhead::Offer(Side::ReadAhead, fd, st, clock, Listing({"b.txt", "ghost.txt"}));
     QCOMPARE(names(), (std::set<std::string>{"b.txt", "ghost.txt"}));
     QVERIFY(m_tree->File("g/real.txt", "r"));
     QCOMPARE(names(), (std::set<std::string>{"b.txt", "real.txt"}));
+    ::close(fd);
+}
+
+// The last read-ahead that shares has ended: what waited is forgotten, and
+// a thread that outlived it offers in vain.
+void tst_ListingsAhead::sharingEndsWithTheLastWalk()
+{
+    int fd;
+    struct stat st {};
+    int64_t clock;
+    LOOK("g", fd, st, clock);
+    ListingsAhead::StartSharing();   // a nested run
+    ListingsAhead::Offer(Side::ReadAhead, fd, st, clock, Listing({"b.txt"}));
+    ListingsAhead::StopSharing();
+    QCOMPARE(ListingsAhead::Size(), std::size_t(1));
     ListingsAhead::StopSharing();
     QCOMPARE(ListingsAhead::Size(), std::size_t(0));
+    QVERIFY(!ListingsAhead::Sharing());
+    ListingsAhead::Offer(Side::ReadAhead, fd, st, clock, Listing({"b.txt"}));
+    QCOMPARE(ListingsAhead::Size(), std::size_t(0));
+    ListingsAhead::StartSharing();   // as cleanup() expects
     ::close(fd);
 }
 
