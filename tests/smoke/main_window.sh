@@ -83,11 +83,13 @@ xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -c '
         sleep 0.5
         # The window that carries the title may be made anew while the
         # remembered place and size are applied: look it up again until the
-        # keys reach a live one.
+        # keys reach a live one. The keys go through XTEST to the focused
+        # window: an event sent to a window by name may arrive without its
+        # Alt, and type an "x" into the focused field instead.
         local id try
         for try in 1 2 3 4 5; do
             for id in $(xdotool search --onlyvisible --name "^Travilo V1\\.0\$" 2>/dev/null); do
-                xdotool windowfocus --sync "$id" key --window "$id" alt+x 2>/dev/null && break
+                xdotool windowfocus --sync "$id" key --clearmodifiers alt+x 2>/dev/null && break
             done
             for _ in $(seq 1 25); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
             kill -0 $pid 2>/dev/null || break
