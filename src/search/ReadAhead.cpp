@@ -637,7 +637,8 @@ void ReadAhead::Shared::List(Folder *f)
 
     // Every entry, in the order and by the mask of the walk's listings.
     // Read by the walk already, when it came first.
-    std::shared_ptr<const Platform::FolderEntries> listing = Platform::ListingsAhead::Take(Platform::ListingsAhead::Side::ReadAhead, st);
+    std::shared_ptr<const Platform::FolderEntries> listing =
+        testers > 0 ? Platform::ListingsAhead::Take(Platform::ListingsAhead::Side::ReadAhead, st) : nullptr;
     bool offer = false;
     if (!listing) {
         auto fresh = std::make_shared<Platform::FolderEntries>();

@@ -41,6 +41,9 @@ private slots:
 
 private:
     void Write(const std::string &bytes);
+    // Writes the bytes and opens the file for reading: the descriptor (st its
+    // fstat), or -1.
+    int WriteAndOpen(const QByteArray &bytes, struct stat &st);
     std::string m_path;
 };
 
@@ -67,6 +70,17 @@ void tst_ContentTest::Write(const std::string &bytes)
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     ::close(fd);
+}
+
+int tst_ContentTest::WriteAndOpen(const QByteArray &bytes, struct stat &st)
+{
+    Write(bytes.toStdString());
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && ::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void tst_ContentTest::init()
@@ -329,14 +343,12 @@ void tst_ContentTest::documents()
     QFETCH(int, cached);
     QFETCH(QByteArray, cachedText);
     QFETCH(int, expected);
-    Write(bytes.toStdString());
     QTemporaryDir cacheDir;
     QVERIFY(cacheDir.isValid());
     const std::string folder = cacheDir.path().toStdString();
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(fd >= 0);
     struct stat st {};
-    QVERIFY(::fstat(fd, &st) == 0);
+    const int fd = WriteAndOpen(bytes, st);
+    QVERIFY(fd >= 0);
     if (cached >= 0) {
         DocumentCache cache(folder);
         const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
@@ -371,14 +383,12 @@ void tst_ContentTest::documentsExtractedAhead()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, expected);
-    Write(bytes.toStdString());
     QTemporaryDir cacheDir;
     QVERIFY(cacheDir.isValid());
     const std::string folder = cacheDir.path().toStdString();
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(fd >= 0);
     struct stat st {};
-    QVERIFY(::fstat(fd, &st) == 0);
+    const int fd = WriteAndOpen(bytes, st);
+    QVERIFY(fd >= 0);
     const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), true, folder);
     DocumentReader reader(std::string(), folder);
     QCOMPARE(int(test.TestFile(fd, st, nullptr, &reader)), expected);
