@@ -40,8 +40,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "search/FileFind.h"
-#include "search/ReadAhead.h"
-#include "search/ReadyAnswers.h"
+#include "search/SearchEngine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,13 +120,13 @@ int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, i
             if (k == 0) {
                 engineHits = EngineAlone(winDir, text);
             } else {
-                f->FileSearch1->UseReadAhead = k == 1;
+                f->FileSearch1->Threads = k == 1 ? 0 : 1;
                 (k == 1 ? windowHits : plainHits) = WindowRun(f, winDir, text);
                 QCoreApplication::processEvents();
             }
             now[k] = Seconds(t0, Clock::now());
         }
-        f->FileSearch1->UseReadAhead = true;
+        f->FileSearch1->Threads = 0;
         engine.push_back(now[0]);
         window.push_back(now[1]);
         windowPlain.push_back(now[2]);
@@ -171,7 +170,7 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
         std::printf("cold mode: cannot drop the page cache here (needs root); nothing measured\n");
         return 1;
     }
-    const int threads = ReadAhead::TestThreads();
+    const int threads = SearchEngine::DefaultThreads();
     auto window = [&](int count) {
         return [&, count](double &) {
             qputenv("TRAVILO_THREADS", QByteArray::number(count));
@@ -194,10 +193,9 @@ int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir
                            return PeerLines({"rg", rgFlags, "-uuu", text, native}, kPeerOut, &cpu);
                        }});
     const size_t n = runners.size();
-    std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds; answers made ahead "
-                "held in at most %.2f MB\n",
+    std::printf("tree %s, text \"%s\"%s, %s page cache, %d processors usable, %d rounds\n",
                 native.c_str(), text.c_str(), g_caseOff ? " (match case off; rg -i)" : "", cold ? "cold" : "warm",
-                threads, rounds, double(ReadyAnswers::Bytes()) / 1e6);
+                threads, rounds);
     const Rounds done = RunRounds(runners, rounds, cold, 5);
     const auto &wall = done.wall;
     const auto &ratio = done.ratio;

@@ -29,7 +29,7 @@ if [ "$mode" = thread ]; then
     san="-fsanitize=thread -fno-omit-frame-pointer"
     dir=build-tsan
     if [ $# -eq 0 ]; then
-        set -- -R 'tst_(ReadAhead|FileSearch|MapTextfile|ContentTest|ReadyAnswers|SearchRun|SearchCommand|DirList|MatchOptions|InsideDocuments|ListingsAhead|BatchReader)$'
+        set -- -R 'tst_(SearchEngine|FileSearch|MapTextfile|ContentTest|SearchRun|SearchCommand|DirList|MatchOptions|InsideDocuments|KernelTerritory|BatchReader)$'
     fi
 else
     san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"

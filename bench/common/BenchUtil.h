@@ -69,18 +69,14 @@ inline void UseOffscreenQt()
 // mask "*.*", size and date probes and tests ("Include all"), content test,
 // the row texts; an empty text is a search by name alone, which lists every
 // regular file. onHit(path) for each accepted file (Windows form); returns
-// the number of entries walked. readAhead false walks without the
-// background read-ahead.
+// the number of entries walked. readAhead false walks on one thread.
 template <class OnHit>
 long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, OnHit onHit,
                            bool readAhead = true)
 {
     TFileSearch search;
-    search.UseReadAhead = readAhead;
-    search.ReadAheadCriteria.contents = !text.empty();
-    if (!text.empty()) {
-        search.ReadAheadCriteria.test = std::make_shared<const ContentTest>(text);
-    }
+    // One thread walks, or every processor.
+    search.Threads = readAhead ? 0 : 1;
     long entries = 0;
     int64_t foundBytes = 0;
     std::vector<std::string> row(4);

@@ -2,7 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
-#include "search/ReadAhead.h"
+#include "search/SearchEngine.h"
 #include "text/Matcher.h"
 
 #include <QMainWindow>
@@ -265,6 +265,8 @@ public:
     // after the next whole second.
     static constexpr int kTickMs = 1000;
     static constexpr int kTickSlackMs = 2;
+    // How often panel 0 may show the folder being searched.
+    static constexpr int kFolderShownMs = 200;
     static int NextTickMs(int64_t elapsedMs);
     static int64_t ElapsedMs(std::chrono::steady_clock::time_point since);
     void SetRunClockStart(std::chrono::steady_clock::time_point start) { m_runClockStart = start; }
@@ -304,6 +306,9 @@ public:
     DocumentReader &Documents();
     // Ends every extraction helper.
     void StopDocumentHelpers();
+    // The walk's verdict on the entry being reported stands while the
+    // criteria are still those it was made with.
+    bool FiltersAsAtRunStart();
 
     // True while a search run (or a nested one) is under way.
     bool Searching() const { return !m_runStopped.empty(); }
@@ -339,7 +344,12 @@ private:
     void ResetTable(bool withPlaceholder);
     void WalkRoots();
     void RunRoot(const std::string &searchFile);
-    ReadAhead::Criteria ReadAheadCriteria();
+    // The tests as the criteria stand now, for the walk to apply ahead of
+    // the handler; none when a bound cannot be read (the handler then
+    // raises the error at the first entry).
+    std::optional<SearchFilters> RunFilters();
+    // Takes the walk's verdict on an entry: true when it had one.
+    bool TakeVerdict(const std::string &fullpath, const TSearchRec &info);
     void FinishRun();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();
@@ -374,6 +384,19 @@ private:
         TDateTime Of(const std::string &dateText);
     };
     DateReading m_fileDate;
+    // The criteria a walk's filters were made from, one per walk running,
+    // innermost last.
+    struct FilterSnapshot {
+        QString edit1, edit2, label3, label6;
+        TDateTime first = 0, second = 0;
+        std::shared_ptr<const Text::Matcher> matcher;
+        bool documents = false;
+        bool filtered = false;
+    };
+    std::vector<FilterSnapshot> m_runFilters;
+    // The folder a walk entered last, and when panel 0 last showed one.
+    std::string m_lastFolder;
+    std::chrono::steady_clock::time_point m_folderShownAt;
     std::shared_ptr<const Text::Matcher> m_matcher;
     std::shared_ptr<const ContentTest> m_contentTest;
     std::string m_contentTestFolder;

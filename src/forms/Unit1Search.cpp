@@ -156,40 +156,96 @@ void TForm1::RunRoot(const std::string &searchFile)
         return;
     }
     FileSearch1->SetSearchFile(searchFile);
-    FileSearch1->ReadAheadCriteria = ReadAheadCriteria();
+    FilterSnapshot snapshot;
+    snapshot.edit1 = Edit1->text();
+    snapshot.edit2 = Edit2->text();
+    snapshot.label3 = Label3->text();
+    snapshot.label6 = Label6->text();
+    snapshot.first = DateTimePicker1->Value();
+    snapshot.second = DateTimePicker2->Value();
+    CurrentMatcher();
+    snapshot.matcher = m_matcher;
+    snapshot.documents = InsideDocuments1->isChecked();
+    FileSearch1->Filters = RunFilters();
+    snapshot.filtered = FileSearch1->Filters.has_value();
+    m_runFilters.push_back(std::move(snapshot));
+    struct Pop {
+        std::vector<FilterSnapshot> &v;
+        ~Pop() { v.pop_back(); }
+    } pop {m_runFilters};
     FileSearch1->Execute();
 }
 
-ReadAhead::Criteria TForm1::ReadAheadCriteria()
+std::optional<SearchFilters> TForm1::RunFilters()
 {
-    // The criteria as they stand now; the test chain still reads them afresh
-    // for every entry.
-    ReadAhead::Criteria c;
-    const std::string &text = m_edit3Bytes.Of(Edit3->text());
-    c.contents = !text.empty();
-    if (c.contents) {
-        // Run ahead of the walk by other threads; the handler's test takes
-        // their answers only while its text, options and "inside documents"
-        // state are still these.
-        c.test = CurrentContentTest();
-    }
+    SearchFilters f;
     try {
-        c.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
-        c.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
-        c.sizeMode = m_label3Bytes.Of(Label3->text());
+        // In the handler's order: when both bounds are bad, the second one's
+        // error is raised.
+        f.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
+        f.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
     } catch (const EConvertError &) {
-        // The run will end at its first entry; warm everything meanwhile.
+        return std::nullopt;
     }
-    c.dateMode = m_label6Bytes.Of(Label6->text());
-    c.dateFirst = DateTimePicker1->Value();
-    c.dateSecond = DateTimePicker2->Value();
-    return c;
+    f.sizeMode = m_label3Bytes.Of(Label3->text());
+    f.dateMode = m_label6Bytes.Of(Label6->text());
+    f.dateFirst = DateTimePicker1->Value();
+    f.dateSecond = DateTimePicker2->Value();
+    if (!m_edit3Bytes.Of(Edit3->text()).empty()) {
+        f.content = CurrentContentTest();
+    }
+    return f;
+}
+
+bool TForm1::FiltersAsAtRunStart()
+{
+    if (m_runFilters.empty() || !m_runFilters.back().filtered) {
+        return false;
+    }
+    const FilterSnapshot &s = m_runFilters.back();
+    return Edit1->text() == s.edit1 && Edit2->text() == s.edit2 && Label3->text() == s.label3
+           && Label6->text() == s.label6 && DateTimePicker1->Value() == s.first
+           && DateTimePicker2->Value() == s.second && InsideDocuments1->isChecked() == s.documents
+           && &CurrentMatcher() == s.matcher.get();
+}
+
+bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
+{
+    const FoundEntry *found = FileSearch1->CurrentFound();
+    if (!found || found->verdict == Verdict::Unjudged || !FiltersAsAtRunStart()) {
+        return false;
+    }
+    switch (found->verdict) {
+    case Verdict::Accepted:
+        break;
+    case Verdict::CutShort:
+        ++CutShortCount;
+        return true;
+    case Verdict::Unreadable:
+        ++UnreadableDocuments;
+        return true;
+    case Verdict::Rejected:
+    case Verdict::Unjudged:
+        return true;
+    }
+    RowBuffer.resize(4);
+    RowBuffer[0].assign(info.Name);
+    RowBuffer[1].assign(fullpath).append(info.Name);
+    RowBuffer[2] = IntToStr(found->size);
+    RowBuffer[3].assign(found->dateText);
+    AdvStringGrid1->InsertBlankRows(1, 1);
+    AdvStringGrid1->AssignRow(1, RowBuffer);
+    ++FoundCount;
+    FoundBytes += found->size;
+    return true;
 }
 
 void TForm1::FinishRun()
 {
     TAdvStringGrid *grid = AdvStringGrid1;
     if (FoundCount != 0) {
+        // The last folder the walk entered, whatever was shown meanwhile.
+        AdvStatusBar1->SetPanelText(0, m_lastFolder);
         grid->setEnabled(true);
         SetResultCommandsEnabled(true);
     } else {
@@ -233,6 +289,10 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
 {
     if (CurrentRunStopped()) {
         FileSearch1->Stop = true;  // a nested run has cleared it; Esc still holds
+        return;
+    }
+    // The walk tested the entry already, with the criteria as they still are.
+    if (TakeVerdict(fullpath, info)) {
         return;
     }
     const std::string path = fullpath + info.Name;
@@ -365,7 +425,13 @@ void TForm1::FileSearch1ChangeFolder(const std::string &fullpath, const TSearchR
         FileSearch1->Stop = true;
         return;
     }
-    AdvStatusBar1->SetPanelText(0, fullpath);
+    // Shown a few times a second: a walk enters thousands of folders in one.
+    m_lastFolder = fullpath;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_folderShownAt >= std::chrono::milliseconds(kFolderShownMs)) {
+        m_folderShownAt = now;
+        AdvStatusBar1->SetPanelText(0, fullpath);
+    }
 }
 
 void TForm1::FileSearch1Finish(QObject *)

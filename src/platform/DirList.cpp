@@ -4,7 +4,6 @@
 #include "platform/FileSystems.h"
 #include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
-#include "platform/ListingsAhead.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
 #include "text/Utf8.h"
@@ -167,6 +166,8 @@ struct DirListing::Impl {
     dev_t folderDev = 0;
     int attrMask = faAnyFile;
     Detail detail = Detail::Full;
+    const std::string *resolvedBelow = nullptr;
+    std::string resolved;
     bool listDots = true;
 
     std::shared_ptr<const FolderEntries> listing;
@@ -244,8 +245,8 @@ bool DirListing::Impl::open(const std::string &winPattern)
     const NativeFolder folder = NativeFolderOf(ExtractFilePath(winPattern));
     const DriveTable &table = Drives();
     struct stat st {};
-    std::string resolved;
     if (!openJudged(table, folder, resolved, st)) {
+        resolved.clear();
         return false;
     }
     folderDev = st.st_dev;
@@ -269,6 +270,10 @@ bool DirListing::Impl::open(const std::string &winPattern)
 bool DirListing::Impl::openJudged(const DriveTable &table, const NativeFolder &folder,
                                   std::string &resolved, struct stat &st)
 {
+    if (resolvedBelow) {
+        fd = OpenListableFolder(table, folder, *resolvedBelow, resolved, st);
+        return fd >= 0;
+    }
     ResolvedFolders &known = t_resolved;
     const std::string &absolute = folder.absolute;
     std::string below;
@@ -343,22 +348,8 @@ std::shared_ptr<const FolderEntries> DirListing::Impl::readFolder(const struct s
     if (cache.Holds(st)) {
         return cache.listing;
     }
-    // Read ahead of the walk by the read-ahead's threads, in this very state.
-    const bool sharing = ListingsAhead::Sharing();
-    if (sharing) {
-        if (std::shared_ptr<const FolderEntries> ahead = ListingsAhead::Take(ListingsAhead::Side::Walk, st)) {
-            cache.Keep(st, ahead);
-            return ahead;
-        }
-    }
-    // Read before the entries are: any change after this instant stamps
-    // the folder with this time or a later one.
-    const int64_t clock = sharing ? FileIdentity::StampClockNs() : 0;
     auto fresh = std::make_shared<FolderEntries>();
-    const bool whole = ReadFolderEntries(fd, *fresh);
-    if (whole && clock != 0) {
-        ListingsAhead::Offer(ListingsAhead::Side::Walk, fd, st, clock, fresh);
-    }
+    ReadFolderEntries(fd, *fresh);
 
     // A change within the clock step of the directory's last one may leave
     // its times as they are: kept only when they lie in a past second, so any
@@ -464,9 +455,11 @@ DirListing::DirListing(const std::string &winPattern, int attrMask)
 {
 }
 
-DirListing::DirListing(const std::string &winPattern, int attrMask, Detail detail, Dots dots)
+DirListing::DirListing(const std::string &winPattern, int attrMask, Detail detail, Dots dots,
+                       const std::string *resolvedBelow)
     : d(std::make_unique<Impl>())
 {
+    d->resolvedBelow = resolvedBelow && !resolvedBelow->empty() ? resolvedBelow : nullptr;
     d->attrMask = attrMask;
     d->detail = detail;
     d->listDots = dots == Dots::Listed;
@@ -510,6 +503,11 @@ int DirListing::FolderFd() const
 const char *DirListing::NativeName() const
 {
     return d->current ? d->current : "";
+}
+
+const std::string &DirListing::Resolved() const
+{
+    return d->resolved;
 }
 
 FileIdentity DirListing::Identity() const

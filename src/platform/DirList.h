@@ -76,8 +76,13 @@ public:
     enum class Dots { Listed, Skipped };
 
     DirListing(const std::string &winPattern, int attrMask);
+    // resolvedBelow: what the folder resolves to when the caller knows it to
+    // be a real folder below one listed already (that folder's Resolved(),
+    // "/" and the native name): it is then opened without following a link
+    // in its last step and without asking the system for its path. Walks on
+    // many threads pass it, as no thread descends the tree alone.
     DirListing(const std::string &winPattern, int attrMask, Detail detail,
-               Dots dots = Dots::Listed);
+               Dots dots = Dots::Listed, const std::string *resolvedBelow = nullptr);
     ~DirListing();
     DirListing(const DirListing &) = delete;
     DirListing &operator=(const DirListing &) = delete;
@@ -95,6 +100,10 @@ public:
     // What the lstat of the current entry said of it (Full listings): which
     // file and in which state; not Known() for an entry not looked at.
     FileIdentity Identity() const;
+
+    // What the listed folder resolves to (links and ".." followed); empty
+    // when it was not listed.
+    const std::string &Resolved() const;
 
 private:
     struct Impl;

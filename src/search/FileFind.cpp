@@ -4,14 +4,6 @@
 #include "platform/Paths.h"
 #include "search/ProbeCache.h"
 
-// What one SearchPath keeps for the steps below it. It lives on the stack of
-// that call, so a nested Execute from a handler cannot disturb an outer walk.
-struct TFileSearch::WalkContext {
-    std::string mask;
-    ReadAhead *ahead = nullptr;   // told of every step; may be null
-    std::size_t entry = 0;        // of the entry list
-};
-
 TFileSearch::TFileSearch(QObject *owner) : QObject(owner) {}
 
 TFileSearch::~TFileSearch() = default;
@@ -31,125 +23,98 @@ const std::string &TFileSearch::SearchFile() const
     return m_searchFile;
 }
 
+std::vector<std::string> TFileSearch::EntriesOf(const std::string &searchFile)
+{
+    std::vector<std::string> entries;
+    const std::size_t semi = searchFile.find(';');
+    if (semi == std::string::npos) {
+        entries.push_back(searchFile);
+        return entries;
+    }
+    entries.push_back(searchFile.substr(0, semi));
+    std::string rest = searchFile.substr(semi + 1);
+    while (!rest.empty()) {
+        const std::string folder = ExtractFilePath(entries.back());
+        const std::size_t next = rest.find(';');
+        if (next == std::string::npos) {
+            entries.push_back(folder + rest);
+            rest.clear();
+        } else {
+            entries.push_back(folder + rest.substr(0, next));
+            rest.erase(0, next + 1);
+        }
+    }
+    return entries;
+}
+
 void TFileSearch::Execute()
 {
     Stop = false;
     m_filesFound.Clear();
     // A copy: a handler may assign SearchFile while this walk goes on.
-    const std::string searchFile = m_searchFile;
-    std::vector<std::string> entries;
-    const std::size_t semi = searchFile.find(';');
-    if (semi == std::string::npos) {
-        entries.push_back(searchFile);
-    } else {
-        // Every later mask is taken relative to the folder of the entry
-        // before it.
-        entries.push_back(searchFile.substr(0, semi));
-        std::string rest = searchFile.substr(semi + 1);
-        while (!rest.empty()) {
-            const std::string folder = ExtractFilePath(entries.back());
-            const std::size_t next = rest.find(';');
-            if (next == std::string::npos) {
-                entries.push_back(folder + rest);
-                rest.clear();
-            } else {
-                entries.push_back(folder + rest.substr(0, next));
-                rest.erase(0, next + 1);
+    SearchRequest request;
+    request.entries = EntriesOf(m_searchFile);
+    request.recurse = RecurseSubFolders;
+    request.filters = Filters;
+    request.threads = Threads;
+    const std::vector<std::string> entries = request.entries;
+    // The folders come in the walk's order; a nested Execute from a handler
+    // runs an engine of its own meanwhile.
+    SearchEngine engine(std::move(request));
+    std::size_t begun = 0;   // entries whose top folder was announced
+    FolderVisit visit;
+    while (!Stop) {
+        const SearchEngine::Next next = engine.Take(visit, 5);
+        if (next == SearchEngine::Next::Done) {
+            break;
+        }
+        if (next == SearchEngine::Next::Pending) {
+            // The window lives while the walk is ahead of nothing yet.
+            Platform::ProcessMessages();
+            continue;
+        }
+        begun = std::max(begun, visit.entry + 1);
+        if (OnChangeFolder) {
+            OnChangeFolder(visit.folder, visit.rec);
+        }
+        for (const FoundEntry &found : visit.found) {
+            if (Stop) {
+                break;
             }
+            if (OnFileFind) {
+                {
+                    // The handler's probes of the entry share one look at
+                    // the file as it is now (ProbeCache.h): the walk's own
+                    // may be a while back. What the walk's tests said of it
+                    // is at hand.
+                    ProbeCache::Scope scope;
+                    const FoundEntry *outer = m_current;
+                    m_current = Filters ? &found : nullptr;
+                    try {
+                        OnFileFind(visit.folder, found.rec);
+                    } catch (...) {
+                        m_current = outer;
+                        throw;
+                    }
+                    m_current = outer;
+                }
+                m_filesFound.Add(visit.folder, found.rec.Name);
+            }
+            Platform::ProcessMessages();
         }
     }
-    // Also started when switched off here: any walk ends the read-ahead of
-    // a walk it interrupts.
-    std::unique_ptr<ReadAhead> ahead =
-        ReadAhead::Start(UseReadAhead ? entries : std::vector<std::string>(), RecurseSubFolders,
-                         ReadAheadCriteria);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        SearchPath(entries[i], i, ahead.get());
-        if (Stop && ahead) {
-            ahead.reset();
+    engine.Stop();
+    LastCounts = engine.Stats();
+    // A stopped walk still begins each entry it had not reached: its top
+    // folder is announced, and nothing is reported.
+    for (std::size_t i = begun; Stop && i < entries.size(); ++i) {
+        if (OnChangeFolder) {
+            const std::string folder = ExtractFilePath(entries[i]);
+            OnChangeFolder(folder, SearchEngine::TopFolderRecord(folder));
         }
     }
-    ahead.reset();
     m_filesFound.Compact();
     if (OnFinish) {
         OnFinish(this);
-    }
-}
-
-void TFileSearch::SearchPath(const std::string &path, std::size_t entry, ReadAhead *ahead)
-{
-    WalkContext ctx;
-    ctx.ahead = ahead;
-    ctx.entry = entry;
-    ctx.mask = ExtractFileName(path);
-    const std::string folder = ExtractFilePath(path);
-
-    // The top folder's own record, as the first OnChangeFolder reports it.
-    TSearchRec info;
-    {
-        const std::string self = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
-        Platform::DirListing lookup(self, faAnyFile);
-        if (lookup.Found()) {
-            info = lookup.Rec();
-        }
-    }
-    WalkFolders(ctx, folder, info);
-}
-
-void TFileSearch::WalkFolders(const WalkContext &ctx, const std::string &folder,
-                              const TSearchRec &info)
-{
-    ScanFolder(ctx, folder, info);
-    // Only the directory bit is needed here: the cheap listing spares a stat
-    // per file. Right after the folder's first listing, it reuses that read
-    // when the folder did not change.
-    Platform::DirListing list(folder + "*.*", faAnyFile, Platform::DirListing::Detail::DirsOnly,
-                              Platform::DirListing::Dots::Skipped);
-    while (list.Found() && !Stop) {
-        Platform::ProcessMessages();
-        const TSearchRec &rec = list.Rec();
-        if ((rec.Attr & faDirectory) != 0 && RecurseSubFolders) {
-            WalkFolders(ctx, folder + rec.Name + "\\", rec);
-        }
-        list.Advance();
-        Platform::ProcessMessages();
-    }
-}
-
-void TFileSearch::ScanFolder(const WalkContext &ctx, const std::string &folder,
-                             const TSearchRec &info)
-{
-    if (ctx.ahead) {
-        ctx.ahead->Passed();
-        ctx.ahead->Entered(ctx.entry, folder);
-    }
-    if (OnChangeFolder) {
-        OnChangeFolder(folder, info);
-    }
-    // "." and ".." are never reported: left out, they cost no stat.
-    Platform::DirListing list(folder + ctx.mask, faAnyFile, Platform::DirListing::Detail::Full,
-                              Platform::DirListing::Dots::Skipped);
-    while (list.Found() && !Stop) {
-        const TSearchRec &rec = list.Rec();
-        if (OnFileFind) {
-            {
-                // The probes of this entry share one look at it (ProbeCache.h),
-                // and the content test takes an answer made ahead of the walk
-                // when that look shows the very file that was tested.
-                ProbeCache::Scope scope;
-                ProbeCache::ReadyAnswer answer;
-                if (ctx.ahead && (rec.Attr & faArchive) != 0) {
-                    answer = ctx.ahead->Answer(list.Identity());
-                }
-                ProbeCache::Seed(folder + rec.Name, rec, list.FolderFd(), list.NativeName(), answer);
-                OnFileFind(folder, rec);
-            }
-            m_filesFound.Add(folder, rec.Name);
-        }
-        if (ctx.ahead) {
-            ctx.ahead->Passed();
-        }
-        list.Advance();
-        Platform::ProcessMessages();
     }
 }

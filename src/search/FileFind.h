@@ -3,7 +3,7 @@
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
 #include "search/FoundPaths.h"
-#include "search/ReadAhead.h"
+#include "search/SearchEngine.h"
 
 #include <QObject>
 
@@ -22,6 +22,11 @@
 //
 // Execute may be called again from a handler: the inner walk clears
 // FilesFound and Stop and runs to its end, then the outer walk resumes.
+//
+// The walk itself is the window-free SearchEngine's, on every processor; the
+// events come on the caller's thread, in the walk's order. With Filters set,
+// the engine has also applied those tests to every entry by the time it is
+// reported, and CurrentFound() tells the handler what they said.
 class TFileSearch : public QObject
 {
     Q_OBJECT
@@ -37,12 +42,17 @@ public:
     // Ends every loop of the walk at its next test; cleared by Execute.
     bool Stop = false;
 
-    // Background threads warm the page cache ahead of the walk
-    // (ReadAhead.h); the walk and its results are the same without them.
-    bool UseReadAhead = true;
-    // What the handlers will test, as far as known before the walk: the
-    // read-ahead leaves out contents that no test will read.
-    ReadAhead::Criteria ReadAheadCriteria;
+    // Threads of the walk (0: SearchEngine::DefaultThreads()); the events
+    // are the same for any number.
+    int Threads = 0;
+    // The tests the walk applies to every entry before it is reported; none:
+    // the handlers test alone.
+    std::optional<SearchFilters> Filters;
+    // During OnFileFind: what the walk's tests said of the entry (Filters),
+    // else null.
+    const FoundEntry *CurrentFound() const { return m_current; }
+    // What the last Execute's walk did (SearchEngine::Stats).
+    SearchEngine::Counts LastCounts;
 
     // Full path of every entry reported to OnFileFind during the last Execute.
     const TFoundPaths &FilesFound() const;
@@ -59,12 +69,12 @@ public:
 
     void Execute();
 
-private:
-    struct WalkContext;
-    void SearchPath(const std::string &path, std::size_t entry, ReadAhead *ahead);
-    void WalkFolders(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
-    void ScanFolder(const WalkContext &ctx, const std::string &folder, const TSearchRec &info);
+    // The walk's entries of a SearchFile: the first path, then every later
+    // mask relative to the folder of the entry before it.
+    static std::vector<std::string> EntriesOf(const std::string &searchFile);
 
+private:
     TFoundPaths m_filesFound;
+    const FoundEntry *m_current = nullptr;
     std::string m_searchFile;
 };

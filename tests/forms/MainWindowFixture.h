@@ -38,9 +38,8 @@ std::vector<std::vector<std::string>> Rows(const TAdvStringGrid *grid);
 std::vector<std::string> Names(const TAdvStringGrid *grid);
 
 // Runs start (a click that searches) with TRAVILO_THREADS set to threads.
-// With more than one, the walk is held at its first entry until the threads
-// ahead of it have made answers, so that there are answers to take. The
-// entries whose content test found an answer made ahead for it to use.
+// The entries whose tests the window took from the walk's own (made on the
+// walk's threads with the criteria still in force).
 // beforeEntry (when given) is called before each entry's test with the
 // count of entries before it.
 int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start,

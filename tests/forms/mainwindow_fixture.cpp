@@ -5,7 +5,6 @@
 #include "platform/Application.h"
 #include "search/FileFind.h"
 #include "search/ProbeCache.h"
-#include "search/ReadAhead.h"
 
 #include <QAction>
 #include <QtTest>
@@ -69,20 +68,14 @@ int RunWithThreads(TForm1 *form, int threads, const std::function<void()> &start
     TFileSearch *search = form->FileSearch1;
     const auto handler = search->OnFileFind;
     int usable = 0;
-    bool first = true;
     int entries = 0;
     search->OnFileFind = [&](const std::string &folder, TSearchRec info) {
-        if (first && threads > 1 && ReadAhead::Current()) {
-            first = false;
-            QTRY_VERIFY_WITH_TIMEOUT(ReadAhead::Current()->AnswerCounts().made > 0, 10000);
-        }
         if (beforeEntry) {
             beforeEntry(entries);
         }
         ++entries;
-        Text::MatchOutcome outcome;
-        if (ProbeCache::ContentAnswer(folder + info.Name, form->CurrentMatcher(), form->InsideDocuments1->isChecked(),
-                                      outcome)) {
+        const FoundEntry *found = search->CurrentFound();
+        if (found && found->verdict != Verdict::Unjudged && form->FiltersAsAtRunStart()) {
             ++usable;
         }
         handler(folder, info);

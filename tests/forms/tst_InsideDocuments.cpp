@@ -298,6 +298,36 @@ void tst_InsideDocuments::helperKilledDuringASearch()
     QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
 }
 
+namespace {
+
+// The processes this one started and has not reaped: the helpers, whichever
+// thread of the search started them.
+std::vector<pid_t> ChildPids()
+{
+    std::vector<pid_t> pids;
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(name.toInt(&number));
+        if (!number) {
+            continue;
+        }
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // pid (comm) state ppid ...: the command may hold blanks and ")".
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toInt() == int(::getpid())) {
+            pids.push_back(pid);
+        }
+    }
+    return pids;
+}
+
+} // namespace
+
 void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
 {
     QVERIFY(m_tree->File("a.odt", OdtBytes("<text:p>held words</text:p>")));
@@ -309,7 +339,7 @@ void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
     QTimer watch;
     watch.setInterval(1);
     connect(&watch, &QTimer::timeout, this, [&] {
-        const std::vector<pid_t> pids = f->Searching() ? f->Documents().Pool().HelperPids() : std::vector<pid_t>();
+        const std::vector<pid_t> pids = f->Searching() && held < 0 ? ChildPids() : std::vector<pid_t>();
         if (held < 0 && !pids.empty()) {
             held = pids.front();
             ::kill(held, SIGSTOP);
@@ -322,7 +352,8 @@ void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
     QVERIFY(held > 0);
     QVERIFY(!f->Searching());
     QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
-    // Ended and reaped; and a stopped document is no unreadable one.
+    // Ended and reaped, at once; and a stopped document is no unreadable one.
+    QVERIFY(ChildPids().empty());
     QVERIFY(::kill(held, 0) != 0);
     QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
     QCOMPARE(f->Documents().Extracted, 0);
@@ -386,10 +417,10 @@ void tst_InsideDocuments::secondSearchReadsTheCache()
     const int hits = f->Documents().CacheHits;
     RunWithThreads(f, threads, [&] { Search("cached text", true); });
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
+    // Neither the walk's threads nor the window extracted anything again.
+    QCOMPARE(f->FileSearch1->LastCounts.extracted, uint64_t(0));
+    QCOMPARE(f->FileSearch1->LastCounts.cacheHits + uint64_t(f->Documents().CacheHits - hits), uint64_t(3));
     QCOMPARE(f->Documents().Extracted, extracted);
-    if (threads == 1) {
-        QCOMPARE(f->Documents().CacheHits, hits + 3);
-    }
     // Under the user's cache folder, nowhere else.
     QVERIFY(f->Documents().Cache().Folder().find(m_cacheHome->path().toStdString()) == 0);
 }
@@ -432,7 +463,7 @@ void tst_InsideDocuments::sameWithAnyThreadCount()
     // The first run extracts and fills the cache; the second is what the
     // threads must equal.
     RunWithThreads(f, 1, [&] { Search(find.toStdString(), true); });
-    QCOMPARE(RunWithThreads(f, 1, [&] { Search(find.toStdString(), true); }), 0);
+    QVERIFY(RunWithThreads(f, 1, [&] { Search(find.toStdString(), true); }) > 0);
     const auto expected = Rows(f->AdvStringGrid1);
     const std::string summary = f->AdvStatusBar1->PanelText(1);
     QVERIFY(expected.size() > 100);
@@ -444,7 +475,7 @@ void tst_InsideDocuments::sameWithAnyThreadCount()
     // Files no longer documents' text, nor the other way round: the option
     // off, answers for it on are not used.
     f->InsideDocuments1->setChecked(false);
-    QCOMPARE(RunWithThreads(f, 1, [&] { Search(find.toStdString(), false); }), 0);
+    QVERIFY(RunWithThreads(f, 1, [&] { Search(find.toStdString(), false); }) > 0);
     const auto bytesOnly = Rows(f->AdvStringGrid1);
     QVERIFY(bytesOnly != expected);
     RunWithThreads(f, 4, [&] { Search(find.toStdString(), false); });

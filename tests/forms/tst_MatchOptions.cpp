@@ -249,7 +249,7 @@ void tst_MatchOptions::sameWithAnyThreadCount()
         QVERIFY(m_tree->File("d" + std::to_string(d) + "/long.txt", std::string(20000, 'a') + "!\n"));
     }
     auto run = [&] { Run(find, matchCase, wholeWord, regex, anyEncoding); };
-    QCOMPARE(RunWithThreads(f, 1, run), 0);
+    QVERIFY(RunWithThreads(f, 1, run) > 0);
     const auto expected = Rows(f->AdvStringGrid1);
     const std::string summary = f->AdvStatusBar1->PanelText(1);
     QVERIFY(expected.size() > 2 || summary.find("cut short") != std::string::npos);

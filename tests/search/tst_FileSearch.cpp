@@ -203,27 +203,37 @@ void tst_FileSearch::walk()
     QCOMPARE(log.finishSender, &search);
 }
 
-// The subfolder listing may reuse the folder's file listing; a handler that
-// changes the folder in between must be seen. The folder's times are let age
-// into a past second first, as a folder must be for its read to be kept.
+// The walk lists a folder's subfolders when it lists the folder, on its
+// own threads and ahead of the handlers: a handler that changes them later
+// sees the walk go on as a walk that listed the folder before the change
+// (each subfolder entered at most once, nothing from a folder it did not
+// enter); whether the moved subfolder was listed before the change or after
+// is the threads' timing. A second walk sees the change.
 void tst_FileSearch::folderChangedByHandler_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("after");
 
     const QString files = "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\sub";
-    QTest::newRow("unchanged") << "" << files + "|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+    const QString sub = files + "|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+    QTest::newRow("unchanged") << "" << QStringList {sub} << sub;
     QTest::newRow("subfolder made")
-        << "mkdir" << files + "|C s\\new\\|C s\\sub\\|F s\\sub\\d.txt|F s\\sub\\e.doc";
+        << "mkdir" << QStringList {sub}
+        << "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\new|F s\\sub|C s\\new\\|C s\\sub\\|F s\\sub\\d.txt"
+           "|F s\\sub\\e.doc";
     QTest::newRow("subfolder renamed")
-        << "rename" << files + "|C s\\sub2\\|F s\\sub2\\d.txt|F s\\sub2\\e.doc";
-    QTest::newRow("subfolder replaced by a file") << "replace" << files;
+        << "rename" << QStringList {sub, files + "|C s\\sub\\"}
+        << "C s\\|F s\\a.txt|F s\\b.doc|F s\\c.log|F s\\sub2|C s\\sub2\\|F s\\sub2\\d.txt|F s\\sub2\\e.doc";
+    QTest::newRow("subfolder replaced by a file")
+        << "replace" << QStringList {sub, files + "|C s\\sub\\"} << files;
 }
 
 void tst_FileSearch::folderChangedByHandler()
 {
     QFETCH(QString, change);
-    QFETCH(QString, expected);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, after);
 
     TempTree &t = *m_tree;
     struct stat st {};
@@ -261,7 +271,13 @@ void tst_FileSearch::folderChangedByHandler()
     search.SetSearchFile(t.WinDir("s") + "*.*");
     search.Execute();
     QVERIFY(changed);
-    QCOMPARE(log.Joined(), expected);
+    QVERIFY2(expected.contains(log.Joined()), qPrintable(log.Joined()));
+
+    TFileSearch again;
+    WalkLog second(again, t.Win(""));
+    again.SetSearchFile(t.WinDir("s") + "*.*");
+    again.Execute();
+    QCOMPARE(second.Joined(), after);
 }
 
 // The first OnChangeFolder of each walk gets the top folder's own record.

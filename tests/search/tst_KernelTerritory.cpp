@@ -10,7 +10,8 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/Shell.h"
 #include "search/MapTextfile.h"
-#include "search/ReadAhead.h"
+#include "search/ContentTest.h"
+#include "search/SearchEngine.h"
 #include "search/SearchRun.h"
 
 #include <QtTest>
@@ -168,9 +169,9 @@ private slots:
     void linkedKernelFilesAreNotListed();
     void foldersThroughLinks_data();
     void foldersThroughLinks();
-    void readAheadListsNothing_data();
-    void readAheadListsNothing();
-    void readAheadOpensNoFileBoundFromThere();
+    void engineListsNothing_data();
+    void engineListsNothing();
+    void engineOpensNoFileBoundFromThere();
     void openInFolderCrossesNoMount();
     void copyRefused_data();
     void copyRefused();
@@ -182,6 +183,27 @@ private:
     // none can be had.
     const KernelTmpfs *Place(const QString &place);
     std::string Win(const std::string &rel) const { return ToWindows(m_tree->Native(rel)); }
+    // A whole search for "needle" by the window-free engine on four
+    // threads: the files it took.
+    static int SearchAll(const std::vector<std::string> &entries)
+    {
+        SearchRequest request;
+        request.entries = entries;
+        request.threads = 4;
+        request.filters.emplace();
+        request.filters->sizeMode = "Include all";
+        request.filters->dateMode = "Include all";
+        request.filters->content = std::make_shared<const ContentTest>(std::string("needle"));
+        SearchEngine engine(std::move(request));
+        FolderVisit visit;
+        int found = 0;
+        while (engine.Take(visit, 1000) != SearchEngine::Next::Done) {
+            for (const FoundEntry &e : visit.found) {
+                found += e.verdict == Verdict::Accepted ? 1 : 0;
+            }
+        }
+        return found;
+    }
 
     std::unique_ptr<TempTree> m_tree;
     std::unique_ptr<DrivesInUse> m_drives;
@@ -335,7 +357,7 @@ void tst_KernelTerritory::foldersThroughLinks()
     }
 }
 
-void tst_KernelTerritory::readAheadListsNothing_data()
+void tst_KernelTerritory::engineListsNothing_data()
 {
     // "@": the test's folder in the tmpfs, reached through the link before it.
     QTest::addColumn<QString>("place");
@@ -349,18 +371,14 @@ void tst_KernelTerritory::readAheadListsNothing_data()
     QTest::newRow("through a link to /sys") << "sys" << QByteArray("syslink@");
 }
 
-// With the start folder reached through a link, the read-ahead neither
-// lists the kernel's folder nor opens a file in it. A second start folder of
-// the test's own, warmed only after the first is done with, tells when to
-// look.
-void tst_KernelTerritory::readAheadListsNothing()
+// With the start folder reached through a link, the search's threads
+// neither list the kernel's folder nor open a file in it; a second start
+// folder of the test's own shows that they did open files.
+void tst_KernelTerritory::engineListsNothing()
 {
     QFETCH(QString, place);
     QFETCH(QByteArray, rel);
     const KernelTmpfs *tmpfs = Place(place);
-    if (!ReadAhead::Enabled()) {
-        QSKIP("the read-ahead is switched off (TRAVILO_READAHEAD=0)");
-    }
     if (!tmpfs) {
         QSKIP("no tmpfs beneath the kernel's folders here (see the start of the log)");
     }
@@ -379,11 +397,8 @@ void tst_KernelTerritory::readAheadListsNothing()
     const int control = watch.Add(m_tree->Native("control/c.txt"));
     QVERIFY(control >= 0);
 
-    ReadAhead::Criteria criteria;
-    criteria.contents = true;
-    const auto ahead = ReadAhead::Start({Win(start) + "\\*.*", Win("control") + "\\*.*"},
-                                        true, criteria);
-    QVERIFY(ahead);
+    const int found = SearchAll({Win(start) + "\\*.*", Win("control") + "\\*.*"});
+    QCOMPARE(found, 1);
     std::set<int> seen;
     QTRY_VERIFY_WITH_TIMEOUT((seen.merge(watch.Opened()), seen.count(control) > 0), 20000);
     for (int wd : kernelSide) {
@@ -392,14 +407,11 @@ void tst_KernelTerritory::readAheadListsNothing()
 }
 
 // A kernel file mounted over a user's file (a bind mount) is listed as a
-// regular file of the user's folder: the read-ahead judges it by what its
-// look at the entry shows, before any open, as the walk does.
-void tst_KernelTerritory::readAheadOpensNoFileBoundFromThere()
+// regular file of the user's folder: the search's threads judge it by what
+// their look at the entry shows, before any open.
+void tst_KernelTerritory::engineOpensNoFileBoundFromThere()
 {
     const KernelTmpfs *tmpfs = Place("dev");
-    if (!ReadAhead::Enabled()) {
-        QSKIP("the read-ahead is switched off (TRAVILO_READAHEAD=0)");
-    }
     if (!tmpfs) {
         QSKIP("no tmpfs beneath the kernel's folders here (see the start of the log)");
     }
@@ -419,11 +431,8 @@ void tst_KernelTerritory::readAheadOpensNoFileBoundFromThere()
     const int control = watch.Add(m_tree->Native("boundcontrol/c.txt"));
     QVERIFY(control >= 0);
 
-    ReadAhead::Criteria criteria;
-    criteria.contents = true;
-    const auto ahead = ReadAhead::Start({Win("bound") + "\\*.*", Win("boundcontrol") + "\\*.*"}, true,
-                                        criteria);
-    QVERIFY(ahead);
+    const int found = SearchAll({Win("bound") + "\\*.*", Win("boundcontrol") + "\\*.*"});
+    QCOMPARE(found, 1);
     std::set<int> seen;
     QTRY_VERIFY_WITH_TIMEOUT((seen.merge(watch.Opened()), seen.count(control) > 0), 20000);
     QVERIFY2(!seen.count(kernelSide), "opened a kernel file bound into the user's folder");

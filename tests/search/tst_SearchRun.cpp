@@ -255,9 +255,10 @@ void tst_SearchRun::probesOfWalkedEntries()
     QCOMPARE(seen["sub"].second, DateToStr(Date()));
 }
 
-// Within the walk the content test opens the entry through the listed
-// folder: names that need converting, an entry swapped for a FIFO after it
-// was listed, and a folder renamed under the walk.
+// A handler's content test opens the entry as it is then: names that need
+// converting, an entry swapped for a FIFO after it was listed (never read),
+// and a folder renamed under the walk (its path leads nowhere; the walk's
+// own tests, made on its threads, read it through the folder they listed).
 void tst_SearchRun::contentTestDuringWalk_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -269,8 +270,8 @@ void tst_SearchRun::contentTestDuringWalk_data()
     QTest::newRow("non-UTF-8 name") << QByteArray("bad\xff\xfe.txt") << "" << true;
     QTest::newRow("swapped for a FIFO after listing: not read") << QByteArray("a.txt") << "fifo" << false;
     QTest::newRow("emptied") << QByteArray("a.txt") << "empty" << false;
-    QTest::newRow("folder renamed: the listed entry is read")
-        << QByteArray("a.txt") << "rename" << true;
+    QTest::newRow("folder renamed: the path leads nowhere")
+        << QByteArray("a.txt") << "rename" << false;
 }
 
 void tst_SearchRun::contentTestDuringWalk()

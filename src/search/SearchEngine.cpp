@@ -1,0 +1,620 @@
+#include "search/SearchEngine.h"
+
+#include "platform/Errors.h"
+#include "platform/FileDescriptor.h"
+#include "platform/FileProbe.h"
+#include "platform/FolderReader.h"
+#include "platform/Paths.h"
+#include "search/ContentTest.h"
+#include "search/DocumentReader.h"
+#include "search/ProbeCache.h"
+#include "search/SearchRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <sched.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A part of a folder's tests is about this much work: a file to open costs
+// one unit and one more per 64 KiB; a part holds up to kPartUnits. Small
+// enough that a folder of many files keeps every worker busy, large enough
+// that the queue is not asked once per file.
+constexpr uint64_t kPartUnits = 48;
+// Listed folders kept open for their parts, at most; beyond, parts open
+// their files by path.
+constexpr int kOpenFolders = 512;
+
+int UsableCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) {
+        return 1;
+    }
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// One folder of the walk.
+struct Node {
+    std::vector<uint32_t> key;   // its place in the one-thread walk
+    std::size_t entry = 0;
+    bool top = false;
+    std::string folder;          // Windows form
+    std::string below;           // what it resolves to, when known (DirList.h)
+    TSearchRec rec;
+
+    // Written by the workers; read by the taker once done.
+    std::vector<FoundEntry> found;
+    std::string natives;                 // native names of found, NUL-terminated
+    std::vector<uint32_t> nativeAt;      // offsets into natives
+    std::vector<uint32_t> partBegin;     // first entry of each part, then found.size()
+    std::vector<std::unique_ptr<Node>> children;
+    Platform::FileDescriptor dirFd;      // the listed folder, while parts run
+    std::atomic<int> partsLeft {0};      // parts to run (the first with the listing)
+    bool done = false;                   // under the mutex
+};
+
+struct Job {
+    Node *node = nullptr;
+    uint32_t part = kListing;            // kListing: list the folder
+    std::vector<uint32_t> key;
+    static constexpr uint32_t kListing = UINT32_MAX;
+};
+
+// The queue is a min-heap on the walk's order.
+struct Later {
+    bool operator()(const Job &a, const Job &b) const
+    {
+        return std::lexicographical_compare(b.key.begin(), b.key.end(), a.key.begin(), a.key.end());
+    }
+};
+
+} // namespace
+
+struct SearchEngine::Shared {
+    SearchRequest request;
+    std::vector<std::string> masks;   // of each entry
+    bool takesAll = false;            // every mask takes every name
+    int threads = 1;
+
+    std::atomic<bool> cancel {false};
+    std::atomic<int> openFolders {0};
+
+    std::mutex mutex;
+    std::condition_variable workCv;   // a job to take, or the end
+    std::condition_variable takeCv;   // the node the taker waits for is done
+    std::vector<Job> heap;
+    int running = 0;                  // jobs being run
+    std::size_t buffered = 0;         // entries of done nodes not taken
+    Node *needed = nullptr;           // the node the taker waits for
+
+    // The taker's side.
+    std::vector<std::unique_ptr<Node>> roots;
+    struct Frame {
+        Node *node;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    std::size_t nextRoot = 0;
+    Node *pending = nullptr;          // the next node to hand out
+
+    std::atomic<uint64_t> folders {0}, entries {0}, parts {0}, extracted {0}, cacheHits {0};
+    std::size_t peakBuffered = 0;
+
+    std::vector<std::thread> workers;
+
+    bool Cancelled() const { return cancel.load(std::memory_order_relaxed); }
+    void Work();
+    void RunListing(Node &node, std::vector<Job> &jobs);
+    void RunPart(Node &node, uint32_t part);
+    Verdict Judge(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader);
+    Verdict TestContent(const std::string &path, std::unique_ptr<DocumentReader> &reader);
+    void PartDone(Node &node, std::unique_lock<std::mutex> &lock);
+};
+
+namespace {
+
+// The date probe's text read back as the test compares it; the last text is
+// kept with the format it was read in (a tree's files share a few days).
+bool ReadBackDate(const std::string &text, TDateTime &value)
+{
+    struct Last {
+        bool valid = false;
+        std::string text;
+        std::string format;
+        TDateTime value = 0;
+    };
+    thread_local Last last;
+    const std::string &format = Platform::ShortDateFormat();
+    if (!last.valid || last.text != text || last.format != format) {
+        last.valid = false;
+        try {
+            last.value = StrToDate(text);
+        } catch (const Exception &) {
+            return false;
+        }
+        last.text = text;
+        last.format = format;
+        last.valid = true;
+    }
+    value = last.value;
+    return true;
+}
+
+uint64_t UnitsOf(const TSearchRec &rec)
+{
+    if ((rec.Attr & faDirectory) != 0) {
+        return 0;
+    }
+    return 1 + uint64_t(std::max<int64_t>(rec.Size, 0) >> 16);
+}
+
+} // namespace
+
+void SearchEngine::Shared::Work()
+{
+    std::unique_ptr<DocumentReader> reader;   // this worker's own helper
+    std::vector<Job> jobs;
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        workCv.wait(lock, [this] {
+            return Cancelled() || (heap.empty() && running == 0)
+                   || (!heap.empty() && (buffered < kBufferedEntries || heap.front().node == needed));
+        });
+        if (Cancelled() || heap.empty()) {
+            break;
+        }
+        std::pop_heap(heap.begin(), heap.end(), Later());
+        Job job = std::move(heap.back());
+        heap.pop_back();
+        ++running;
+        lock.unlock();
+
+        jobs.clear();
+        Node &node = *job.node;
+        uint32_t part = job.part;
+        if (part == Job::kListing) {
+            try {
+                RunListing(node, jobs);
+            } catch (...) {
+                // Out of memory, most likely: the folder counts as unlisted
+                // beyond what was read, and the walk goes on.
+                jobs.clear();
+                node.children.clear();
+                for (FoundEntry &e : node.found) {
+                    e.verdict = Verdict::Unjudged;
+                }
+                node.partBegin.assign({0, uint32_t(node.found.size())});
+                node.partsLeft.store(1);
+            }
+            if (!jobs.empty()) {
+                // Subfolders and the other parts first, so that the other
+                // workers start on them while this one tests the first part.
+                lock.lock();
+                for (Job &j : jobs) {
+                    heap.push_back(std::move(j));
+                    std::push_heap(heap.begin(), heap.end(), Later());
+                }
+                if (jobs.size() == 1) {
+                    workCv.notify_one();
+                } else {
+                    workCv.notify_all();
+                }
+                lock.unlock();
+            }
+            part = node.partBegin.size() > 1 && request.filters ? 0 : Job::kListing;
+        }
+        if (part != Job::kListing) {
+            for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
+                try {
+                    node.found[i].verdict = Judge(node, i, node.dirFd.Get(), reader);
+                } catch (...) {
+                    node.found[i].verdict = Verdict::Unjudged;   // the caller tests it
+                }
+            }
+        }
+
+        lock.lock();
+        --running;
+        PartDone(node, lock);
+        if (heap.empty() && running == 0) {
+            // The walk is over: the others leave too.
+            workCv.notify_all();
+            takeCv.notify_all();
+        }
+    }
+}
+
+void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
+{
+    if (node.partsLeft.fetch_sub(1) != 1) {
+        return;
+    }
+    if (node.dirFd.IsOpen()) {
+        node.dirFd.Close();
+        openFolders.fetch_sub(1, std::memory_order_relaxed);
+    }
+    node.natives.clear();
+    node.natives.shrink_to_fit();
+    std::vector<uint32_t>().swap(node.nativeAt);
+    std::vector<uint32_t>().swap(node.partBegin);
+    node.done = true;
+    buffered += node.found.size();
+    peakBuffered = std::max(peakBuffered, buffered);
+    if (&node == needed) {
+        takeCv.notify_all();
+    }
+}
+
+void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
+{
+    folders.fetch_add(1, std::memory_order_relaxed);
+    const std::string &mask = masks[node.entry];
+    if (node.top) {
+        node.rec = SearchEngine::TopFolderRecord(node.folder);
+    }
+    const std::string *below = node.below.empty() ? nullptr : &node.below;
+    std::string resolved;
+    const bool filters = request.filters.has_value();
+    {
+        Platform::DirListing list(node.folder + mask, faAnyFile, Platform::DirListing::Detail::Full,
+                                  Platform::DirListing::Dots::Skipped, below);
+        resolved = list.Resolved();
+        while (list.Found() && !Cancelled()) {
+            if (filters && !node.dirFd.IsOpen() && openFolders.load(std::memory_order_relaxed) < kOpenFolders) {
+                node.dirFd = Platform::FileDescriptor(::fcntl(list.FolderFd(), F_DUPFD_CLOEXEC, 0));
+                if (node.dirFd.IsOpen()) {
+                    openFolders.fetch_add(1, std::memory_order_relaxed);
+                }
+            }
+            FoundEntry e;
+            e.rec = list.Rec();
+            node.found.push_back(std::move(e));
+            node.nativeAt.push_back(uint32_t(node.natives.size()));
+            node.natives.append(list.NativeName());
+            node.natives.push_back('\0');
+            list.Advance();
+        }
+    }
+    entries.fetch_add(node.found.size(), std::memory_order_relaxed);
+
+    // Subfolders, each a job of its own after this folder's parts.
+    std::vector<std::pair<TSearchRec, std::string>> subfolders;
+    if (request.recurse && !Cancelled()) {
+        if (Platform::NameMask(mask).TakesAll()) {
+            for (std::size_t i = 0; i < node.found.size(); ++i) {
+                if ((node.found[i].rec.Attr & faDirectory) != 0) {
+                    subfolders.emplace_back(node.found[i].rec, node.natives.data() + node.nativeAt[i]);
+                }
+            }
+        } else {
+            Platform::DirListing list(node.folder + "*.*", faAnyFile, Platform::DirListing::Detail::DirsOnly,
+                                      Platform::DirListing::Dots::Skipped, below);
+            if (resolved.empty()) {
+                resolved = list.Resolved();
+            }
+            while (list.Found() && !Cancelled()) {
+                if ((list.Rec().Attr & faDirectory) != 0) {
+                    subfolders.emplace_back(list.Rec(), list.NativeName());
+                }
+                list.Advance();
+            }
+        }
+    }
+
+    // This folder's tests, in parts.
+    node.partBegin.push_back(0);
+    if (filters) {
+        const bool contents = request.filters->content && !request.filters->content->Empty();
+        uint64_t units = 0;
+        for (std::size_t i = 0; i < node.found.size(); ++i) {
+            if (contents && units >= kPartUnits) {
+                node.partBegin.push_back(uint32_t(i));
+                units = 0;
+            }
+            units += UnitsOf(node.found[i].rec);
+        }
+    }
+    node.partBegin.push_back(uint32_t(node.found.size()));
+    const uint32_t partCount = filters ? uint32_t(node.partBegin.size() - 1) : 0;
+    // The listing's own slot counts the first part, which its worker runs.
+    node.partsLeft.store(int(std::max<uint32_t>(partCount, 1)));
+
+    const uint32_t childBase = partCount;
+    node.children.reserve(subfolders.size());
+    for (std::size_t i = 0; i < subfolders.size(); ++i) {
+        auto child = std::make_unique<Node>();
+        child->key = node.key;
+        child->key.push_back(childBase + uint32_t(i));
+        child->entry = node.entry;
+        const TSearchRec &rec = subfolders[i].first;
+        child->folder = node.folder + rec.Name + "\\";
+        if (!resolved.empty()) {
+            child->below = resolved == "/" ? resolved + subfolders[i].second : resolved + "/" + subfolders[i].second;
+        }
+        child->rec = rec;
+        Job job;
+        job.node = child.get();
+        job.key = child->key;
+        jobs.push_back(std::move(job));
+        node.children.push_back(std::move(child));
+    }
+    // The parts after the first go to whoever is free.
+    for (uint32_t p = 1; p < partCount; ++p) {
+        Job job;
+        job.node = &node;
+        job.part = p;
+        job.key = node.key;
+        job.key.push_back(p);
+        jobs.push_back(std::move(job));
+    }
+    parts.fetch_add(partCount, std::memory_order_relaxed);
+}
+
+Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader)
+{
+    // The test chain of the search run, on the probes it uses: size, date,
+    // then contents, each only after the one before passed. The probes share
+    // one look at the entry, its listing's (ProbeCache.h).
+    if (Cancelled()) {
+        return Verdict::Unjudged;
+    }
+    const SearchFilters &f = *request.filters;
+    FoundEntry &e = node.found[i];
+    const std::string path = node.folder + e.rec.Name;
+    ProbeCache::Scope scope;
+    ProbeCache::Seed(path, e.rec, dirFd, node.natives.data() + node.nativeAt[i]);
+    const int64_t size = GetFileSizeBytes(path);
+    if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
+        return Verdict::Rejected;
+    }
+    std::string dateText = GetFileDateText(path);
+    TDateTime fileDate = 0;
+    if (!ReadBackDate(dateText, fileDate)) {
+        // The caller raises the error, at this entry.
+        return Verdict::Unjudged;
+    }
+    if (!DateFilterAccepts(f.dateMode, fileDate, f.dateFirst, f.dateSecond)) {
+        return Verdict::Rejected;
+    }
+    if (!f.content || f.content->Empty()) {
+        if (!IsListableFile(path)) {
+            return Verdict::Rejected;
+        }
+    } else {
+        const Verdict v = TestContent(path, reader);
+        if (v != Verdict::Accepted) {
+            return v;
+        }
+    }
+    e.size = size;
+    e.dateText = std::move(dateText);
+    return Verdict::Accepted;
+}
+
+Verdict SearchEngine::Shared::TestContent(const std::string &path, std::unique_ptr<DocumentReader> &reader)
+{
+    const ContentTest &test = *request.filters->content;
+    ProbeCache::Info info;
+    ProbeCache::Location where;
+    if (!ProbeCache::Stat(path, info, &where)) {
+        return Verdict::Rejected;
+    }
+    struct stat st {};
+    const Platform::FileDescriptor fd(Platform::OpenCheckedFile(where.dirFd, where.path.c_str(), O_RDONLY, st));
+    if (!fd.IsOpen()) {
+        return Verdict::Rejected;
+    }
+    if (test.InsideDocuments()) {
+        if (!reader) {
+            reader = std::make_unique<DocumentReader>(std::string(), test.CacheFolder());
+        }
+        std::string text;
+        const int extractedBefore = reader->Extracted;
+        const int hitsBefore = reader->CacheHits;
+        const DocumentReader::Outcome read = reader->ReadOpen(fd.Get(), st, text, [this] { return !Cancelled(); });
+        extracted.fetch_add(uint64_t(reader->Extracted - extractedBefore), std::memory_order_relaxed);
+        cacheHits.fetch_add(uint64_t(reader->CacheHits - hitsBefore), std::memory_order_relaxed);
+        switch (read) {
+        case DocumentReader::Outcome::Text:
+            switch (test.Matcher().ContainsText(text)) {
+            case Text::MatchOutcome::Match:
+                return Verdict::Accepted;
+            case Text::MatchOutcome::CutShort:
+                return Verdict::CutShort;
+            case Text::MatchOutcome::NoMatch:
+                return Verdict::Rejected;
+            }
+            return Verdict::Rejected;
+        case DocumentReader::Outcome::Unreadable:
+            return Verdict::Unreadable;
+        case DocumentReader::Outcome::Stopped:
+            return Verdict::Unjudged;
+        case DocumentReader::Outcome::NotDocument:
+            // A helper that found no document in it read through this very
+            // descriptor: its bytes from the start.
+            if (::lseek(fd.Get(), 0, SEEK_SET) != 0) {
+                return Verdict::Unjudged;
+            }
+            break;
+        }
+    }
+    switch (test.Test(fd.Get(), int64_t(st.st_size), &cancel)) {
+    case ContentTest::Outcome::Holds:
+        return Verdict::Accepted;
+    case ContentTest::Outcome::Lacks:
+        return Verdict::Rejected;
+    case ContentTest::Outcome::CutShort:
+        return Verdict::CutShort;
+    case ContentTest::Outcome::Abandoned:
+        break;
+    }
+    // A read that failed, or the end of the walk: the caller tests it again.
+    return Verdict::Unjudged;
+}
+
+SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Shared>())
+{
+    Shared &s = *m_shared;
+    s.request = std::move(request);
+    s.threads = s.request.threads > 0 ? std::min(s.request.threads, 256) : DefaultThreads();
+    for (std::size_t i = 0; i < s.request.entries.size(); ++i) {
+        const std::string &entry = s.request.entries[i];
+        auto root = std::make_unique<Node>();
+        root->key.push_back(uint32_t(i));
+        root->entry = i;
+        root->top = true;
+        root->folder = ExtractFilePath(entry);
+        s.masks.push_back(ExtractFileName(entry));
+        Job job;
+        job.node = root.get();
+        job.key = root->key;
+        s.heap.push_back(std::move(job));
+        s.roots.push_back(std::move(root));
+    }
+    std::make_heap(s.heap.begin(), s.heap.end(), Later());
+    if (s.heap.empty()) {
+        return;
+    }
+    s.workers.reserve(std::size_t(s.threads));
+    for (int i = 0; i < s.threads; ++i) {
+        s.workers.emplace_back([&s] { s.Work(); });
+    }
+}
+
+SearchEngine::~SearchEngine()
+{
+    Stop();
+    for (std::thread &t : m_shared->workers) {
+        t.join();
+    }
+}
+
+void SearchEngine::Stop()
+{
+    Shared &s = *m_shared;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.cancel.store(true);
+    }
+    s.workCv.notify_all();
+    s.takeCv.notify_all();
+}
+
+bool SearchEngine::Stopped() const
+{
+    return m_shared->Cancelled();
+}
+
+SearchEngine::Next SearchEngine::Take(FolderVisit &out, int waitMs)
+{
+    Shared &s = *m_shared;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        if (s.Cancelled()) {
+            return Next::Done;
+        }
+        if (!s.pending) {
+            // The next folder in the walk's order: the next child of the
+            // folder handed out last, else of its parent, and so on up.
+            while (!s.pending) {
+                if (s.stack.empty()) {
+                    if (s.nextRoot == s.roots.size()) {
+                        return Next::Done;
+                    }
+                    s.pending = s.roots[s.nextRoot++].get();
+                    break;
+                }
+                Shared::Frame &f = s.stack.back();
+                if (f.next < f.node->children.size()) {
+                    s.pending = f.node->children[f.next++].get();
+                    break;
+                }
+                Node *finished = f.node;
+                s.stack.pop_back();
+                finished->children.clear();
+                if (s.stack.empty()) {
+                    s.roots[s.nextRoot - 1].reset();
+                }
+            }
+        }
+        Node *n = s.pending;
+        if (n->done) {
+            s.pending = nullptr;
+            if (s.needed == n) {
+                s.needed = nullptr;
+            }
+            const bool wasFull = s.buffered >= kBufferedEntries;
+            s.buffered -= n->found.size();
+            out.entry = n->entry;
+            out.folder = n->folder;
+            out.rec = n->rec;
+            out.found = std::move(n->found);
+            n->found = std::vector<FoundEntry>();
+            s.stack.push_back({n, 0});
+            if (wasFull && s.buffered < kBufferedEntries) {
+                s.workCv.notify_all();
+            }
+            return Next::Visit;
+        }
+        if (s.needed != n) {
+            s.needed = n;
+            // Workers held back by the bound may take this one.
+            s.workCv.notify_all();
+        }
+        if (waitMs <= 0) {
+            return Next::Pending;
+        }
+        if (!s.takeCv.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return n->done || s.Cancelled(); })) {
+            return Next::Pending;
+        }
+    }
+}
+
+TSearchRec SearchEngine::TopFolderRecord(const std::string &folder)
+{
+    // The folder's entry in its parent's listing.
+    const std::string self = folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+    Platform::DirListing lookup(self, faAnyFile);
+    return lookup.Found() ? lookup.Rec() : TSearchRec();
+}
+
+int SearchEngine::Threads() const
+{
+    return m_shared->threads;
+}
+
+int SearchEngine::DefaultThreads()
+{
+    const char *v = std::getenv("TRAVILO_THREADS");
+    if (v && *v) {
+        char *end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (*end == '\0' && n >= 1) {
+            return int(std::min<long>(n, 256));
+        }
+    }
+    return UsableCpus();
+}
+
+SearchEngine::Counts SearchEngine::Stats() const
+{
+    Shared &s = *m_shared;
+    Counts c;
+    c.folders = s.folders.load();
+    c.entries = s.entries.load();
+    c.parts = s.parts.load();
+    c.extracted = s.extracted.load();
+    c.cacheHits = s.cacheHits.load();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    c.peakBuffered = s.peakBuffered;
+    return c;
+}
