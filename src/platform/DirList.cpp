@@ -70,6 +70,23 @@ TDateTime mtimeOf(const struct stat &st)
 
 } // namespace
 
+void RecordFromStat(const struct stat &st, TSearchRec &rec)
+{
+    int attr = 0;
+    rec.Size = 0;
+    if (S_ISDIR(st.st_mode)) {
+        attr |= faDirectory;
+    } else if (S_ISREG(st.st_mode)) {
+        attr |= faArchive;
+        rec.Size = int64_t(st.st_size);
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        attr |= faReadOnly;
+    }
+    rec.Attr = (rec.Attr & faHidden) | attr;
+    rec.Time = mtimeOf(st);
+}
+
 bool MatchesMask(const std::string &name, const std::string &mask)
 {
     if (mask == "*.*" || mask == "*") {
@@ -180,6 +197,7 @@ struct DirListing::Impl {
         unsigned char attr = 0;           // all but faHidden, once examined
         bool examined = false;
         bool gone = false;
+        bool lean = false;                // not looked at (Lean)
     };
     std::vector<Entry> entries;
     size_t next = 0;
@@ -393,6 +411,11 @@ void DirListing::Impl::examine(Entry &e)
         e.attr = e.type == DT_REG ? faArchive : 0;
         return;
     }
+    if (detail == Detail::Lean && e.type == DT_REG) {
+        e.attr = faArchive;
+        e.lean = true;
+        return;
+    }
     struct stat st {};
     if (fd < 0 || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // Gone since it was listed.
@@ -407,18 +430,11 @@ void DirListing::Impl::examine(Entry &e)
     }
     identified = &e;
     identity = FileIdentity::Of(st);
-    int attr = 0;
-    if (S_ISDIR(st.st_mode)) {
-        attr |= faDirectory;
-    } else if (S_ISREG(st.st_mode)) {
-        attr |= faArchive;
-        e.size = int64_t(st.st_size);
-    }
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        attr |= faReadOnly;
-    }
-    e.attr = static_cast<unsigned char>(attr);
-    e.time = mtimeOf(st);
+    TSearchRec r;
+    RecordFromStat(st, r);
+    e.attr = static_cast<unsigned char>(r.Attr);
+    e.size = r.Size;
+    e.time = r.Time;
 }
 
 bool DirListing::Impl::load(Entry &e)
@@ -508,6 +524,11 @@ const char *DirListing::NativeName() const
 const std::string &DirListing::Resolved() const
 {
     return d->resolved;
+}
+
+bool DirListing::Examined() const
+{
+    return d->found && d->next > 0 && !d->entries[d->next - 1].lean;
 }
 
 FileIdentity DirListing::Identity() const

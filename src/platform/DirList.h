@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct stat;
+
 // Attribute bits of a directory entry.
 enum : int {
     faReadOnly = 0x01,
@@ -27,6 +29,11 @@ struct TSearchRec {
 };
 
 namespace Platform {
+
+// What a listing records of an entry from its lstat (or, for a regular file
+// opened without following a link, its fstat): the attributes but faHidden,
+// the size of a regular file, the modification time.
+void RecordFromStat(const struct stat &st, TSearchRec &rec);
 
 // Case-insensitive wildcard match: "*" any run (also empty), "?" one
 // character, "*.*" every name. Nothing else is special.
@@ -71,7 +78,12 @@ public:
     //   DirsOnly listing holds no file descriptor while it is walked (a deep
     //   walk cannot run out of them); a Full listing keeps its folder open
     //   and lstat's each entry when it becomes current.
-    enum class Detail { Full, DirsOnly };
+    // Lean: as Full, but an entry the folder's read calls a regular file
+    //   (d_type DT_REG) is not lstat'ed: its record has Name and Attr
+    //   (faArchive, faHidden) only, and Examined() is false for it, so a
+    //   caller that opens the file anyway takes the rest from its fstat
+    //   (RecordFromStat), sparing a system call per file.
+    enum class Detail { Full, DirsOnly, Lean };
     // Skipped: "." and ".." are left out (a walk has no use for them).
     enum class Dots { Listed, Skipped };
 
@@ -100,6 +112,8 @@ public:
     // What the lstat of the current entry said of it (Full listings): which
     // file and in which state; not Known() for an entry not looked at.
     FileIdentity Identity() const;
+    // False for a Lean listing's regular file, whose record lacks the look.
+    bool Examined() const;
 
     // What the listed folder resolves to (links and ".." followed); empty
     // when it was not listed.

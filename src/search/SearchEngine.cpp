@@ -4,9 +4,11 @@
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
+#include "platform/KernelFs.h"
 #include "platform/Paths.h"
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
+#include "search/FilterModes.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
 
@@ -55,6 +57,7 @@ struct Node {
     std::vector<FoundEntry> found;
     std::string natives;                 // native names of found, NUL-terminated
     std::vector<uint32_t> nativeAt;      // offsets into natives
+    std::vector<bool> unexamined;        // a lean listing's regular files
     std::vector<uint32_t> partBegin;     // first entry of each part, then found.size()
     std::vector<std::unique_ptr<Node>> children;
     Platform::FileDescriptor dirFd;      // the listed folder, while parts run
@@ -82,7 +85,7 @@ struct Later {
 struct SearchEngine::Shared {
     SearchRequest request;
     std::vector<std::string> masks;   // of each entry
-    bool takesAll = false;            // every mask takes every name
+    bool lean = false;                // list regular files without a look (DirList.h)
     int threads = 1;
 
     std::atomic<bool> cancel {false};
@@ -116,7 +119,8 @@ struct SearchEngine::Shared {
     void RunListing(Node &node, std::vector<Job> &jobs);
     void RunPart(Node &node, uint32_t part);
     Verdict Judge(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader);
-    Verdict TestContent(const std::string &path, std::unique_ptr<DocumentReader> &reader);
+    Verdict TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader);
+    Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader);
     void PartDone(Node &node, std::unique_lock<std::mutex> &lock);
 };
 
@@ -265,7 +269,8 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     std::string resolved;
     const bool filters = request.filters.has_value();
     {
-        Platform::DirListing list(node.folder + mask, faAnyFile, Platform::DirListing::Detail::Full,
+        Platform::DirListing list(node.folder + mask, faAnyFile,
+                                  lean ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
                                   Platform::DirListing::Dots::Skipped, below);
         resolved = list.Resolved();
         while (list.Found() && !Cancelled()) {
@@ -281,6 +286,7 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             node.nativeAt.push_back(uint32_t(node.natives.size()));
             node.natives.append(list.NativeName());
             node.natives.push_back('\0');
+            node.unexamined.push_back(!list.Examined());
             list.Advance();
         }
     }
@@ -369,9 +375,47 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::u
     }
     const SearchFilters &f = *request.filters;
     FoundEntry &e = node.found[i];
+    const char *native = node.natives.data() + node.nativeAt[i];
     const std::string path = node.folder + e.rec.Name;
+    if (node.unexamined[i]) {
+        // A regular file by the folder's read, not looked at yet: opened
+        // straight from its folder, it tells its record itself; the size and
+        // date tests take everything.
+        struct stat st {};
+        const Platform::FileDescriptor fd(dirFd >= 0 ? Platform::OpenFileInFolder(dirFd, native, st)
+                                                     : Platform::kOpenUnjudged);
+        if (fd.Get() >= 0) {
+            Platform::RecordFromStat(st, e.rec);
+            ProbeCache::Scope scope;
+            ProbeCache::Seed(path, e.rec, dirFd, native);
+            std::string dateText = GetFileDateText(path);
+            TDateTime fileDate = 0;
+            if (!ReadBackDate(dateText, fileDate)) {
+                return Verdict::Unjudged;   // the caller raises the error
+            }
+            const Verdict v = TestContent(fd.Get(), st, reader);
+            if (v == Verdict::Accepted) {
+                e.size = int64_t(st.st_size);
+                e.dateText = std::move(dateText);
+            }
+            return v;
+        }
+        // Refused (a link, a mount point, no access) or not openable so: the
+        // look the listing spared, then the usual way.
+        const int at = dirFd >= 0 ? dirFd : AT_FDCWD;
+        const std::string where = dirFd >= 0 ? std::string(native) : Platform::ToNative(path);
+        struct stat parent {};
+        if (::fstatat(at, where.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            return Verdict::Rejected;
+        }
+        if (dirFd >= 0 && ::fstat(dirFd, &parent) == 0 && st.st_dev != parent.st_dev && !S_ISDIR(st.st_mode)
+            && Platform::IsKernelDevice(st.st_dev)) {
+            return Verdict::Rejected;
+        }
+        Platform::RecordFromStat(st, e.rec);
+    }
     ProbeCache::Scope scope;
-    ProbeCache::Seed(path, e.rec, dirFd, node.natives.data() + node.nativeAt[i]);
+    ProbeCache::Seed(path, e.rec, dirFd, native);
     const int64_t size = GetFileSizeBytes(path);
     if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
         return Verdict::Rejected;
@@ -390,7 +434,7 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::u
             return Verdict::Rejected;
         }
     } else {
-        const Verdict v = TestContent(path, reader);
+        const Verdict v = TestContentAt(path, reader);
         if (v != Verdict::Accepted) {
             return v;
         }
@@ -400,9 +444,8 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::u
     return Verdict::Accepted;
 }
 
-Verdict SearchEngine::Shared::TestContent(const std::string &path, std::unique_ptr<DocumentReader> &reader)
+Verdict SearchEngine::Shared::TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader)
 {
-    const ContentTest &test = *request.filters->content;
     ProbeCache::Info info;
     ProbeCache::Location where;
     if (!ProbeCache::Stat(path, info, &where)) {
@@ -413,6 +456,12 @@ Verdict SearchEngine::Shared::TestContent(const std::string &path, std::unique_p
     if (!fd.IsOpen()) {
         return Verdict::Rejected;
     }
+    return TestContent(fd.Get(), st, reader);
+}
+
+Verdict SearchEngine::Shared::TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader)
+{
+    const ContentTest &test = *request.filters->content;
     if (test.InsideDocuments()) {
         if (!reader) {
             reader = std::make_unique<DocumentReader>(std::string(), test.CacheFolder());
@@ -420,7 +469,7 @@ Verdict SearchEngine::Shared::TestContent(const std::string &path, std::unique_p
         std::string text;
         const int extractedBefore = reader->Extracted;
         const int hitsBefore = reader->CacheHits;
-        const DocumentReader::Outcome read = reader->ReadOpen(fd.Get(), st, text, [this] { return !Cancelled(); });
+        const DocumentReader::Outcome read = reader->ReadOpen(fd, st, text, [this] { return !Cancelled(); });
         extracted.fetch_add(uint64_t(reader->Extracted - extractedBefore), std::memory_order_relaxed);
         cacheHits.fetch_add(uint64_t(reader->CacheHits - hitsBefore), std::memory_order_relaxed);
         switch (read) {
@@ -441,13 +490,13 @@ Verdict SearchEngine::Shared::TestContent(const std::string &path, std::unique_p
         case DocumentReader::Outcome::NotDocument:
             // A helper that found no document in it read through this very
             // descriptor: its bytes from the start.
-            if (::lseek(fd.Get(), 0, SEEK_SET) != 0) {
+            if (::lseek(fd, 0, SEEK_SET) != 0) {
                 return Verdict::Unjudged;
             }
             break;
         }
     }
-    switch (test.Test(fd.Get(), int64_t(st.st_size), &cancel)) {
+    switch (test.Test(fd, int64_t(st.st_size), &cancel)) {
     case ContentTest::Outcome::Holds:
         return Verdict::Accepted;
     case ContentTest::Outcome::Lacks:
@@ -466,6 +515,12 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
     Shared &s = *m_shared;
     s.request = std::move(request);
     s.threads = s.request.threads > 0 ? std::min(s.request.threads, 256) : DefaultThreads();
+    // Where every file is opened anyway and no size or date test can refuse
+    // one, the open's own look replaces the listing's.
+    if (const std::optional<SearchFilters> &f = s.request.filters) {
+        s.lean = f->content && !f->content->Empty() && f->sizeMode == SizeModes().front().caption
+                 && f->dateMode == DateModes().front().caption;
+    }
     for (std::size_t i = 0; i < s.request.entries.size(); ++i) {
         const std::string &entry = s.request.entries[i];
         auto root = std::make_unique<Node>();
