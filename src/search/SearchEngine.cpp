@@ -1,5 +1,6 @@
 #include "search/SearchEngine.h"
 
+#include "platform/BatchReader.h"
 #include "platform/Errors.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sched.h>
@@ -86,6 +88,7 @@ struct SearchEngine::Shared {
     SearchRequest request;
     std::vector<std::string> masks;   // of each entry
     bool lean = false;                // list regular files without a look (DirList.h)
+    bool batching = false;            // small files read in batches (BatchReader.h)
     int threads = 1;
 
     std::atomic<bool> cancel {false};
@@ -118,7 +121,18 @@ struct SearchEngine::Shared {
     void Work();
     void RunListing(Node &node, std::vector<Job> &jobs);
     void RunPart(Node &node, uint32_t part);
-    Verdict Judge(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader);
+    // A worker's own means: its document helper, its batch of small files.
+    struct Tools {
+        std::unique_ptr<DocumentReader> reader;
+        std::unique_ptr<Platform::BatchReader> batch;
+        std::vector<char> buffer;            // a slot of kSlot bytes per file of the batch
+        std::vector<std::size_t> batched;    // entries of the node in the batch
+        std::vector<long> results;
+        static constexpr std::size_t kSlot = ContentTest::kBytesAtOnce + 1;
+    };
+    void RunPart(Node &node, uint32_t part, Tools &tools);
+    void RunBatch(Node &node, Tools &tools);
+    Verdict Judge(Node &node, std::size_t i, int dirFd, Tools &tools, bool *deferred);
     Verdict TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader);
     Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader);
     void PartDone(Node &node, std::unique_lock<std::mutex> &lock);
@@ -165,7 +179,7 @@ uint64_t UnitsOf(const TSearchRec &rec)
 
 void SearchEngine::Shared::Work()
 {
-    std::unique_ptr<DocumentReader> reader;   // this worker's own helper
+    Tools tools;
     std::vector<Job> jobs;
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
@@ -217,13 +231,7 @@ void SearchEngine::Shared::Work()
             part = node.partBegin.size() > 1 && request.filters ? 0 : Job::kListing;
         }
         if (part != Job::kListing) {
-            for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
-                try {
-                    node.found[i].verdict = Judge(node, i, node.dirFd.Get(), reader);
-                } catch (...) {
-                    node.found[i].verdict = Verdict::Unjudged;   // the caller tests it
-                }
-            }
+            RunPart(node, part, tools);
         }
 
         lock.lock();
@@ -365,8 +373,73 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     parts.fetch_add(partCount, std::memory_order_relaxed);
 }
 
-Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader)
+void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
 {
+    const int dirFd = node.dirFd.Get();
+    const bool batch = batching && dirFd >= 0;
+    if (batch && !tools.batch) {
+        tools.batch = std::make_unique<Platform::BatchReader>();
+        tools.buffer.resize(Tools::kSlot * Platform::BatchReader::kMaxFiles);
+    }
+    for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
+        bool deferred = false;
+        try {
+            node.found[i].verdict = Judge(node, i, dirFd, tools, batch ? &deferred : nullptr);
+        } catch (...) {
+            node.found[i].verdict = Verdict::Unjudged;   // the caller tests it
+        }
+        if (deferred && tools.batch->Count() == Platform::BatchReader::kMaxFiles) {
+            RunBatch(node, tools);
+        }
+    }
+    if (batch && tools.batch->Count() > 0) {
+        RunBatch(node, tools);
+    }
+}
+
+void SearchEngine::Shared::RunBatch(Node &node, Tools &tools)
+{
+    // Read all at once; a file whose size is no longer what its look said
+    // (or that could not be read so) is tested the usual way.
+    tools.results.clear();
+    tools.batch->Run(tools.results);
+    const ContentTest &test = *request.filters->content;
+    for (std::size_t k = 0; k < tools.batched.size(); ++k) {
+        FoundEntry &e = node.found[tools.batched[k]];
+        Verdict v = Verdict::Unjudged;
+        if (k < tools.results.size() && tools.results[k] == long(e.size) && !Cancelled()) {
+            switch (test.TestBytes(std::string_view(tools.buffer.data() + k * Tools::kSlot, std::size_t(e.size)))) {
+            case ContentTest::Outcome::Holds:
+                v = Verdict::Accepted;
+                break;
+            case ContentTest::Outcome::Lacks:
+                v = Verdict::Rejected;
+                break;
+            case ContentTest::Outcome::CutShort:
+                v = Verdict::CutShort;
+                break;
+            case ContentTest::Outcome::Abandoned:
+                break;
+            }
+        } else if (!Cancelled()) {
+            const std::size_t i = tools.batched[k];
+            const std::string path = node.folder + e.rec.Name;
+            ProbeCache::Scope scope;
+            ProbeCache::Seed(path, e.rec, node.dirFd.Get(), node.natives.data() + node.nativeAt[i]);
+            v = TestContentAt(path, tools.reader);
+        }
+        if (v != Verdict::Accepted) {
+            e.size = -1;
+            e.dateText.clear();
+        }
+        e.verdict = v;
+    }
+    tools.batched.clear();
+}
+
+Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, Tools &tools, bool *deferred)
+{
+    std::unique_ptr<DocumentReader> &reader = tools.reader;
     // The test chain of the search run, on the probes it uses: size, date,
     // then contents, each only after the one before passed. The probes share
     // one look at the entry, its listing's (ProbeCache.h).
@@ -433,7 +506,27 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, std::u
         if (!IsListableFile(path)) {
             return Verdict::Rejected;
         }
+    } else if (deferred && (e.rec.Attr & faArchive) != 0 && e.rec.Size > 0
+               && std::size_t(e.rec.Size) <= ContentTest::kBytesAtOnce) {
+        // A small regular file by its look: read with others in one go. A
+        // byte more is asked for, so a file grown since shows.
+        const std::size_t slot = std::size_t(tools.batch->Count());
+        if (tools.batch->Add(dirFd, native, tools.buffer.data() + slot * Tools::kSlot, Tools::kSlot)) {
+            tools.batched.push_back(i);
+            e.size = size;
+            e.dateText = std::move(dateText);
+            *deferred = true;
+            return Verdict::Unjudged;   // until the batch is read
+        }
     } else {
+        const Verdict v = TestContentAt(path, reader);
+        if (v != Verdict::Accepted) {
+            return v;
+        }
+    }
+    if (f.content && !f.content->Empty() && deferred && (e.rec.Attr & faArchive) != 0 && e.rec.Size > 0
+        && std::size_t(e.rec.Size) <= ContentTest::kBytesAtOnce) {
+        // The batch was full or refused the file: tested alone.
         const Verdict v = TestContentAt(path, reader);
         if (v != Verdict::Accepted) {
             return v;
@@ -518,7 +611,13 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
     // Where every file is opened anyway and no size or date test can refuse
     // one, the open's own look replaces the listing's.
     if (const std::optional<SearchFilters> &f = s.request.filters) {
-        s.lean = f->content && !f->content->Empty() && f->sizeMode == SizeModes().front().caption
+        const bool contents = f->content && !f->content->Empty();
+        // Small files read in batches, where the system lets us: bytes only,
+        // a document's text needs its helper.
+        const char *batch = std::getenv("TRAVILO_BATCH");
+        s.batching = contents && !f->content->InsideDocuments() && !(batch && std::strcmp(batch, "0") == 0)
+                     && Platform::BatchReader().Ok();
+        s.lean = contents && !s.batching && f->sizeMode == SizeModes().front().caption
                  && f->dateMode == DateModes().front().caption;
     }
     for (std::size_t i = 0; i < s.request.entries.size(); ++i) {
