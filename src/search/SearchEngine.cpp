@@ -32,6 +32,7 @@ namespace {
 // enough that a folder of many files keeps every worker busy, large enough
 // that the queue is not asked once per file.
 constexpr uint64_t kPartUnits = 48;
+constexpr uint64_t kPartLooks = 512;
 // Listed folders kept open for their parts, at most; beyond, parts open
 // their files by path.
 constexpr int kOpenFolders = 512;
@@ -60,9 +61,11 @@ struct Node {
     std::string natives;                 // native names of found, NUL-terminated
     std::vector<uint32_t> nativeAt;      // offsets into natives
     std::vector<bool> unexamined;        // a lean listing's regular files
+    std::vector<bool> vanished;          // gone before a part looked at them
     std::vector<uint32_t> partBegin;     // first entry of each part, then found.size()
     std::vector<std::unique_ptr<Node>> children;
     Platform::FileDescriptor dirFd;      // the listed folder, while parts run
+    dev_t dev = 0;                       // its device
     std::atomic<int> partsLeft {0};      // parts to run (the first with the listing)
     bool done = false;                   // under the mutex
 };
@@ -87,7 +90,10 @@ struct Later {
 struct SearchEngine::Shared {
     SearchRequest request;
     std::vector<std::string> masks;   // of each entry
-    bool lean = false;                // list regular files without a look (DirList.h)
+    // With tests to make, folders are listed lean (DirList.h): the parts
+    // look at the regular files, on every worker, rather than the one that
+    // lists a folder of thousands. openFirst: the part's open is that look.
+    bool openFirst = false;
     bool batching = false;            // small files read in batches (BatchReader.h)
     int threads = 1;
 
@@ -99,6 +105,7 @@ struct SearchEngine::Shared {
     std::condition_variable takeCv;   // the node the taker waits for is done
     std::vector<Job> heap;
     int running = 0;                  // jobs being run
+    int idle = 0;                     // workers waiting for a job
     std::size_t buffered = 0;         // entries of done nodes not taken
     Node *needed = nullptr;           // the node the taker waits for
 
@@ -183,10 +190,12 @@ void SearchEngine::Shared::Work()
     std::vector<Job> jobs;
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
+        ++idle;
         workCv.wait(lock, [this] {
             return Cancelled() || (heap.empty() && running == 0)
                    || (!heap.empty() && (buffered < kBufferedEntries || heap.front().node == needed));
         });
+        --idle;
         if (Cancelled() || heap.empty()) {
             break;
         }
@@ -221,10 +230,14 @@ void SearchEngine::Shared::Work()
                     heap.push_back(std::move(j));
                     std::push_heap(heap.begin(), heap.end(), Later());
                 }
-                if (jobs.size() == 1) {
-                    workCv.notify_one();
-                } else {
+                // Only workers that wait are woken, and no more than there
+                // are new jobs: a wake-up costs a system call.
+                if (idle > 0 && jobs.size() >= std::size_t(idle)) {
                     workCv.notify_all();
+                } else {
+                    for (std::size_t k = 0; k < jobs.size() && int(k) < idle; ++k) {
+                        workCv.notify_one();
+                    }
                 }
                 lock.unlock();
             }
@@ -254,6 +267,19 @@ void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
         node.dirFd.Close();
         openFolders.fetch_sub(1, std::memory_order_relaxed);
     }
+    if (std::find(node.vanished.begin(), node.vanished.end(), true) != node.vanished.end()) {
+        // Entries gone before they were looked at are not reported, as a
+        // listing that reaches them gone leaves them out.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < node.found.size(); ++i) {
+            if (!node.vanished[i]) {
+                node.found[kept++] = std::move(node.found[i]);
+            }
+        }
+        node.found.resize(kept);
+    }
+    std::vector<bool>().swap(node.vanished);
+    std::vector<bool>().swap(node.unexamined);
     node.natives.clear();
     node.natives.shrink_to_fit();
     std::vector<uint32_t>().swap(node.nativeAt);
@@ -278,14 +304,18 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     const bool filters = request.filters.has_value();
     {
         Platform::DirListing list(node.folder + mask, faAnyFile,
-                                  lean ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
+                                  filters ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
                                   Platform::DirListing::Dots::Skipped, below);
         resolved = list.Resolved();
         while (list.Found() && !Cancelled()) {
             if (filters && !node.dirFd.IsOpen() && openFolders.load(std::memory_order_relaxed) < kOpenFolders) {
                 node.dirFd = Platform::FileDescriptor(::fcntl(list.FolderFd(), F_DUPFD_CLOEXEC, 0));
+                struct stat st {};
                 if (node.dirFd.IsOpen()) {
                     openFolders.fetch_add(1, std::memory_order_relaxed);
+                    if (::fstat(node.dirFd.Get(), &st) == 0) {
+                        node.dev = st.st_dev;
+                    }
                 }
             }
             FoundEntry e;
@@ -295,6 +325,7 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             node.natives.append(list.NativeName());
             node.natives.push_back('\0');
             node.unexamined.push_back(!list.Examined());
+            node.vanished.push_back(false);
             list.Advance();
         }
     }
@@ -328,13 +359,15 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     node.partBegin.push_back(0);
     if (filters) {
         const bool contents = request.filters->content && !request.filters->content->Empty();
+        // Without contents an entry costs a look: a part is many of them.
+        const uint64_t perPart = contents ? kPartUnits : kPartLooks;
         uint64_t units = 0;
         for (std::size_t i = 0; i < node.found.size(); ++i) {
-            if (contents && units >= kPartUnits) {
+            if (units >= perPart) {
                 node.partBegin.push_back(uint32_t(i));
                 units = 0;
             }
-            units += UnitsOf(node.found[i].rec);
+            units += contents ? UnitsOf(node.found[i].rec) : 1;
         }
     }
     node.partBegin.push_back(uint32_t(node.found.size()));
@@ -451,38 +484,41 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, Tools 
     const char *native = node.natives.data() + node.nativeAt[i];
     const std::string path = node.folder + e.rec.Name;
     if (node.unexamined[i]) {
-        // A regular file by the folder's read, not looked at yet: opened
-        // straight from its folder, it tells its record itself; the size and
-        // date tests take everything.
         struct stat st {};
-        const Platform::FileDescriptor fd(dirFd >= 0 ? Platform::OpenFileInFolder(dirFd, native, st)
-                                                     : Platform::kOpenUnjudged);
-        if (fd.Get() >= 0) {
-            Platform::RecordFromStat(st, e.rec);
-            ProbeCache::Scope scope;
-            ProbeCache::Seed(path, e.rec, dirFd, native);
-            std::string dateText = GetFileDateText(path);
-            TDateTime fileDate = 0;
-            if (!ReadBackDate(dateText, fileDate)) {
-                return Verdict::Unjudged;   // the caller raises the error
+        if (openFirst) {
+            // A regular file by the folder's read: opened straight from its
+            // folder, it tells its record itself; the size and date tests
+            // take everything.
+            const Platform::FileDescriptor fd(dirFd >= 0 ? Platform::OpenFileInFolder(dirFd, native, st)
+                                                         : Platform::kOpenUnjudged);
+            if (fd.Get() >= 0) {
+                Platform::RecordFromStat(st, e.rec);
+                ProbeCache::Scope scope;
+                ProbeCache::Seed(path, e.rec, dirFd, native);
+                std::string dateText = GetFileDateText(path);
+                TDateTime fileDate = 0;
+                if (!ReadBackDate(dateText, fileDate)) {
+                    return Verdict::Unjudged;   // the caller raises the error
+                }
+                const Verdict v = TestContent(fd.Get(), st, tools.reader);
+                if (v == Verdict::Accepted) {
+                    e.size = int64_t(st.st_size);
+                    e.dateText = std::move(dateText);
+                }
+                return v;
             }
-            const Verdict v = TestContent(fd.Get(), st, reader);
-            if (v == Verdict::Accepted) {
-                e.size = int64_t(st.st_size);
-                e.dateText = std::move(dateText);
-            }
-            return v;
+            // Refused (a link, a mount point, no access): looked at first.
         }
-        // Refused (a link, a mount point, no access) or not openable so: the
-        // look the listing spared, then the usual way.
+        // The look the listing spared, as the listing takes it.
         const int at = dirFd >= 0 ? dirFd : AT_FDCWD;
         const std::string where = dirFd >= 0 ? std::string(native) : Platform::ToNative(path);
-        struct stat parent {};
         if (::fstatat(at, where.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            node.vanished[i] = true;
             return Verdict::Rejected;
         }
-        if (dirFd >= 0 && ::fstat(dirFd, &parent) == 0 && st.st_dev != parent.st_dev && !S_ISDIR(st.st_mode)
-            && Platform::IsKernelDevice(st.st_dev)) {
+        if (!S_ISDIR(st.st_mode) && (dirFd < 0 || st.st_dev != node.dev) && Platform::IsKernelDevice(st.st_dev)) {
+            // A kernel file bound over the user's: not the user's to list.
+            node.vanished[i] = true;
             return Verdict::Rejected;
         }
         Platform::RecordFromStat(st, e.rec);
@@ -617,7 +653,7 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
         const char *batch = std::getenv("TRAVILO_BATCH");
         s.batching = contents && !f->content->InsideDocuments() && !(batch && std::strcmp(batch, "0") == 0)
                      && Platform::BatchReader().Ok();
-        s.lean = contents && !s.batching && f->sizeMode == SizeModes().front().caption
+        s.openFirst = contents && !s.batching && f->sizeMode == SizeModes().front().caption
                  && f->dateMode == DateModes().front().caption;
     }
     for (std::size_t i = 0; i < s.request.entries.size(); ++i) {
@@ -722,7 +758,9 @@ SearchEngine::Next SearchEngine::Take(FolderVisit &out, int waitMs)
         if (s.needed != n) {
             s.needed = n;
             // Workers held back by the bound may take this one.
-            s.workCv.notify_all();
+            if (s.buffered >= kBufferedEntries && s.idle > 0) {
+                s.workCv.notify_all();
+            }
         }
         if (waitMs <= 0) {
             return Next::Pending;

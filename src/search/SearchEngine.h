@@ -90,7 +90,7 @@ class SearchEngine
 {
 public:
     // Ready and not taken, at most (but for the one job the taker waits for).
-    static constexpr std::size_t kBufferedEntries = std::size_t(1) << 16;
+    static constexpr std::size_t kBufferedEntries = std::size_t(1) << 18;
 
     // Starts the workers at once.
     explicit SearchEngine(SearchRequest request);
