@@ -338,12 +338,6 @@ Text::MatchOutcome TForm1::ContainsText(const std::string &path, const std::stri
 {
     const Text::Matcher &matcher = CurrentMatcher();
     const bool documents = InsideDocuments1->isChecked();
-    // Tested ahead of the walk by this very test, on the file the walk's own
-    // look at the entry describes.
-    Text::MatchOutcome ready;
-    if (ProbeCache::ContentAnswer(path, matcher, documents, ready)) {
-        return ready;
-    }
     if (documents) {
         // While the helper reads, the window stays alive; Stop and Esc end
         // the helper at once.

@@ -170,12 +170,6 @@ bool FileContainsText(const std::string &path, const std::string &text)
     if (n == 0) {
         return false;
     }
-    // Tested ahead of the walk, on the file the walk's own look at the entry
-    // describes: the answer is the one this test would give.
-    const int ready = ProbeCache::ContentAnswer(path, text);
-    if (ready >= 0) {
-        return ready == 1;
-    }
     int64_t size = 0;
     const int fd = OpenRegular(path, false, size);
     if (fd < 0) {
@@ -199,12 +193,6 @@ Text::MatchOutcome FileMatches(const std::string &path, const Text::Matcher &mat
     if (matcher.IsExact()) {
         return FileContainsText(path, matcher.FindText()) ? Text::MatchOutcome::Match
                                                           : Text::MatchOutcome::NoMatch;
-    }
-    // Tested ahead of the walk with this matcher, on the file the walk's own
-    // look at the entry describes.
-    Text::MatchOutcome ready;
-    if (ProbeCache::ContentAnswer(path, matcher, false, ready)) {
-        return ready;
     }
     int64_t size = 0;
     const int fd = OpenRegular(path, false, size);

@@ -2,7 +2,6 @@
 
 #include "platform/FileProbe.h"
 #include "platform/Paths.h"
-#include "search/ContentTest.h"
 
 #include <fcntl.h>
 
@@ -17,7 +16,6 @@ struct State {
     std::string winPath;
     bool located = false;     // where is set
     Location where;
-    ReadyAnswer answer;       // for a seeded regular file
 };
 
 thread_local State t_state;
@@ -28,24 +26,20 @@ Scope::Scope()
 {
     ++t_state.depth;
     t_state.valid = false;
-    t_state.answer = ReadyAnswer();
 }
 
 Scope::~Scope()
 {
     --t_state.depth;
     t_state.valid = false;
-    t_state.answer = ReadyAnswer();
 }
 
-void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName,
-          ReadyAnswer answer)
+void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const char *nativeName)
 {
     State &s = t_state;
     if (s.depth <= 0) {
         return;
     }
-    s.answer = ReadyAnswer();
     if (rec.Attr & faDirectory) {
         // A real folder (the record comes from lstat, so no link to one) is
         // no regular file: the probes' answer is known without a path walk.
@@ -62,7 +56,6 @@ void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const ch
     }
     s.valid = true;
     s.ok = true;
-    s.answer = answer;
     s.info.size = rec.Size;
     s.info.mtime = rec.Time;
     s.winPath = winPath;
@@ -71,28 +64,6 @@ void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd, const ch
         s.where.dirFd = dirFd;
         s.where.path.assign(nativeName);
     }
-}
-
-int ContentAnswer(const std::string &winPath, const std::string &text)
-{
-    const State &s = t_state;
-    if (s.depth <= 0 || !s.valid || !s.ok || !s.answer.test || s.winPath != winPath
-        || !s.answer.test->IsFor(text)) {
-        return -1;
-    }
-    return s.answer.outcome == Text::MatchOutcome::Match ? 1 : 0;
-}
-
-bool ContentAnswer(const std::string &winPath, const Text::Matcher &matcher, bool insideDocuments,
-                   Text::MatchOutcome &outcome)
-{
-    const State &s = t_state;
-    if (s.depth <= 0 || !s.valid || !s.ok || !s.answer.test || s.winPath != winPath
-        || !s.answer.test->IsFor(matcher, insideDocuments)) {
-        return false;
-    }
-    outcome = s.answer.outcome;
-    return true;
 }
 
 bool Stat(const std::string &winPath, Info &info, Location *where)
@@ -120,7 +91,6 @@ bool Stat(const std::string &winPath, Info &info, Location *where)
         *where = found;
     }
     if (s.depth > 0) {
-        s.answer = ReadyAnswer();
         s.valid = true;
         s.ok = ok;
         s.info = info;

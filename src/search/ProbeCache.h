@@ -2,35 +2,28 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
-#include "text/Matcher.h"
 
 #include <cstdint>
 #include <fcntl.h>
 #include <string>
-
-class ContentTest;
 
 // One look at the file per directory entry instead of one per probe.
 //
 // The size probe, the date probe and the content test are path-based, and
 // the search run calls them in a row for the same entry (the first two again
 // for an accepted file). While a scope is open - TFileSearch opens one around
-// each OnFileFind call - the last path's result is kept and reused for that
-// same path. TFileSearch also seeds it from the entry's own listing record
-// when that record is a regular file or a real folder (the listing's lstat
-// of either says what a stat would: a link would be neither there), which
-// spares a stat per entry; that record was read when the listing reached the
-// entry, just before the handler was called.
+// each OnFileFind call, the search engine one around each entry it tests -
+// the last path's result is kept and reused for that same path. The engine
+// also seeds it from the entry's own listing record when that record is a
+// regular file or a real folder (the listing's lstat of either says what a
+// stat would: a link would be neither there), which spares a stat per entry;
+// that record was read by the same thread just before.
 //
 // Opening or closing any scope forgets everything, so a result never
 // outlives the handler call of one entry, a nested walk never sees the outer
 // entry's result (nor the outer walk the inner's), and outside a walk every
 // probe asks the system afresh.
-//
-// A seed may also bring the answer of the content test for the entry, made
-// ahead of the walk by another thread on the very file the record describes
-// (ReadAhead); the content test takes it only when it is that very test
-// (same text, options and "inside documents" state).
+
 namespace ProbeCache {
 
 class Scope
@@ -60,30 +53,12 @@ struct Location {
 // for openat().
 bool Stat(const std::string &winPath, Info &info, Location *where = nullptr);
 
-// A content test's answer for one file, made ahead of the walk; the test
-// outlives the walk's handler calls.
-struct ReadyAnswer {
-    const ContentTest *test = nullptr;   // none when null
-    Text::MatchOutcome outcome = Text::MatchOutcome::NoMatch;
-};
-
 // Within an open scope: takes a listing record of a regular file at winPath
 // as the answer for that path; a record of a folder answers "no regular
 // file". dirFd (open for the scope's whole life) and
 // nativeName locate the entry, so it is opened without walking its path
-// again and converting it; dirFd < 0 leaves that to the path. answer is the
-// content test's for that regular file, if one was made.
+// again and converting it; dirFd < 0 leaves that to the path.
 void Seed(const std::string &winPath, const TSearchRec &rec, int dirFd = -1,
-          const char *nativeName = nullptr, ReadyAnswer answer = {});
-
-// Within an open scope, for the path seeded last: 1 when the seeded answer
-// of the exact byte test of text says the file holds it, 0 when it says
-// not, -1 when no such answer is at hand.
-int ContentAnswer(const std::string &winPath, const std::string &text);
-
-// The same for the test with this matcher and "inside documents" state:
-// true and the outcome when the seeded answer was made by such a test.
-bool ContentAnswer(const std::string &winPath, const Text::Matcher &matcher, bool insideDocuments,
-                   Text::MatchOutcome &outcome);
+          const char *nativeName = nullptr);
 
 } // namespace ProbeCache

@@ -116,7 +116,8 @@ public:
     static TSearchRec TopFolderRecord(const std::string &winFolder);
 
     int Threads() const;
-    // TRAVILO_THREADS, else the processors this process may run on.
+    // TRAVILO_THREADS, else the processors this process may run on, and at
+    // least 8.
     static int DefaultThreads();
 
     // What the walk did, for the benchmarks and tests.
