@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <thread>
@@ -677,7 +678,11 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
     }
     s.workers.reserve(std::size_t(s.threads));
     for (int i = 0; i < s.threads; ++i) {
-        s.workers.emplace_back([&s] { s.Work(); });
+        s.workers.emplace_back([&s] {
+            // Named, so that a profile or a process list tells them apart.
+            ::pthread_setname_np(::pthread_self(), "travilo-search");
+            s.Work();
+        });
     }
 }
 
