@@ -6,8 +6,8 @@
 
 // Reads the start of many small files at once: one system call opens, reads
 // and closes a whole batch (the kernel's io_uring), where each call of its
-// own costs more than the work it asks for. For the threads that test
-// contents ahead of the walk, on files a look has just shown to be regular.
+// own costs more than the work it asks for. For the search's workers, on
+// files a look has just shown to be regular.
 //
 // Each file is opened by name in an open folder as OpenFileInFolder opens
 // it (FileProbe.h): no link followed, no mount point crossed, and without

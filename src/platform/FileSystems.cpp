@@ -41,7 +41,7 @@ constexpr FsKind kKernelFileSystems[] = {
 };
 
 // By name: the shares that get a drive letter wherever they are mounted. By
-// magic: what the read-ahead never enters. FUSE's one magic number covers
+// magic: what the search never enters. FUSE's one magic number covers
 // every FUSE file system, local ones included.
 constexpr FsKind kNetworkFileSystems[] = {
     {"nfs", NFS_SUPER_MAGIC},

@@ -8,7 +8,7 @@
 struct stat;
 
 // Reading a folder the way the walk sees it, shared by the walk's listings
-// (DirList.h) and the read-ahead that warms the cache ahead of them, so the
+// (DirList.h) on whichever thread of the search lists a folder, so the
 // two can never disagree on which entries a folder has, in which order, and
 // which of them a mask selects.
 namespace Platform {
@@ -66,7 +66,7 @@ NativeFolder NativeFolderOf(const std::string &winFolder);
 class DriveTable;
 
 // The one judgement of a folder before it is listed, made alike for the walk
-// and the read-ahead: a folder on another drive than its path's letter, or
+// on every thread: a folder on another drive than its path's letter, or
 // in the kernel's territory (KernelFs.h), lists nothing. Judged on the
 // path's text first, so that no autofs point is triggered by opening it;
 // then on the folder as the system resolves it (a link or a ".." on the way

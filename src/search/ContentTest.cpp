@@ -21,7 +21,7 @@ constexpr std::size_t kWindow = std::size_t(32) << 20;
 // How far windows overlap for a regular expression, whose matches have no
 // bound.
 constexpr std::size_t kPatternOverlap = std::size_t(1) << 20;
-// A document's text a test ahead of the walk takes from the cache, at
+// A document's text TestFile takes from the cache, at
 // most: a longer one is left to the walk (bounds a thread's memory).
 constexpr uint64_t kThreadTextBytes = uint64_t(8) << 20;
 // A buffer grown for a big file is not kept for the next.

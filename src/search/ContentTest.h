@@ -13,10 +13,9 @@
 
 // The content test of one search: does a file match the find text, with the
 // options' matcher and, when "inside documents" is on, on a document's text?
-// Built once per search from the matcher the walk uses and then shared,
-// read-only, by the walk and by the threads that test files ahead of it
-// (ReadAhead), so that all of them answer alike. Thread-safe: each thread
-// reads into a buffer of its own.
+// Built once per search from the matcher the window uses and then shared,
+// read-only, by all the search's workers (SearchEngine), so that all of them
+// answer alike. Thread-safe: each thread reads into a buffer of its own.
 //
 // With the exact matcher (the defaults) the text counts up to its first zero
 // byte and the comparison is byte for byte; an empty text is found nowhere.

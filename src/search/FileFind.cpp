@@ -69,7 +69,7 @@ void TFileSearch::Execute()
             break;
         }
         if (next == SearchEngine::Next::Pending) {
-            // The window lives while the walk is ahead of nothing yet.
+            // Nothing ready yet: the window lives meanwhile.
             Platform::ProcessMessages();
             continue;
         }

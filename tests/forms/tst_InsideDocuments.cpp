@@ -83,9 +83,6 @@ private:
 
 void tst_InsideDocuments::initTestCase()
 {
-    // A few files per tree: threads test them however near the walk they
-    // lie, so that answers are made and taken at all.
-    qputenv("TRAVILO_TEST_LEAD", "0");
     PinDateFormats();
     QApplication::setQuitOnLastWindowClosed(false);
     // The cache goes to a folder of the test's own.
@@ -401,8 +398,7 @@ void tst_InsideDocuments::secondSearchReadsTheCache_data()
 {
     QTest::addColumn<int>("threads");
     QTest::newRow("the walk alone") << 1;
-    // Threads ahead of the walk may read the cache in its place.
-    QTest::newRow("threads testing ahead") << 4;
+    QTest::newRow("four threads") << 4;
 }
 
 void tst_InsideDocuments::secondSearchReadsTheCache()
@@ -425,10 +421,10 @@ void tst_InsideDocuments::secondSearchReadsTheCache()
     QVERIFY(f->Documents().Cache().Folder().find(m_cacheHome->path().toStdString()) == 0);
 }
 
-// Threads ahead of the walk answer for files that are no documents and for
-// documents whose text the cache holds, with the options' matcher; the rest
-// is the walk's. The list, its order and the summary - with each document
-// that could not be read counted once - are those of the walk alone.
+// The search's workers judge documents and plain files alike, with the
+// options' matcher: the list, its order and the summary - with each document
+// that could not be read counted once - are those of a search on one
+// thread, and a search with the option off lists the bytes' hits.
 void tst_InsideDocuments::sameWithAnyThreadCount_data()
 {
     QTest::addColumn<QString>("find");
@@ -482,9 +478,9 @@ void tst_InsideDocuments::sameWithAnyThreadCount()
     QCOMPARE(Rows(f->AdvStringGrid1), bytesOnly);
 }
 
-// Documents the cache does not hold yet are extracted ahead of the walk by
-// the threads' own helpers: the walk extracts fewer itself, and lists the
-// same.
+// Documents the cache does not hold yet are extracted by the workers' own
+// helpers, each once, whatever the thread count; the window's helper reads
+// none of them, and the list is the same.
 void tst_InsideDocuments::threadsExtractAhead()
 {
     constexpr int kDocuments = 12;
@@ -498,10 +494,11 @@ void tst_InsideDocuments::threadsExtractAhead()
     const auto alone = SortedNames(f->AdvStringGrid1);
     QCOMPARE(alone.size(), size_t(kDocuments / 2));
     const int extracted = f->Documents().Extracted;
+    QCOMPARE(f->FileSearch1->LastCounts.extracted, uint64_t(kDocuments));
     RunWithThreads(f, 4, [&] { Search("ahead word", true, "ahead"); });
     QCOMPARE(SortedNames(f->AdvStringGrid1), alone);
-    QVERIFY2(f->Documents().Extracted - extracted < kDocuments,
-             std::to_string(f->Documents().Extracted - extracted).c_str());
+    QCOMPARE(f->FileSearch1->LastCounts.extracted, uint64_t(kDocuments));
+    QCOMPARE(f->Documents().Extracted, extracted);
 }
 
 QTEST_MAIN(tst_InsideDocuments)

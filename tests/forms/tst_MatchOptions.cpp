@@ -25,7 +25,7 @@ using namespace MainWindowFixture;
 // The four match commands of the main window and what they change in a run.
 namespace {
 
-// Enough files that the threads run ahead of the walk: eight folders of
+// Enough files that the work is spread over the threads: eight folders of
 // twenty files of each kind (a dotted kind only when asked for).
 bool WriteManyFiles(TempTree &tree, bool dotted)
 {
@@ -218,9 +218,9 @@ void tst_MatchOptions::runawayPatternIsCountedInTheSummary()
     QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("2 Items found   ( 22 ) bytes"));
 }
 
-// The threads that test ahead of the walk use the options' matcher: the
-// list, its order and the summary (with its count of files cut short) are
-// those of a run where the walk tests every file itself.
+// The search's workers use the options' matcher: the list, its order and
+// the summary (with its count of files cut short) are the same with one
+// thread and with four, and the window took the workers' verdicts.
 void tst_MatchOptions::sameWithAnyThreadCount_data()
 {
     QTest::addColumn<QString>("find");
@@ -262,7 +262,7 @@ void tst_MatchOptions::sameWithAnyThreadCount()
 
 // The handler reads the options afresh for every entry: one changed while
 // the run goes on (as a nested run's user may) applies from the next entry,
-// and the answers made ahead for the options the run began with are not
+// and the workers' verdicts for the options the run began with are not
 // used. The list and summary are those of the walk alone.
 void tst_MatchOptions::optionChangedDuringARun_data()
 {

@@ -334,7 +334,7 @@ void tst_KernelTerritory::foldersThroughLinks_data()
     QTest::newRow("cgroups through /sys") << "" << QByteArray("syslink/fs/cgroup");
 }
 
-// The one judgement both the walk and the read-ahead make: nothing to list,
+// The one judgement every thread of the search makes: nothing to list,
 // whether the folder is resolved afresh or taken as lying below one judged.
 void tst_KernelTerritory::foldersThroughLinks()
 {
@@ -440,7 +440,7 @@ void tst_KernelTerritory::engineOpensNoFileBoundFromThere()
     QVERIFY(!FileContainsText(Win("bound/b.txt"), "a"));
 }
 
-// The read-ahead opens listed files by name without a look first, alone or
+// The search's workers open listed files by name without a look first, alone or
 // in batches: a file bound over the entry (from the kernel's territory, or
 // any other) is not opened but handed back unjudged, for the look before
 // the open.
