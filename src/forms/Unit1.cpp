@@ -881,8 +881,11 @@ void TForm1::DeliverWithoutChoice(QWidget *target, QEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (Searching()) {
-        // The walk runs on inside this call stack; the window goes when it ends.
+        // The walk runs inside this call stack: it is stopped, as Esc stops
+        // it, and the window goes as soon as it has unwound (a user who
+        // closes the window does not wait for a long search to end).
         m_closePending = true;
+        StopSearch();
         event->ignore();
         return;
     }

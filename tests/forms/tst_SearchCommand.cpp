@@ -123,7 +123,7 @@ private slots:
     void stopButtonDuringARun();
     void stopFromTheMenu();
     void enterDuringARunStopsNothing();
-    void closingDuringARunWaitsForItsEnd();
+    void closingDuringARunStopsIt();
     void elapsedTime();
     void elapsedTimeNextTick_data();
     void elapsedTimeNextTick();
@@ -821,7 +821,9 @@ void tst_SearchCommand::enterDuringARunStopsNothing()
     QVERIFY(Idle(f));
 }
 
-void tst_SearchCommand::closingDuringARunWaitsForItsEnd()
+// Closing the window during a run stops the run, as Esc does; the window
+// goes once the run has unwound, its threads taken back.
+void tst_SearchCommand::closingDuringARunStopsIt()
 {
     PickFolder(m_tree->Win(""));
     f->show();
@@ -835,7 +837,8 @@ void tst_SearchCommand::closingDuringARunWaitsForItsEnd()
     });
     f->Button3->click();
     QVERIFY(visibleAfterClose);
-    QCOMPARE(f->FoundCount, 3);  // the run went on to its end
+    QVERIFY(f->FoundCount <= 1);  // nothing after the entry where it closed
+    QCOMPARE(f->AdvStatusBar1->PanelText(0), std::string("Search stopped"));
     QVERIFY(f->ClosePending());
     QTRY_VERIFY(!f->isVisible());
 }
