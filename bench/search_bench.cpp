@@ -6,8 +6,9 @@
 //
 //   bench_search_bench DIR [--text T]... [--rounds N]
 //   bench_search_bench DIR --cold [--text T]... [--names] [--rounds N]
-//       the engine with and without its read-ahead against `rg -l -F -uuu`
-//       with -j1, its default threads and -j16 (and, for --names, a search
+//       the engine on every processor and on one thread (TFileSearch's
+//       Threads 0 and 1) against `rg -l -F -uuu` with -j1, its default
+//       threads and -j16 (and, for --names, a search
 //       by name alone, against `find DIR -printf '%s %TD %p\n'`), the page
 //       cache dropped before every run (root only; says so otherwise).
 //       Without texts: "Free Software Foundation" and the name-only search.
@@ -174,11 +175,11 @@ struct EngineResult {
     long entries = 0;
 };
 
-EngineResult RunEngine(const std::string &winDir, const std::string &text, bool readAhead = true)
+EngineResult RunEngine(const std::string &winDir, const std::string &text, bool allThreads = true)
 {
     EngineResult r;
     r.entries = RunEngineAsTheCommand(
-        winDir, text, [&](const std::string &path) { r.hits.push_back(path); }, readAhead);
+        winDir, text, [&](const std::string &path) { r.hits.push_back(path); }, allThreads);
     for (std::string &h : r.hits) {
         h = Platform::ToNative(h);
     }
@@ -314,7 +315,7 @@ int Bench(int argc, char **argv, const std::string &dir, std::vector<std::string
     return allSame ? 0 : 2;
 }
 
-// ---- the read-ahead against the peers, cold or warm --------------------------
+// ---- every processor and one thread against the peers, cold or warm ---------
 
 
 // Every regular file that `find DIR -printf '%s %TD %p\n'` printed (the path
@@ -362,17 +363,17 @@ int PeerBench(const std::string &dir, std::vector<std::string> texts, int rounds
     bool allSame = true;
     for (const std::string &text : texts) {
         std::vector<Runner> runners;
-        auto engine = [&](bool readAhead) {
-            return [&, readAhead](double &cpu) {
+        auto engine = [&](bool allThreads) {
+            return [&, allThreads](double &cpu) {
                 const double c0 = SelfCpuSeconds();
-                EngineResult r = RunEngine(winDir, text, readAhead);
+                EngineResult r = RunEngine(winDir, text, allThreads);
                 cpu = SelfCpuSeconds() - c0;
                 std::sort(r.hits.begin(), r.hits.end());
                 return r.hits;
             };
         };
         runners.push_back({"engine", engine(true)});
-        runners.push_back({"engine, no read-ahead", engine(false)});
+        runners.push_back({"engine, one thread", engine(false)});
         if (text.empty()) {
             runners.push_back({"find -printf", [&](double &cpu) {
                                    std::vector<std::string> v = FindFiles(
@@ -484,9 +485,10 @@ int main(int argc, char **argv)
         const double wall = Seconds(t0, Clock::now());
         getrusage(RUSAGE_THREAD, &u1);
         getrusage(RUSAGE_SELF, &p1);
-        // The walk's own thread: what it did not spend on the CPU, it waited.
-        // The process: the walk and the threads ahead of it.
-        std::printf("engine: %ld entries, %zu hits, %.3f s; the walk's thread %.3f s cpu, %ld blocks read; "
+        // The thread that takes the engine's visits and runs the handler:
+        // what it did not spend on the CPU, it waited for the workers. The
+        // process: that thread and the engine's workers.
+        std::printf("engine: %ld entries, %zu hits, %.3f s; the taking thread %.3f s cpu, %ld blocks read; "
                     "the process %.3f s cpu\n",
                     r.entries, r.hits.size(), wall, CpuSeconds(u1) - CpuSeconds(u0),
                     u1.ru_inblock - u0.ru_inblock, CpuSeconds(p1) - CpuSeconds(p0));

@@ -5,7 +5,7 @@
 //   bench_window_bench DIR [--text T] [--rounds N]   whole command vs engine
 //   bench_window_bench DIR --cold [--text T] [--rounds N]
 //       the same with the page cache dropped before every run (root only),
-//       and the command once more with the engine's read-ahead switched off
+//       and the command once more on one thread (TFileSearch's Threads 1)
 //   bench_window_bench --rows N                       grid work for N rows (default 1000000)
 //   bench_window_bench --make-tree DIR N [--text T]   N tiny files holding the text
 //   bench_window_bench DIR --shot FILE.png            picture of the window after a search
@@ -18,7 +18,7 @@
 //       root only); hit lists checked. Run it also under `taskset -c 0`
 //       for the figures on one processor.
 //   ... --case-off        with "Match case" off (and rg -i): a matcher other
-//       than the plain byte search, also for the threads ahead of the walk
+//       than the plain byte search, also for the engine's worker threads
 //   bench_window_bench DIR --baseline OLD_BENCH [--text T] [--rounds N]
 //       one processor, one thread: this build's Search command against an
 //       older build's (OLD_BENCH: its bench_window_bench), each run in its
@@ -132,12 +132,12 @@ int ColdCompare(TForm1 *f, const std::string &winDir, const std::string &text, i
         windowPlain.push_back(now[2]);
         ratios.push_back(now[1] / now[0]);
         plainRatios.push_back(now[1] / now[2]);
-        std::printf("  round %d: engine %.2f s, Search command %.2f s, command without read-ahead %.2f s\n",
+        std::printf("  round %d: engine %.2f s, Search command %.2f s, command on one thread %.2f s\n",
                     round + 1, now[0], now[1], now[2]);
         std::fflush(stdout);
     }
-    std::printf("cold, median: engine %.3f s, Search command %.3f s, command without read-ahead %.3f s\n"
-                "  command / engine %.3f; command / command without read-ahead %.3f; hits %ld %ld %ld%s\n",
+    std::printf("cold, median: engine %.3f s, Search command %.3f s, command on one thread %.3f s\n"
+                "  command / engine %.3f; command / command on one thread %.3f; hits %ld %ld %ld%s\n",
                 Median(engine), Median(window), Median(windowPlain), Median(ratios), Median(plainRatios),
                 engineHits, windowHits, plainHits,
                 engineHits == windowHits && windowHits == plainHits ? "" : "  (DIFFERENT)");
@@ -160,7 +160,7 @@ std::vector<std::string> GridHits(TForm1 *f)
     return hits;
 }
 
-// The Search command with every processor at work and with the walk alone
+// The Search command with every processor at work and with one thread alone
 // testing contents, against rg on the same tree, in rounds of shuffled
 // order; ratios round by round.
 int ComparePeers(TForm1 *f, const std::string &native, const std::string &winDir, const std::string &text,

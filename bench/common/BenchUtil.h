@@ -69,14 +69,14 @@ inline void UseOffscreenQt()
 // mask "*.*", size and date probes and tests ("Include all"), content test,
 // the row texts; an empty text is a search by name alone, which lists every
 // regular file. onHit(path) for each accepted file (Windows form); returns
-// the number of entries walked. readAhead false walks on one thread.
+// the number of entries walked. allThreads false runs the engine on one
+// thread, else on every processor.
 template <class OnHit>
 long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, OnHit onHit,
-                           bool readAhead = true)
+                           bool allThreads = true)
 {
     TFileSearch search;
-    // One thread walks, or every processor.
-    search.Threads = readAhead ? 0 : 1;
+    search.Threads = allThreads ? 0 : 1;
     long entries = 0;
     int64_t foundBytes = 0;
     std::vector<std::string> row(4);
