@@ -176,6 +176,50 @@ bool ReadBackDate(const std::string &text, TDateTime &value)
     return true;
 }
 
+// The io_uring rings outlive the workers that use them: setting one up costs
+// more than a small search, and a ring handed on through this lock is known
+// by every checker to be one thread's at a time (a fresh one may be mapped
+// where another thread's was, which no sanitizer can see).
+class RingPool
+{
+public:
+    static std::unique_ptr<Platform::BatchReader> Take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(Mutex());
+            if (!Rings().empty()) {
+                std::unique_ptr<Platform::BatchReader> ring = std::move(Rings().back());
+                Rings().pop_back();
+                return ring;
+            }
+        }
+        return std::make_unique<Platform::BatchReader>();
+    }
+    static void Give(std::unique_ptr<Platform::BatchReader> ring)
+    {
+        if (!ring) {
+            return;
+        }
+        std::lock_guard<std::mutex> lock(Mutex());
+        if (Rings().size() < kKept) {
+            Rings().push_back(std::move(ring));
+        }
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    static std::mutex &Mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::unique_ptr<Platform::BatchReader>> &Rings()
+    {
+        static std::vector<std::unique_ptr<Platform::BatchReader>> rings;
+        return rings;
+    }
+};
+
 uint64_t UnitsOf(const TSearchRec &rec)
 {
     if ((rec.Attr & faDirectory) != 0) {
@@ -258,6 +302,8 @@ void SearchEngine::Shared::Work()
             takeCv.notify_all();
         }
     }
+    lock.unlock();
+    RingPool::Give(std::move(tools.batch));
 }
 
 void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
@@ -413,7 +459,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     const int dirFd = node.dirFd.Get();
     const bool batch = batching && dirFd >= 0;
     if (batch && !tools.batch) {
-        tools.batch = std::make_unique<Platform::BatchReader>();
+        tools.batch = RingPool::Take();
         tools.buffer.resize(Tools::kSlot * Platform::BatchReader::kMaxFiles);
     }
     for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {

@@ -28,6 +28,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <memory>
 
@@ -332,26 +335,32 @@ void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
     f->show();
     // The helper is held still as soon as it exists, so it is surely at
     // work on a document when Esc comes; nothing but ending it ends the wait.
-    pid_t held = -1;
-    QTimer watch;
-    watch.setInterval(1);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        const std::vector<pid_t> pids = f->Searching() && held < 0 ? ChildPids() : std::vector<pid_t>();
-        if (held < 0 && !pids.empty()) {
-            held = pids.front();
-            ::kill(held, SIGSTOP);
-            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+    // A thread of the test's own watches, as a worker of the search starts
+    // the helper while the window's thread may be between two looks.
+    std::atomic<pid_t> held {-1};
+    std::atomic<bool> watching {true};
+    std::thread watch([&] {
+        while (watching.load() && held.load() < 0) {
+            const std::vector<pid_t> pids = ChildPids();
+            if (!pids.empty()) {
+                ::kill(pids.front(), SIGSTOP);
+                held.store(pids.front());
+                QMetaObject::invokeMethod(
+                    f, [this] { QTest::keyClick(f->Edit3, Qt::Key_Escape); }, Qt::QueuedConnection);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     });
-    watch.start();
     Search("held words", true);
-    watch.stop();
+    watching.store(false);
+    watch.join();
     QVERIFY(held > 0);
     QVERIFY(!f->Searching());
     QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
     // Ended and reaped, at once; and a stopped document is no unreadable one.
     QVERIFY(ChildPids().empty());
-    QVERIFY(::kill(held, 0) != 0);
+    QVERIFY(::kill(held.load(), 0) != 0);
     QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
     QCOMPARE(f->Documents().Extracted, 0);
 }
