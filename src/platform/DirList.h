@@ -91,8 +91,10 @@ public:
     // resolvedBelow: what the folder resolves to when the caller knows it to
     // be a real folder below one listed already (that folder's Resolved(),
     // "/" and the native name): it is then opened without following a link
-    // in its last step and without asking the system for its path. Walks on
-    // many threads pass it, as no thread descends the tree alone.
+    // in its last step and without asking the system for its path (should a
+    // link have taken the name since, it is resolved afresh and judged
+    // again, as OpenListableFolder does). Walks on many threads pass it, as
+    // no thread descends the tree alone.
     DirListing(const std::string &winPattern, int attrMask, Detail detail,
                Dots dots = Dots::Listed, const std::string *resolvedBelow = nullptr);
     ~DirListing();

@@ -321,7 +321,10 @@ void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
         std::size_t kept = 0;
         for (std::size_t i = 0; i < node.found.size(); ++i) {
             if (!node.vanished[i]) {
-                node.found[kept++] = std::move(node.found[i]);
+                if (kept != i) {
+                    node.found[kept] = std::move(node.found[i]);   // never onto itself
+                }
+                ++kept;
             }
         }
         node.found.resize(kept);

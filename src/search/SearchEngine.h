@@ -31,7 +31,9 @@ class ContentTest;
 // wait in a queue ordered by their place in the one-thread walk, so the
 // workers always take the earliest one and the visits are ready roughly in
 // the order they are taken. Memory is bounded: once kBufferedEntries entries
-// are ready and not taken, the workers take only the job the taker waits for.
+// are ready and not taken, the workers take only the jobs of the folder the
+// taker waits for (a worker that began listing a folder just below the
+// bound finishes it: at most kBufferedEntries plus one folder per worker).
 struct SearchFilters {
     // As SizeFilterAccepts and DateFilterAccepts (SearchRun.h); the bounds
     // read already.
@@ -89,8 +91,8 @@ struct FolderVisit {
 class SearchEngine
 {
 public:
-    // Ready and not taken, at most (but for the one job the taker waits for).
-    static constexpr std::size_t kBufferedEntries = std::size_t(1) << 18;
+    // Ready and not taken before the workers hold back (see above).
+    static constexpr std::size_t kBufferedEntries = std::size_t(1) << 16;
 
     // Starts the workers at once.
     explicit SearchEngine(SearchRequest request);
