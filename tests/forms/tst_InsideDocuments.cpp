@@ -336,7 +336,8 @@ void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
     // The helper is held still as soon as it exists, so it is surely at
     // work on a document when Esc comes; nothing but ending it ends the wait.
     // A thread of the test's own watches, as a worker of the search starts
-    // the helper while the window's thread may be between two looks.
+    // the helper while the window's thread may be between two looks; the
+    // window's thread sends Esc once the helper is held.
     std::atomic<pid_t> held {-1};
     std::atomic<bool> watching {true};
     std::thread watch([&] {
@@ -345,16 +346,26 @@ void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
             if (!pids.empty()) {
                 ::kill(pids.front(), SIGSTOP);
                 held.store(pids.front());
-                QMetaObject::invokeMethod(
-                    f, [this] { QTest::keyClick(f->Edit3, Qt::Key_Escape); }, Qt::QueuedConnection);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     });
+    bool escaped = false;
+    QTimer escape;
+    escape.setInterval(1);
+    connect(&escape, &QTimer::timeout, this, [&] {
+        if (!escaped && held.load() > 0) {
+            escaped = true;
+            QTest::keyClick(f->Edit3, Qt::Key_Escape);
+        }
+    });
+    escape.start();
     Search("held words", true);
+    escape.stop();
     watching.store(false);
     watch.join();
+    QVERIFY(escaped);
     QVERIFY(held > 0);
     QVERIFY(!f->Searching());
     QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
