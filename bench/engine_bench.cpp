@@ -70,7 +70,8 @@ namespace {
 
 using namespace BenchUtil;
 
-const std::string kPeerOut = "/tmp/travilo-engine-bench-peer.txt";
+// One file per process: two benchmarks at once must not read each other's peers.
+const std::string kPeerOut = "/tmp/travilo-engine-bench-peer-" + std::to_string(getpid()) + ".txt";
 
 // ---- the engine -------------------------------------------------------------
 

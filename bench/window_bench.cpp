@@ -71,7 +71,11 @@ namespace {
 using namespace BenchUtil;
 
 // Where the peers write their hit lists.
-const std::string kPeerOut = "/tmp/travilo-window-bench-peer.txt";
+// One file per process: two benchmarks at once must not read each other's peers.
+const std::string kPeerOut = "/tmp/travilo-window-bench-peer-" + std::to_string(getpid()) + ".txt";
+struct PeerOutRemoved {
+    ~PeerOutRemoved() { unlink(kPeerOut.c_str()); }
+} g_peerOutRemoved;
 
 long RssBytes()
 {

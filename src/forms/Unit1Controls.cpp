@@ -110,7 +110,16 @@ TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
     m_baseFont.setPixelSize(10);
     setFont(m_baseFont);
     setDisplayFormat(QtDateFormat(Platform::ShortDateFormat()));
+    // The value is read for every entry a search tests: kept, not worked out
+    // from the edit's date each time. Every change of the date comes here.
+    connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate) { KeepValue(); });
     setDate(QDate::currentDate());
+    KeepValue();
+}
+
+void TDateTimePicker::KeepValue()
+{
+    m_value = QDateToDateTime(date()) + m_timeOfDay;
 }
 
 void TDateTimePicker::resizeEvent(QResizeEvent *event)
@@ -142,7 +151,7 @@ void FitLineEditFont(QLineEdit *edit, const QStringList &texts)
 
 TDateTime TDateTimePicker::Value() const
 {
-    return QDateToDateTime(date()) + m_timeOfDay;
+    return m_value;
 }
 
 void TDateTimePicker::SetValue(TDateTime value)
@@ -150,11 +159,13 @@ void TDateTimePicker::SetValue(TDateTime value)
     const double day = std::floor(value);
     m_timeOfDay = value - day;
     setDate(DateTimeToQDate(day));
+    KeepValue();
 }
 
 void TDateTimePicker::SetDate(TDateTime day)
 {
     setDate(DateTimeToQDate(day));
+    KeepValue();
 }
 
 QString TDateTimePicker::QtDateFormat(const std::string &format)

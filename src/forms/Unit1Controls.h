@@ -74,7 +74,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void KeepValue();
+
     TDateTime m_timeOfDay = 0;
+    TDateTime m_value = 0;
     QFont m_baseFont;
 };
 
