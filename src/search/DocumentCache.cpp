@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -146,8 +147,12 @@ void DocumentCache::Store(const Key &key, ExtractStatus status, const std::strin
     }
     MakeFolders(m_folder);
     CountOnce();
+    // One serial for the whole process: every worker of a search has a cache
+    // of its own, and two of them must never pick the same temporary name
+    // (the loser's exclusive create would fail and the entry be lost).
+    static std::atomic<unsigned> serial {0};
     char tmpName[64];
-    std::snprintf(tmpName, sizeof tmpName, "/.tmp-%d-%u", int(::getpid()), m_serial++);
+    std::snprintf(tmpName, sizeof tmpName, "/.tmp-%d-%u", int(::getpid()), serial.fetch_add(1));
     const std::string tmp = m_folder + tmpName;
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -53,5 +53,4 @@ private:
     int64_t m_capacity;
     int64_t m_total = 0;
     bool m_counted = false;
-    unsigned m_serial = 0;
 };

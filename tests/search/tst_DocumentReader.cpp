@@ -9,7 +9,11 @@
 
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include <csignal>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -43,6 +47,7 @@ private slots:
     void stopEndsTheHelperAtOnce();
     void hungHelperEndsAtTheWallLimit();
     void nothingWrittenBesideTheDocuments();
+    void cachesStoringAtOnceLoseNothing();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -294,6 +299,41 @@ void tst_DocumentReader::nothingWrittenBesideTheDocuments()
     reader.Read(tree.Native("b.odt"), text);
     QCOMPARE(FolderEntries(tree.Root()), before);
     QCOMPARE(FolderEntries(cache.Root()).size(), size_t(2));  // one entry each
+}
+
+// Every worker of a search keeps a cache object of its own on the same
+// folder: entries stored by several at once are all kept (their temporary
+// names must never meet).
+void tst_DocumentReader::cachesStoringAtOnceLoseNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    constexpr int kThreads = 4;
+    constexpr int kEach = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&folder, t] {
+            DocumentCache cache(folder.path().toStdString());
+            for (int i = 0; i < kEach; ++i) {
+                cache.Store(DocumentCache::Key {1, uint64_t(t * kEach + i + 1), 10, 20}, ExtractStatus::Text,
+                            "text " + std::to_string(t * kEach + i));
+            }
+        });
+    }
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    DocumentCache cache(folder.path().toStdString());
+    int kept = 0;
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        ExtractStatus status {};
+        std::string text;
+        kept += cache.Find(DocumentCache::Key {1, uint64_t(i + 1), 10, 20}, status, text)
+                        && text == "text " + std::to_string(i)
+                    ? 1
+                    : 0;
+    }
+    QCOMPARE(kept, kThreads * kEach);
 }
 
 QTEST_MAIN(tst_DocumentReader)
