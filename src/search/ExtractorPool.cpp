@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -133,9 +136,78 @@ void ExtractorPool::End(Helper &h)
     h = Helper();
 }
 
+namespace {
+
+// Helpers at work at once, in the whole program: each may take its address
+// space limit (2 GiB), and a search runs a helper per worker (at least 8),
+// so without a bound hostile documents could together ask for more than
+// the machine has. Half the physical memory is theirs to share.
+class ExtractionSlots
+{
+public:
+    static ExtractionSlots &Instance()
+    {
+        static ExtractionSlots instance;
+        return instance;
+    }
+    // Waits for a slot while keepGoing says so (asked about every 20 ms).
+    bool Acquire(const std::function<bool()> &keepGoing)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_busy >= m_count) {
+            if (keepGoing && !keepGoing()) {
+                return false;
+            }
+            m_free.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        ++m_busy;
+        return true;
+    }
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_busy;
+        }
+        m_free.notify_one();
+    }
+    int Count() const { return m_count; }
+
+private:
+    ExtractionSlots()
+    {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        const int64_t memory = pages > 0 && pageSize > 0 ? int64_t(pages) * pageSize : int64_t(4) << 30;
+        m_count = int(std::clamp<int64_t>(memory / 2 / kHelperSpace, 1, 64));
+    }
+    static constexpr int64_t kHelperSpace = int64_t(2) << 30;   // the helper's RLIMIT_AS
+    std::mutex m_mutex;
+    std::condition_variable m_free;
+    int m_busy = 0;
+    int m_count = 1;
+};
+
+} // namespace
+
+int ExtractorPool::ConcurrentLimit()
+{
+    return ExtractionSlots::Instance().Count();
+}
+
 ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()> &keepGoing)
 {
     Result result;
+    // (Not named "slots": Qt's headers take that word.)
+    ExtractionSlots &gate = ExtractionSlots::Instance();
+    if (!gate.Acquire(keepGoing)) {
+        result.How = Result::Kind::Stopped;
+        return result;
+    }
+    struct Slot {
+        ExtractionSlots &gate;
+        ~Slot() { gate.Release(); }
+    } slot {gate};
     if (m_helpers.empty()) {
         m_helpers.emplace_back();
     }

@@ -39,7 +39,13 @@ public:
     // Reads the text of the open document `fd` (the descriptor stays the
     // caller's). keepGoing is asked while the helper works (about every
     // 20 ms): it keeps the window alive; false ends the helper at once.
+    // At most ConcurrentLimit() helpers of the whole program work at once;
+    // the others wait (asking keepGoing) for one to finish.
     Result Extract(int fd, const std::function<bool()> &keepGoing);
+
+    // Helpers of the program that may work at once: half the physical
+    // memory over a helper's address space limit (2 GiB), 1 to 64.
+    static int ConcurrentLimit();
 
     // Ends every helper now (Stop, Esc, the window closing).
     void StopAll();

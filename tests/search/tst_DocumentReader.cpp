@@ -6,12 +6,16 @@
 #include "TestFiles.h"
 #include "search/DocumentCache.h"
 #include "search/DocumentReader.h"
+#include "search/ExtractorPool.h"
 
 #include <QtTest>
 
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <algorithm>
+#include <atomic>
+#include <set>
 #include <thread>
 #include <vector>
 #include <fcntl.h>
@@ -22,6 +26,28 @@
 namespace {
 
 const std::string kHelper = TRAVILO_BINARY_DIR "/travilo-extract";
+
+// The processes this one started and has not reaped.
+std::vector<pid_t> ChildPids()
+{
+    std::vector<pid_t> pids;
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(name.toInt(&number));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!number || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // A child ended and not yet reaped (a zombie) is no helper at work.
+        if (rest.size() > 1 && rest[1].toInt() == int(::getpid()) && rest[0] != "Z") {
+            pids.push_back(pid);
+        }
+    }
+    return pids;
+}
 
 bool Alive(pid_t pid)
 {
@@ -48,6 +74,7 @@ private slots:
     void hungHelperEndsAtTheWallLimit();
     void nothingWrittenBesideTheDocuments();
     void cachesStoringAtOnceLoseNothing();
+    void helpersAtWorkStayWithinTheMachine();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -334,6 +361,61 @@ void tst_DocumentReader::cachesStoringAtOnceLoseNothing()
                     : 0;
     }
     QCOMPARE(kept, kThreads * kEach);
+}
+
+// However many threads read documents at once, no more helpers work than
+// their address space limits fit in half the machine's memory: the rest
+// wait, and a stop ends their wait too. The helper here never answers (a
+// program that sleeps), so every one that exists is at work until the stop.
+void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
+{
+    TempTree tree;
+    QVERIFY(tree.File("a.odt", OdtBytes("<text:p>slots</text:p>")));
+    const int limit = ExtractorPool::ConcurrentLimit();
+    QVERIFY(limit >= 1);
+    const int readers = limit + 3;
+    const std::vector<pid_t> before = ChildPids();
+    std::atomic<bool> stop {false};
+    std::atomic<int> stopped {0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < readers; ++i) {
+        threads.emplace_back([&] {
+            QTemporaryDir cache;
+            DocumentReader reader("/bin/sleep", cache.path().toStdString(), {"600"});
+            std::string text;
+            if (reader.Read(tree.Native("a.odt"), text, [&] { return !stop.load(); })
+                == DocumentReader::Outcome::Stopped) {
+                ++stopped;
+            }
+        });
+    }
+    auto atWork = [&before] {
+        std::set<pid_t> now;
+        for (pid_t pid : ChildPids()) {
+            if (std::find(before.begin(), before.end(), pid) == before.end()) {
+                now.insert(pid);
+            }
+        }
+        return now;
+    };
+    // Until the limit's worth works (however slowly a busy machine starts
+    // them), then a while longer: one more would be one too many.
+    std::set<pid_t> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (atWork().size() < std::size_t(limit) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    seen = atWork();
+    stop.store(true);
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    QCOMPARE(seen.size(), std::size_t(limit));
+    QCOMPARE(stopped.load(), readers);
+    for (pid_t pid : seen) {
+        QVERIFY(!Alive(pid));
+    }
 }
 
 QTEST_MAIN(tst_DocumentReader)
