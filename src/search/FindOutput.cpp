@@ -1,0 +1,190 @@
+#include "search/FindOutput.h"
+
+#include "platform/Integers.h"
+#include "text/ExportTable.h"
+#include "text/SurrogateEscape.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::string_view> Views(const std::vector<std::string> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+std::string SizeText(int64_t size)
+{
+    return IntToStr(size);
+}
+
+// The file's modification time (links followed, as the size probe) in local
+// time with its offset; the listing's day when it is gone meanwhile.
+QString ModifiedText(const std::string &nativePath)
+{
+    struct stat st {};
+    if (::stat(nativePath.c_str(), &st) != 0) {
+        return QString();
+    }
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+FindOutput::FindOutput(int fd, const Platform::FindArguments &arguments)
+    : m_fd(fd), m_format(arguments.format), m_null(arguments.nullSeparated)
+{
+    if (arguments.report != Platform::FindArguments::Report::Rows) {
+        m_format = Platform::FindArguments::Format::Paths;
+    }
+}
+
+const std::vector<std::string> &FindOutput::HeaderTexts()
+{
+    static const std::vector<std::string> header {"File", "Fullpath", "Size", "Date"};
+    return header;
+}
+
+std::string FindOutput::JsonObject(const Row &row)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), Text::SurrogateEscaped(row.name));
+    object.insert(QStringLiteral("path"), Text::SurrogateEscaped(row.nativePath));
+    object.insert(QStringLiteral("size"), qint64(row.size));
+    object.insert(QStringLiteral("modified"), ModifiedText(row.nativePath));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+void FindOutput::Begin()
+{
+    using F = Platform::FindArguments::Format;
+    switch (m_format) {
+    case F::Paths:
+        break;
+    case F::Text:
+        m_textRows.push_back(HeaderTexts());
+        break;
+    case F::Csv:
+        ExportTable::AppendCsvLine(m_buffer, Views(HeaderTexts()));
+        break;
+    case F::Html:
+        m_buffer += ExportTable::HtmlStart();
+        ExportTable::AppendHtmlRow(m_buffer, Views(HeaderTexts()), true, ExportTable::kPlainHeaderColour);
+        break;
+    case F::Json:
+        m_buffer += '[';
+        break;
+    }
+}
+
+void FindOutput::AddRow(const Row &row)
+{
+    using F = Platform::FindArguments::Format;
+    if (m_format == F::Paths) {
+        m_buffer += row.nativePath;
+        m_buffer += m_null ? '\0' : '\n';
+        return;
+    }
+    if (m_format == F::Json) {
+        m_buffer += m_first ? "\n" : ",\n";
+        m_first = false;
+        m_buffer += JsonObject(row);
+        return;
+    }
+    std::vector<std::string> cells {row.name, row.winPath, SizeText(row.size), row.dateText};
+    switch (m_format) {
+    case F::Text:
+        m_textRows.push_back(std::move(cells));
+        break;
+    case F::Csv:
+        ExportTable::AppendCsvLine(m_buffer, Views(cells));
+        break;
+    case F::Html:
+        ExportTable::AppendHtmlRow(m_buffer, Views(cells), false, ExportTable::kPlainHeaderColour);
+        break;
+    case F::Paths:
+    case F::Json:
+        break;
+    }
+}
+
+void FindOutput::AddLines(const std::string &nativePath, const std::vector<Line> &lines)
+{
+    for (const Line &line : lines) {
+        m_buffer += nativePath;
+        m_buffer += ':';
+        m_buffer += std::to_string(line.number);
+        m_buffer += ':';
+        m_buffer += line.text;
+        m_buffer += '\n';
+    }
+}
+
+void FindOutput::AddCount(const std::string &nativePath, int64_t count)
+{
+    m_buffer += nativePath;
+    m_buffer += ':';
+    m_buffer += std::to_string(count);
+    m_buffer += '\n';
+}
+
+void FindOutput::End()
+{
+    using F = Platform::FindArguments::Format;
+    switch (m_format) {
+    case F::Text:
+        ExportTable::WriteText(
+            m_textRows.size(), HeaderTexts().size(),
+            [this](std::size_t r, std::size_t c) { return std::string_view(m_textRows[r][c]); },
+            [this](std::string_view bytes) {
+                m_buffer += bytes;
+                if (Full()) {
+                    Flush();
+                }
+            });
+        m_textRows.clear();
+        break;
+    case F::Html:
+        m_buffer += ExportTable::HtmlEnd();
+        break;
+    case F::Json:
+        m_buffer += m_first ? "]\n" : "\n]\n";
+        break;
+    case F::Paths:
+    case F::Csv:
+        break;
+    }
+    Flush();
+}
+
+bool FindOutput::Flush()
+{
+    if (m_state != State::Open) {
+        m_buffer.clear();
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < m_buffer.size()) {
+        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+        if (n > 0) {
+            done += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        m_error = n < 0 ? errno : EIO;
+        m_state = m_error == EPIPE ? State::Closed : State::Failed;
+        m_buffer.clear();
+        return false;
+    }
+    m_buffer.clear();
+    return true;
+}
