@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DateTime.h"
+#include "platform/FileDescriptor.h"
 #include "platform/StopSignals.h"
 #include "search/FindCommand.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -32,13 +34,24 @@ int main(int argc, char *argv[])
     // Qt sees no arguments: FOLDER is ours, whatever it looks like.
     int qtArgc = 1;
     if (commandLine.action == Platform::CommandLine::Action::Find) {
+        // A closed output is an error to report, not a number for the
+        // search's own files to take.
+        bool closed[3] = {};
+        Platform::ReserveStandardDescriptors(closed);
         // No window, so no window system: a core application only.
         QCoreApplication app(qtArgc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("travilo"));
         Platform::InitLocale();
         const Platform::StopSignals stopSignals;
         FindCommand command(commandLine.find, Platform::CurrentFolder());
-        return command.Run(STDOUT_FILENO, STDERR_FILENO, [] { return Platform::StopSignals::Received(); });
+        const int status = command.Run(closed[1] ? -1 : STDOUT_FILENO, STDERR_FILENO,
+                                       [] { return Platform::StopSignals::Received(); });
+        if (status >= 128) {
+            // Stopped by a signal: the output is whole and written (no stdio
+            // buffer holds any of it); the workers need not be waited for.
+            std::_Exit(status);
+        }
+        return status;
     }
     QApplication app(qtArgc, argv);
     // The window's class (WM_CLASS) and the desktop entry's name follow these.

@@ -80,6 +80,8 @@ FindCommand::FindCommand(Platform::FindArguments arguments, std::string cwd)
 {
 }
 
+FindCommand::~FindCommand() = default;
+
 int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSignal)
 {
     const Platform::FindArguments &a = m_arguments;
@@ -97,6 +99,10 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         return 2;
     }
 
+    if (outFd < 0) {
+        Message(errFd, "cannot write the output: it is closed");
+        return 2;
+    }
     bool failed = false;
     std::vector<Group> groups;
     std::vector<std::string> given = a.paths;
@@ -134,10 +140,10 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         }
     }
 
-    std::unique_ptr<DocumentReader> documents;
     if (a.documents && !a.text.empty()) {
-        documents = std::make_unique<DocumentReader>();
+        m_documents = std::make_unique<DocumentReader>();
     }
+    DocumentReader *const documents = m_documents.get();
     SearchFilters filters;
     PickMode(SizeModes(), a.larger, a.smaller, filters.sizeMode, filters.sizeFirst, filters.sizeSecond);
     const std::optional<TDateTime> after = a.after ? std::optional(*a.after + kPickerTime) : std::nullopt;
@@ -151,7 +157,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     FindOutput out(outFd, a);
     FindProgress progress(errFd);
     const bool outToTerminal = progress.Active() && ::isatty(outFd) == 1;
-    MatchedLines matchedLines(*matcher, documents.get());
+    MatchedLines matchedLines(*matcher, documents);
     const auto keepGoing = [&stopSignal] { return stopSignal() == 0; };
     uint64_t listed = 0;
     uint64_t cutShort = 0;
@@ -185,7 +191,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             if (!fd.IsOpen()) {
                 return false;
             }
-            switch (filters.content->TestFile(fd.Get(), st, nullptr, documents.get())) {
+            switch (filters.content->TestFile(fd.Get(), st, nullptr, documents)) {
             case ContentTest::Outcome::Holds:
                 break;
             case ContentTest::Outcome::CutShort:
@@ -262,7 +268,11 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         request.entries = group.entries;
         request.recurse = group.folders;
         request.filters = filters;
-        SearchEngine engine(std::move(request));
+        // Kept past Run after a stop: its workers unwind while the output
+        // is finished, and a caller that exits at once need not wait for
+        // them (StopLeftovers).
+        m_engines.push_back(std::make_unique<SearchEngine>(std::move(request)));
+        SearchEngine &engine = *m_engines.back();
         FolderVisit visit;
         for (;;) {
             if ((stoppedBy = stopSignal()) != 0 || outputGone) {
@@ -295,10 +305,14 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                 flush();
             }
         }
+        if (stoppedBy == 0 && !outputGone) {
+            m_engines.clear();
+        }
     }
     if (stoppedBy == 0) {
         stoppedBy = stopSignal();
     }
+    StopLeftovers();
     if (!outputGone) {
         if (outToTerminal) {
             progress.Clear();
@@ -325,4 +339,14 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         return 2;
     }
     return listed > 0 ? 0 : 1;
+}
+
+void FindCommand::StopLeftovers()
+{
+    for (const std::unique_ptr<SearchEngine> &engine : m_engines) {
+        engine->Stop();
+    }
+    if (m_documents) {
+        m_documents->Stop();
+    }
 }
