@@ -10,11 +10,13 @@
 #include "search/FilterModes.h"
 #include "search/FindOutput.h"
 #include "search/FindProgress.h"
+#include "search/LineJobs.h"
 #include "search/MatchedLines.h"
 #include "search/SearchEngine.h"
 #include "search/SearchRun.h"
 #include "text/Matcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -28,6 +30,10 @@ namespace {
 // side is always a midnight, so "After D" leaves out D's own day and
 // "Before D" takes it.
 const TDateTime kPickerTime = EncodeTime(14, 26, 0);
+
+// Found files whose lines wait to be printed, at most, before the walk
+// waits for the earliest.
+constexpr std::size_t kLineJobsAhead = 4096;
 
 const char *CaptionOf(const std::vector<FilterMode> &modes, FilterMode::Test test)
 {
@@ -157,14 +163,29 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     FindOutput out(outFd, a);
     FindProgress progress(errFd);
     const bool outToTerminal = progress.Active() && ::isatty(outFd) == 1;
-    MatchedLines matchedLines(*matcher, documents);
     const auto keepGoing = [&stopSignal] { return stopSignal() == 0; };
+    std::unique_ptr<LineJobs> lineJobs;
+    if (a.report != Report::Rows) {
+        // A few: the walk's workers already keep the processors busy, and the
+        // found files are few beside the files tested.
+        const int threads = std::clamp(SearchEngine::DefaultThreads() / 4, 2, 4);
+        lineJobs = std::make_unique<LineJobs>(
+            threads, a.report == Report::Lines,
+            [&] {
+                DocumentReader *reader = nullptr;
+                if (documents) {
+                    m_lineReaders.push_back(std::make_unique<DocumentReader>());
+                    reader = m_lineReaders.back().get();
+                }
+                return std::make_unique<MatchedLines>(*matcher, reader);
+            },
+            keepGoing);
+    }
     uint64_t listed = 0;
     uint64_t cutShort = 0;
     uint64_t unreadable = 0;
     int stoppedBy = 0;
     bool outputGone = false;
-    std::vector<FindOutput::Line> lines;
 
     const auto flush = [&] {
         if (outToTerminal) {
@@ -237,25 +258,43 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             ++listed;
             return;
         }
-        int64_t count = 0;
-        switch (matchedLines.Of(row.nativePath, a.report == Report::Lines, lines, count, keepGoing)) {
-        case MatchedLines::Outcome::Found:
-            if (a.report == Report::Lines) {
-                out.AddLines(row.nativePath, lines);
-            } else {
-                out.AddCount(row.nativePath, count);
+        lineJobs->Add(std::move(row.nativePath));
+    };
+
+    // The found files' lines, in the order found, as their threads have them.
+    const auto printLines = [&](bool wait) {
+        if (!lineJobs) {
+            return;
+        }
+        while (stopSignal() == 0 && !outputGone) {
+            // Lines not taken are held in memory: far ahead, the walk waits.
+            LineJobs::Job *const job = lineJobs->Front(wait || lineJobs->Waiting() > kLineJobsAhead);
+            if (!job) {
+                break;
             }
-            ++listed;
-            break;
-        case MatchedLines::Outcome::CutShort:
-            ++cutShort;
-            break;
-        case MatchedLines::Outcome::Unreadable:
-            ++unreadable;
-            break;
-        case MatchedLines::Outcome::None:
-        case MatchedLines::Outcome::Stopped:
-            break;
+            switch (job->outcome) {
+            case MatchedLines::Outcome::Found:
+                if (a.report == Report::Lines) {
+                    out.AddLines(job->nativePath, job->lines);
+                } else {
+                    out.AddCount(job->nativePath, job->count);
+                }
+                ++listed;
+                break;
+            case MatchedLines::Outcome::CutShort:
+                ++cutShort;
+                break;
+            case MatchedLines::Outcome::Unreadable:
+                ++unreadable;
+                break;
+            case MatchedLines::Outcome::None:
+            case MatchedLines::Outcome::Stopped:
+                break;
+            }
+            lineJobs->Pop();
+            if (out.Full()) {
+                flush();
+            }
         }
     };
 
@@ -285,6 +324,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             }
             if (next == SearchEngine::Next::Pending) {
                 // Nothing ready: what waits goes out meanwhile.
+                printLines(false);
                 if (out.Waiting()) {
                     flush();
                 }
@@ -301,6 +341,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                     break;
                 }
             }
+            printLines(false);
             if (out.Full()) {
                 flush();
             }
@@ -309,10 +350,16 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             m_engines.clear();
         }
     }
+    if (stoppedBy == 0 && !outputGone) {
+        printLines(true);
+    }
     if (stoppedBy == 0) {
         stoppedBy = stopSignal();
     }
     StopLeftovers();
+    if (lineJobs) {
+        lineJobs->Cancel();
+    }
     if (!outputGone) {
         if (outToTerminal) {
             progress.Clear();
@@ -348,5 +395,8 @@ void FindCommand::StopLeftovers()
     }
     if (m_documents) {
         m_documents->Stop();
+    }
+    for (const std::unique_ptr<DocumentReader> &reader : m_lineReaders) {
+        reader->Stop();
     }
 }

@@ -45,4 +45,6 @@ private:
     std::string m_cwd;
     std::unique_ptr<DocumentReader> m_documents;
     std::vector<std::unique_ptr<SearchEngine>> m_engines;
+    // The document readers of the threads that take found files' lines.
+    std::vector<std::unique_ptr<DocumentReader>> m_lineReaders;
 };
