@@ -160,7 +160,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                                                               documents ? documents->Cache().Folder() : std::string());
     }
 
-    FindOutput out(outFd, a);
+    FindOutput out(outFd, a, [&stopSignal] { return stopSignal() != 0; });
     FindProgress progress(errFd);
     const bool outToTerminal = progress.Active() && ::isatty(outFd) == 1;
     const auto keepGoing = [&stopSignal] { return stopSignal() == 0; };

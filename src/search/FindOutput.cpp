@@ -8,7 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,9 +41,11 @@ QString ModifiedText(const std::string &nativePath)
 
 } // namespace
 
-FindOutput::FindOutput(int fd, const Platform::FindArguments &arguments)
-    : m_fd(fd), m_format(arguments.format), m_null(arguments.nullSeparated)
+FindOutput::FindOutput(int fd, const Platform::FindArguments &arguments, std::function<bool()> stopRequested)
+    : m_fd(fd), m_stopRequested(std::move(stopRequested)), m_format(arguments.format), m_null(arguments.nullSeparated)
 {
+    struct stat st {};
+    m_pipe = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
     if (arguments.report != Platform::FindArguments::Report::Rows) {
         m_format = Platform::FindArguments::Format::Paths;
     }
@@ -82,6 +87,7 @@ void FindOutput::Begin()
         m_buffer += '[';
         break;
     }
+    EndRecord();
 }
 
 void FindOutput::AddRow(const Row &row)
@@ -90,12 +96,14 @@ void FindOutput::AddRow(const Row &row)
     if (m_format == F::Paths) {
         m_buffer += row.nativePath;
         m_buffer += m_null ? '\0' : '\n';
+        EndRecord();
         return;
     }
     if (m_format == F::Json) {
         m_buffer += m_first ? "\n" : ",\n";
         m_first = false;
         m_buffer += JsonObject(row);
+        EndRecord();
         return;
     }
     std::vector<std::string> cells {row.name, row.winPath, SizeText(row.size), row.dateText};
@@ -113,6 +121,7 @@ void FindOutput::AddRow(const Row &row)
     case F::Json:
         break;
     }
+    EndRecord();
 }
 
 void FindOutput::AddLines(const std::string &nativePath, const std::vector<Line> &lines)
@@ -124,6 +133,7 @@ void FindOutput::AddLines(const std::string &nativePath, const std::vector<Line>
         m_buffer += ':';
         m_buffer += line.text;
         m_buffer += '\n';
+        EndRecord();
     }
 }
 
@@ -133,6 +143,7 @@ void FindOutput::AddCount(const std::string &nativePath, int64_t count)
     m_buffer += ':';
     m_buffer += std::to_string(count);
     m_buffer += '\n';
+    EndRecord();
 }
 
 void FindOutput::End()
@@ -145,6 +156,7 @@ void FindOutput::End()
             [this](std::size_t r, std::size_t c) { return std::string_view(m_textRows[r][c]); },
             [this](std::string_view bytes) {
                 m_buffer += bytes;
+                EndRecord();
                 if (Full()) {
                     Flush();
                 }
@@ -161,6 +173,7 @@ void FindOutput::End()
     case F::Csv:
         break;
     }
+    EndRecord();
     Flush();
 }
 
@@ -168,23 +181,59 @@ bool FindOutput::Flush()
 {
     if (m_state != State::Open) {
         m_buffer.clear();
+        m_recordEnds.clear();
         return false;
     }
+    using Clock = std::chrono::steady_clock;
     std::size_t done = 0;
+    bool stopping = false;
+    Clock::time_point deadline {};
     while (done < m_buffer.size()) {
-        const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+        if (!stopping && m_stopRequested && m_stopRequested()) {
+            stopping = true;
+            deadline = Clock::now() + std::chrono::milliseconds(kFinishMs);
+        }
+        std::size_t piece = m_buffer.size() - done;
+        if (m_pipe) {
+            int waitMs = 20;
+            if (stopping) {
+                waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+                if (waitMs <= 0) {
+                    break;
+                }
+            }
+            struct pollfd p {m_fd, POLLOUT, 0};
+            const int ready = ::poll(&p, 1, waitMs);
+            if (ready == 0 || (ready < 0 && errno == EINTR)) {
+                continue;   // look at the stop again
+            }
+            piece = std::min(piece, kPipeWrite);
+        }
+        const ssize_t n = ::write(m_fd, m_buffer.data() + done, piece);
         if (n > 0) {
             done += std::size_t(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) {
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
         m_error = n < 0 ? errno : EIO;
         m_state = m_error == EPIPE ? State::Closed : State::Failed;
-        m_buffer.clear();
-        return false;
+        break;
+    }
+    if (m_state == State::Open && done < m_buffer.size()) {
+        // The reader took nothing for kFinishMs after the stop: what it has
+        // ends at a record's end unless it stopped inside one.
+        m_state = State::Cut;
+        bool atEnd = done == 0;
+        for (const std::size_t end : m_recordEnds) {
+            atEnd = atEnd || end == done;
+        }
+        if (atEnd) {
+            m_state = State::Closed;
+        }
     }
     m_buffer.clear();
-    return true;
+    m_recordEnds.clear();
+    return m_state == State::Open;
 }

@@ -3,14 +3,20 @@
 #include "platform/FindArguments.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 // What `travilo --find` prints on its output, record by record: the formats
 // of FindArguments, each record whole. Bytes wait in a buffer and go out in
-// large writes (Flush), so a stop between records leaves nothing
-// half-written. A reader that went away (`| head`) closes the output
+// large writes (Flush). A reader that went away (`| head`) closes the output
 // quietly; any other failed write is an error to report.
+//
+// A stop never waits on a reader that does not read: into a pipe, each
+// write is at most one pipe buffer and only once the pipe has room (asked
+// with a timeout), so the stop is seen meanwhile. Once stopped, what waits
+// is still written while the reader takes it within kFinishMs; a record is
+// cut only when the reader stops taking bytes for that long.
 class FindOutput
 {
 public:
@@ -26,9 +32,12 @@ public:
         int64_t number = 0;      // from 1
         std::string text;        // as shown: UTF-8, no line end
     };
-    enum class State { Open, Closed, Failed };
+    enum class State { Open, Closed, Failed, Cut };
 
-    FindOutput(int fd, const Platform::FindArguments &arguments);
+    static constexpr int kFinishMs = 50;
+
+    // stopRequested: asked while a write waits for the reader.
+    FindOutput(int fd, const Platform::FindArguments &arguments, std::function<bool()> stopRequested = {});
 
     // The header row of the exports, the opening of JSON and HTML.
     void Begin();
@@ -39,7 +48,7 @@ public:
     // every row), then Flush.
     void End();
 
-    // Writes what waits; false once the output is closed or failed.
+    // Writes what waits; false once the output is closed, failed or cut.
     bool Flush();
     // Bytes enough waiting for a write of their own.
     bool Full() const { return m_buffer.size() >= kChunk; }
@@ -55,8 +64,14 @@ public:
 
 private:
     static constexpr std::size_t kChunk = std::size_t(64) << 10;
+    static constexpr std::size_t kPipeWrite = 4096;   // PIPE_BUF: never blocks once the pipe has room
+
+    void EndRecord() { m_recordEnds.push_back(m_buffer.size()); }
 
     int m_fd;
+    bool m_pipe = false;
+    std::function<bool()> m_stopRequested;
+    std::vector<std::size_t> m_recordEnds;   // where each record in m_buffer ends
     Platform::FindArguments::Format m_format;
     bool m_null;
     State m_state = State::Open;
