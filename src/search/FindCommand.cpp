@@ -340,6 +340,9 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                 if (stopSignal() != 0) {
                     break;
                 }
+                if (out.Full()) {
+                    flush();
+                }
             }
             printLines(false);
             if (out.Full()) {

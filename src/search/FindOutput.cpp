@@ -60,7 +60,9 @@ const std::vector<std::string> &FindOutput::HeaderTexts()
 std::string FindOutput::JsonObject(const Row &row)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("name"), Text::SurrogateEscaped(row.name));
+    // The native name: a "\\" in it is itself, not the window's stand-in.
+    const std::string name = row.nativePath.substr(row.nativePath.rfind('/') + 1);
+    object.insert(QStringLiteral("name"), Text::SurrogateEscaped(name));
     object.insert(QStringLiteral("path"), Text::SurrogateEscaped(row.nativePath));
     object.insert(QStringLiteral("size"), qint64(row.size));
     object.insert(QStringLiteral("modified"), ModifiedText(row.nativePath));
@@ -207,7 +209,15 @@ bool FindOutput::Flush()
             if (ready == 0 || (ready < 0 && errno == EINTR)) {
                 continue;   // look at the stop again
             }
-            piece = std::min(piece, kPipeWrite);
+            // Whole records where they fit: a stop that finds the reader
+            // gone leaves no record cut in the pipe.
+            std::size_t whole = 0;
+            for (const std::size_t end : m_recordEnds) {
+                if (end > done && end - done <= kPipeWrite) {
+                    whole = end - done;
+                }
+            }
+            piece = whole > 0 ? whole : std::min(piece, kPipeWrite);
         }
         const ssize_t n = ::write(m_fd, m_buffer.data() + done, piece);
         if (n > 0) {
