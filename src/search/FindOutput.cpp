@@ -60,7 +60,7 @@ const std::vector<std::string> &FindOutput::HeaderTexts()
 std::string FindOutput::JsonObject(const Row &row)
 {
     QJsonObject object;
-    // The native name: a "\\" in it is itself, not the window's stand-in.
+    // The native name: a backslash in it is itself, not the window's stand-in.
     const std::string name = row.nativePath.substr(row.nativePath.rfind('/') + 1);
     object.insert(QStringLiteral("name"), Text::SurrogateEscaped(name));
     object.insert(QStringLiteral("path"), Text::SurrogateEscaped(row.nativePath));
