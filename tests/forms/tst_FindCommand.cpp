@@ -27,6 +27,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -479,21 +482,48 @@ void tst_FindCommand::stopSignals()
 {
     QFETCH(int, signal);
     QFETCH(QString, format);
-    // Far more output than a pipe holds: the program waits for its reader,
-    // which reads only after the signal (no event loop runs meanwhile), so
-    // the signal always comes half-way through, whatever the machine's speed.
+    // Far more output than a pipe holds, into a FIFO this test reads only
+    // after the signal: once the first bytes are there, the program is
+    // half-way through and cannot end before it is read, whatever the
+    // machine's speed.
     TempTree &many = *m_many;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string fifo = dir.filePath("out").toStdString();
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
     QProcess p;
     p.setProcessEnvironment(Environment(m_cache->path().toStdString()));
-    p.start(Program(), Arguments({"--find", "", "--format", format.toStdString(), many.Root()}));
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --find '' --format \"$1\" \"$2\" >\"$3\""), Program(),
+             format, QString::fromStdString(many.Root()), QString::fromStdString(fifo)});
     QVERIFY(p.waitForStarted());
-    ::usleep(300 * 1000);
+    int waiting = 0;
+    for (int tries = 0; tries < 3000 && waiting < 4096; ++tries) {
+        ::usleep(10 * 1000);
+        QCOMPARE(::ioctl(reader, FIONREAD, &waiting), 0);
+    }
+    QVERIFY(waiting >= 4096);
     QVERIFY(p.state() == QProcess::Running);
     ::kill(pid_t(p.processId()), signal);
+    std::string out;
+    for (;;) {
+        struct pollfd pfd {reader, POLLIN, 0};
+        QVERIFY(::poll(&pfd, 1, 30000) == 1);
+        char buf[65536];
+        const ssize_t n = ::read(reader, buf, sizeof buf);
+        if (n == 0) {
+            break;
+        }
+        if (n > 0) {
+            out.append(buf, std::size_t(n));
+        }
+    }
+    ::close(reader);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 128 + signal);
-    const std::string out = p.readAllStandardOutput().toStdString();
     QVERIFY(!out.empty());
     // Whole records only: every line names a file of the tree in full.
     QCOMPARE(out.back(), '\n');
