@@ -215,8 +215,6 @@ namespace {
 
 std::string Described(const Platform::FindArguments &f)
 {
-    using F = Platform::FindArguments::Format;
-    using R = Platform::FindArguments::Report;
     std::string flags;
     flags += f.ignoreCase ? 'i' : '-';
     flags += f.wholeWord ? 'w' : '-';
@@ -242,8 +240,6 @@ std::string Described(const Platform::FindArguments &f)
     return f.text + "|" + f.masks + "|" + flags + "|" + bound(f.larger) + "|" + bound(f.smaller) + "|"
            + day(f.after) + "|" + day(f.before) + "|" + formats[int(f.format)] + "|"
            + (f.nullSeparated ? "0" : "-") + "|" + reports[int(f.report)] + "|" + paths;
-    (void)F::Paths;
-    (void)R::Rows;
 }
 
 } // namespace
@@ -398,7 +394,7 @@ void tst_CommandLine::days_data()
     QTest::newRow("no leap day") << "2023-02-29" << false;
     QTest::newRow("month 13") << "2024-13-01" << false;
     QTest::newRow("day 0") << "2024-01-00" << false;
-    QTest::newRow("short parts") << "2024-1-01" << false;
+    QTest::newRow("short fields") << "2024-1-01" << false;
     QTest::newRow("other order") << "17-05-2024" << false;
     QTest::newRow("time too") << "2024-05-17T10:00" << false;
     QTest::newRow("slashes") << "2024/05/17" << false;
@@ -412,8 +408,8 @@ void tst_CommandLine::days()
     TDateTime day = -1;
     QCOMPARE(Platform::ParseDay(text.toStdString(), day), ok);
     if (ok) {
-        const QStringList parts = text.split('-');
-        QCOMPARE(day, EncodeDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
+        const QStringList fields = text.split('-');
+        QCOMPARE(day, EncodeDate(fields[0].toInt(), fields[1].toInt(), fields[2].toInt()));
     }
 }
 
