@@ -14,6 +14,10 @@
 //       (root only). --cpus 0,1 (or 0-3) holds this process and every peer
 //       it starts to those processors, as `taskset -c` would, so that "all"
 //       and rg's default are the same count.
+//       The command line (build/travilo --find, a process per run, its
+//       output read back) against the same peers: -0 against rg -l, name
+//       only against fdfind (find without it), --lines against rg -n (the
+//       lines' places compared, PATH:LINE); --cli runs that group alone.
 //   bench_engine_bench DIR --once [--text T] [--cpus LIST]
 //       the engine alone, one search (--text "": name only), for profilers
 //   bench_engine_bench --make-small DIR      the tree: as bench_search_bench
@@ -155,6 +159,69 @@ std::vector<std::string> FdCommand(const std::string &native)
     return {"fdfind", "-uu", "-t", "f", "-S", "-100t", ".", native};
 }
 
+// The program beside this benchmark (build/travilo).
+std::string ProgramBeside(const std::string &name)
+{
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        return name;
+    }
+    self[n] = '\0';
+    const std::string path = self;
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
+
+// A file's records, each ended by sep.
+std::vector<std::string> ReadRecords(const std::string &file, char sep)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string record; std::getline(in, record, sep);) {
+        out.push_back(record);
+    }
+    return out;
+}
+
+// "PATH:LINE:TEXT" to "PATH:LINE": the lines found, whatever each program
+// shows of their text (rg prints a line's bytes, travilo what the viewer
+// shows).
+std::vector<std::string> LineKeys(std::vector<std::string> lines)
+{
+    for (std::string &line : lines) {
+        for (size_t colon = line.find(':'); colon != std::string::npos; colon = line.find(':', colon + 1)) {
+            size_t end = colon + 1;
+            while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) {
+                ++end;
+            }
+            if (end > colon + 1 && end < line.size() && line[end] == ':') {
+                line.resize(end);
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+// The command line's search as a user runs it: the program, its output in
+// a file, each record read back (sep: '\0' for -0).
+Runner CliRunner(const std::string &name, const std::vector<std::string> &cmd, char sep, bool lineKeys)
+{
+    return {name, [cmd, sep, lineKeys](double &cpu) {
+                RunCommand(cmd, kPeerOut, {}, &cpu);
+                std::vector<std::string> records = ReadRecords(kPeerOut, sep);
+                return lineKeys ? LineKeys(std::move(records)) : records;
+            }};
+}
+
+Runner PeerLineRunner(const std::string &name, const std::vector<std::string> &cmd)
+{
+    return {name, [cmd](double &cpu) {
+                RunCommand(cmd, kPeerOut, {}, &cpu);
+                return LineKeys(ReadLines(kPeerOut));
+            }};
+}
+
 bool HaveCommand(const char *name)
 {
     return RunCommand({"sh", "-c", std::string("command -v ") + name}, "/dev/null") == 0;
@@ -222,7 +289,44 @@ void RunGroup(Group group, int rounds, unsigned seed)
     std::fflush(stdout);
 }
 
-int Bench(const std::string &dir, const std::string &text, int rounds, bool cold)
+void CommandLineGroup(const std::string &native, const std::string &text, int rounds, bool haveFd)
+{
+    const std::string program = ProgramBeside("travilo");
+    Group g;
+    g.title = "command line: " + program + " --find";
+    g.runners.push_back(CliRunner("travilo --find T -0", {program, "--find", text, "-0", native}, '\0', false));
+    g.runners.push_back(PeerRunner("rg -l -F -uuu", {"rg", "-l", "-F", "-uuu", text, native}));
+    g.pairs.push_back({"cli content (-0)", 0, 1});
+    g.runners.push_back(CliRunner("travilo --find '' -0", {program, "--find", "", "-0", native}, '\0', false));
+    if (haveFd) {
+        g.runners.push_back(PeerRunner("fdfind -uu -t f -S -100t", FdCommand(native)));
+    } else {
+        g.runners.push_back(PeerRunner("find -type f", {"find", native, "-type", "f"}));
+    }
+    g.pairs.push_back({"cli name only (-0)", 2, 3});
+    g.runners.push_back(CliRunner("travilo --find T --lines", {program, "--find", text, "--lines", native}, '\n',
+                                  true));
+    // -a: a binary file's lines too, as travilo prints them (rg alone says
+    // "binary file matches" instead).
+    g.runners.push_back(PeerLineRunner("rg -n -a -F -uuu", {"rg", "-n", "-a", "-F", "-uuu", text, native}));
+    g.pairs.push_back({"cli --lines", 4, 5});
+    RunGroup(std::move(g), rounds, 6);
+}
+
+void PrintSummary()
+{
+    std::printf("\nsummary (median seconds; ours/peer is the median of the rounds' ratios)\n");
+    for (const std::string &line : g_summary) {
+        std::printf("  %s\n", line.c_str());
+    }
+    if (g_unjudged > 0) {
+        std::printf("  the engine left %llu entries to its caller (not counted as found)\n",
+                    static_cast<unsigned long long>(g_unjudged));
+    }
+    std::printf("  file lists %s\n", g_allSame ? "identical in every comparison" : "DIFFERENT somewhere (above)");
+}
+
+int Bench(const std::string &dir, const std::string &text, int rounds, bool cold, bool cliOnly)
 {
     std::string native, winDir;
     if (!WindowsFolderOf(dir, native, winDir)) {
@@ -238,6 +342,12 @@ int Bench(const std::string &dir, const std::string &text, int rounds, bool cold
                 native.c_str(), winDir.c_str(), text.c_str(), UsableProcessors(), all,
                 haveFd ? "" : "; no fdfind here");
 
+    if (cliOnly) {
+        CommandLineGroup(native, text, rounds, haveFd);
+        unlink(kPeerOut.c_str());
+        PrintSummary();
+        return g_allSame ? 0 : 2;
+    }
     const auto exact = ContentFor(text);
     const std::string allName = "engine " + std::to_string(all) + " threads";
     {
@@ -348,6 +458,7 @@ int Bench(const std::string &dir, const std::string &text, int rounds, bool cold
         }
         RunGroup(std::move(g), rounds, 4);
     }
+    CommandLineGroup(native, text, rounds, haveFd);
     if (cold) {
         Group g;
         g.title = "cold content and name only";
@@ -366,16 +477,7 @@ int Bench(const std::string &dir, const std::string &text, int rounds, bool cold
         RunGroup(std::move(g), rounds, 5);
     }
     unlink(kPeerOut.c_str());
-
-    std::printf("\nsummary (median seconds; ours/peer is the median of the rounds' ratios)\n");
-    for (const std::string &line : g_summary) {
-        std::printf("  %s\n", line.c_str());
-    }
-    if (g_unjudged > 0) {
-        std::printf("  the engine left %llu entries to its caller (not counted as found)\n",
-                    static_cast<unsigned long long>(g_unjudged));
-    }
-    std::printf("  file lists %s\n", g_allSame ? "identical in every comparison" : "DIFFERENT somewhere (above)");
+    PrintSummary();
     return g_allSame ? 0 : 2;
 }
 
@@ -577,6 +679,7 @@ int main(int argc, char **argv)
     int rounds = 5;
     bool cold = false;
     bool once = false;
+    bool cliOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--make-small" && i + 1 < argc) {
@@ -604,6 +707,8 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--cold") {
             cold = true;
+        } else if (a == "--cli") {
+            cliOnly = true;
         } else if (a == "--once") {
             // For profilers: the engine alone, once (--text "": name only).
             once = true;
@@ -617,7 +722,7 @@ int main(int argc, char **argv)
             dir = a;
         } else {
             std::fprintf(stderr,
-                         "usage: %s DIR [--text T] [--rounds N] [--cpus LIST] [--cold]\n"
+                         "usage: %s DIR [--text T] [--rounds N] [--cpus LIST] [--cold] [--cli]\n"
                          "       %s --million DIR [--cpus LIST]\n"
                          "       %s --make-small DIR | --make-million DIR\n",
                          argv[0], argv[0], argv[0]);
@@ -642,5 +747,5 @@ int main(int argc, char **argv)
                     Seconds(t0, Clock::now()));
         return 0;
     }
-    return Bench(dir, text, rounds, cold);
+    return Bench(dir, text, rounds, cold, cliOnly);
 }

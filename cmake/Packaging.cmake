@@ -22,6 +22,11 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/io.github.travilo.Travilo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Bash completion of the options and of `travilo --find`, where Debian's
+# bash-completion loads it on demand (by the command's name).
+install(FILES ${CMAKE_SOURCE_DIR}/resources/travilo.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME travilo)
+
 # The package's documents as Debian keeps them: the machine-readable
 # copyright file and the Debian changelog, compressed without a time stamp.
 set(_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/travilo)

@@ -3,12 +3,18 @@
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DateTime.h"
+#include "platform/FileDescriptor.h"
+#include "platform/StopSignals.h"
+#include "search/FindCommand.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,8 @@ int main(int argc, char *argv[])
     // --help and --version need no display.
     const std::vector<std::string> args(argv, argv + argc);
     const Platform::CommandLine commandLine = Platform::ParseCommandLine(args);
-    if (commandLine.action != Platform::CommandLine::Action::Run) {
+    if (commandLine.action != Platform::CommandLine::Action::Run
+        && commandLine.action != Platform::CommandLine::Action::Find) {
         std::FILE *out = commandLine.action == Platform::CommandLine::Action::Error ? stderr : stdout;
         std::fputs(commandLine.output.c_str(), out);
         return commandLine.exitCode;
@@ -26,6 +33,26 @@ int main(int argc, char *argv[])
 
     // Qt sees no arguments: FOLDER is ours, whatever it looks like.
     int qtArgc = 1;
+    if (commandLine.action == Platform::CommandLine::Action::Find) {
+        // A closed output is an error to report, not a number for the
+        // search's own files to take.
+        bool closed[3] = {};
+        Platform::ReserveStandardDescriptors(closed);
+        // No window, so no window system: a core application only.
+        QCoreApplication app(qtArgc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("travilo"));
+        Platform::InitLocale();
+        const Platform::StopSignals stopSignals;
+        FindCommand command(commandLine.find, Platform::CurrentFolder());
+        const int status = command.Run(closed[1] ? -1 : STDOUT_FILENO, STDERR_FILENO,
+                                       [] { return Platform::StopSignals::Received(); });
+        if (status >= 128) {
+            // Stopped by a signal: the output is whole and written (no stdio
+            // buffer holds any of it); the workers need not be waited for.
+            std::_Exit(status);
+        }
+        return status;
+    }
     QApplication app(qtArgc, argv);
     // The window's class (WM_CLASS) and the desktop entry's name follow these.
     QApplication::setApplicationName(QStringLiteral("travilo"));

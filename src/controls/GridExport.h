@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class TAdvStringGridModel;
 
@@ -9,7 +8,8 @@ class TAdvStringGridModel;
 // first) and all columns, every line ending in CR LF, to the file at a
 // Windows-form path, replacing it only once the whole file is written. A file
 // that cannot be created or written raises EFCreateError
-// "Cannot create file <path>".
+// "Cannot create file <path>". The bytes are ExportTable's (text/), which the
+// command line writes too.
 namespace GridExport {
 
 // Space-filled columns, each as wide as its longest text plus one space.
@@ -20,10 +20,5 @@ void WriteHtml(const TAdvStringGridModel &grid, const std::string &winPath);
 // Comma-separated fields; a field holding a comma, quote, CR or LF is quoted
 // with inner quotes doubled; an empty field is written as "".
 void WriteCsv(const TAdvStringGridModel &grid, const std::string &winPath);
-
-// Cell text as an HTML cell holds it: entities for & < > ", "<br>" for CR,
-// "<br>" for an empty text.
-void AppendHtmlText(std::string &out, std::string_view text);
-void AppendCsvField(std::string &out, std::string_view text);
 
 } // namespace GridExport

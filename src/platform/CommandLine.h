@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/FindArguments.h"
+
 #include <string>
 #include <vector>
 
-// The program's command line: `travilo [OPTION]... [FOLDER]`. Parsed before
-// any window exists, so --help and --version work without a display.
+// The program's command line: `travilo [OPTION]... [FOLDER]`, or
+// `travilo --find TEXT [OPTION]... [PATH]...` for a search without the
+// window. Parsed before any window exists, so --help, --version and --find
+// work without a display.
 namespace Platform {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Help, Version, Error, Find };
     Action action = Action::Run;
     std::string folder;    // the FOLDER argument as given (bytes), empty if none
+    FindArguments find;    // for Find
     std::string output;    // help or version text (stdout), or the error (stderr)
     int exitCode = 0;      // for Help, Version and Error: 0, 0, 2
 };
@@ -30,6 +35,16 @@ struct StartFolder {
 // are resolved by text, links are kept as named. Only an existing folder (a
 // link to one counts) is taken; nothing is opened.
 StartFolder ResolveStartFolder(const std::string &folder, const std::string &cwd);
+
+// A PATH of --find: a folder (searched with its subfolders) or a single
+// file, in Windows or native form as ResolveStartFolder reads FOLDER.
+struct SearchPath {
+    bool ok = false;
+    bool folder = false;
+    std::string path;      // Windows form; a folder without trailing "\" (the root is "C:")
+    std::string error;     // names the PATH as given
+};
+SearchPath ResolveSearchPath(const std::string &path, const std::string &cwd);
 
 // The current folder's native path ("" when it cannot be had).
 std::string CurrentFolder();

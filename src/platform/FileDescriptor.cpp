@@ -84,4 +84,18 @@ std::string ReadSmallFile(const std::string &path, size_t limit)
     return out;
 }
 
+void ReserveStandardDescriptors(bool closed[3])
+{
+    for (int fd = 0; fd < 3; ++fd) {
+        closed[fd] = ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+        if (closed[fd]) {
+            const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+}
+
 } // namespace Platform

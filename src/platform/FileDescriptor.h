@@ -43,4 +43,9 @@ bool WriteAll(int fd, const char *p, size_t n);
 // when it cannot be opened. Opened without waiting, should it be a FIFO.
 std::string ReadSmallFile(const std::string &path, size_t limit = 16u << 20);
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed, so that no file the program opens later takes its number (and a
+// write meant for the output goes nowhere else). closed[i] tells which were.
+void ReserveStandardDescriptors(bool closed[3]);
+
 } // namespace Platform

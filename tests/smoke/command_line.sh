@@ -37,4 +37,28 @@ for bad in --no-such-option -q "/tmp /tmp"; do
     grep -q -- '--help' "$work/err" || fail "'$bad': message does not point to --help"
 done
 grep -q 'too many arguments' "$work/err" || fail "two folders: $(cat "$work/err")"
+
+# The search without the window: no display, output and status as a script
+# reads them.
+export XDG_CACHE_HOME="$work/cache"
+tree="$work/tree"
+mkdir -p "$tree/sub"
+printf 'alpha\nthe needle here\n' >"$tree/sub/a.txt"
+printf 'no match\n' >"$tree/b.txt"
+mkfifo "$tree/fifo.txt"
+run --find needle "$tree" || fail "--find exited $?"
+[ "$(cat "$work/out")" = "$tree/sub/a.txt" ] || fail "--find printed: $(cat "$work/out")"
+[ ! -s "$work/err" ] || fail "--find wrote to stderr: $(cat "$work/err")"
+run --find needle --lines "$tree" || fail "--find --lines exited $?"
+[ "$(cat "$work/out")" = "$tree/sub/a.txt:2:the needle here" ] || fail "--lines printed: $(cat "$work/out")"
+run --find '' -m '*.txt' --format csv "$tree" || fail "--find --format csv exited $?"
+[ "$(head -1 "$work/out")" = "$(printf 'File,Fullpath,Size,Date\r')" ] || fail "csv header: $(head -1 "$work/out")"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "csv rows: $(cat "$work/out")"
+set +e; run --find 'not anywhere' "$tree"; status=$?; set -e
+[ "$status" -eq 1 ] || fail "nothing found exited $status, not 1"
+set +e; run --find needle "$tree/missing"; status=$?; set -e
+[ "$status" -eq 2 ] || fail "missing path exited $status, not 2"
+grep -q 'missing": no such file or folder' "$work/err" || fail "missing path: $(cat "$work/err")"
+run --help || fail "--help exited $?"
+grep -q -- '--lines' "$work/out" || fail "--help names no --lines"
 echo "command line ok"

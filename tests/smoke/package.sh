@@ -40,7 +40,8 @@ for f in usr/bin/travilo usr/bin/travilo-extract \
          usr/share/applications/travilo.desktop \
          usr/share/icons/hicolor/scalable/apps/travilo.svg \
          usr/share/metainfo/io.github.travilo.Travilo.metainfo.xml \
-         usr/share/man/man1/travilo.1.gz; do
+         usr/share/man/man1/travilo.1.gz \
+         usr/share/bash-completion/completions/travilo; do
     [ -f "$root/$f" ] || fail "missing /$f"
 done
 [ -x "$root/usr/bin/travilo" ] || fail "/usr/bin/travilo not executable"
@@ -80,6 +81,14 @@ fi
 # The packed program runs (no display needed for --version).
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/travilo" --version | grep -q '^Travilo ' \
     || fail "packed program does not run"
+# The packed program searches from the command line without a display.
+mkdir -p "$work/tree/sub"
+printf 'one\npacked text\n' >"$work/tree/sub/a.txt"
+printf 'other\n' >"$work/tree/b.txt"
+found="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$work/cache" \
+    "$root/usr/bin/travilo" --find 'packed text' --lines "$work/tree")" || fail "packed --find exited $?"
+[ "$found" = "$work/tree/sub/a.txt:2:packed text" ] || fail "packed --find printed: $found"
+bash -n "$root/usr/share/bash-completion/completions/travilo" || fail "bash completion does not parse"
 # The packed helper starts and ends quietly when nobody asks it anything.
 "$root/usr/bin/travilo-extract" </dev/null || fail "packed travilo-extract does not run"
 echo "package ok"

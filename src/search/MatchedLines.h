@@ -1,0 +1,56 @@
+#pragma once
+
+#include "search/FindOutput.h"
+#include "text/Matcher.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DocumentReader;
+
+// The lines of a found file that hold a match, and how many matches it
+// holds, for `--find --lines` and `--count`: the matches are the matcher's
+// (Matcher::FindAll), exactly what made the file match.
+//
+// - A document (with a reader) is searched in its text, a UTF-16 file with
+//   its byte-order mark (with "any encoding") in its decoded text, as the
+//   content test does; every other file in its bytes.
+// - Lines end at LF, as grep counts them; a CR before the LF is no part of
+//   the line. Every line a match touches is given once.
+// - A line is shown as the viewer shows it (DecodeShownText): UTF-8 as it
+//   is, every other byte as its code page 1252 character, control bytes as
+//   their visible symbols; so binary files give lines that are text too, and
+//   no byte of a file reaches a terminal as a control.
+// - A file over kWindow bytes is read in windows cut at line ends; a match
+//   that would run across such a cut is not found.
+class MatchedLines
+{
+public:
+    static constexpr std::size_t kWindow = std::size_t(64) << 20;
+
+    enum class Outcome { Found, None, CutShort, Unreadable, Stopped };
+
+    // documents: the reader of "inside documents", else null.
+    MatchedLines(const Text::Matcher &matcher, DocumentReader *documents);
+
+    // The file at a native path (a regular file, never anything else).
+    // lines only when wanted; count always. Found when count > 0.
+    Outcome Of(const std::string &nativePath, bool wantLines, std::vector<FindOutput::Line> &lines,
+               int64_t &count, const std::function<bool()> &keepGoing);
+
+    // The matching lines of bytes already in memory (text: decoded UTF-8,
+    // matched as text), numbered from firstLine; the number of the line
+    // after the bytes' last line end comes back in nextLine.
+    Outcome OfBytes(std::string_view bytes, bool text, int64_t firstLine, bool wantLines,
+                    std::vector<FindOutput::Line> &lines, int64_t &count, int64_t *nextLine = nullptr) const;
+
+    // One line's bytes as shown (see above).
+    static std::string ShownLine(std::string_view bytes);
+
+private:
+    const Text::Matcher &m_matcher;
+    DocumentReader *m_documents;
+};
