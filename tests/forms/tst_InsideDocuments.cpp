@@ -330,8 +330,14 @@ std::vector<pid_t> ChildPids()
 
 void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
 {
-    QVERIFY(m_tree->File("a.odt", OdtBytes("<text:p>held words</text:p>")));
-    QVERIFY(m_tree->File("b.odt", OdtBytes("<text:p>held words</text:p>")));
+    // Documents long enough to read that the helper is surely caught at
+    // work, however fast the machine (many thousand paragraphs).
+    std::string paragraphs;
+    for (int i = 0; i < 200000; ++i) {
+        paragraphs += "<text:p>filler words of a long document</text:p>";
+    }
+    QVERIFY(m_tree->File("a.odt", OdtBytes(paragraphs + "<text:p>held words</text:p>")));
+    QVERIFY(m_tree->File("b.odt", OdtBytes(paragraphs + "<text:p>held words</text:p>")));
     f->show();
     // The helper is held still as soon as it exists, so it is surely at
     // work on a document when Esc comes; nothing but ending it ends the wait.
