@@ -10,6 +10,22 @@ namespace Platform {
 // U+F05C, the code point Windows' own SMB/WSL layers use for a "\" in a name.
 const char *const BackslashStandIn = "\xEF\x81\x9C";
 
+std::string NameToNative(const std::string &winName)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = winName.find(BackslashStandIn); at != std::string::npos;
+         at = winName.find(BackslashStandIn, from)) {
+        out.append(winName, from, at - from).push_back('\\');
+        from = at + std::strlen(BackslashStandIn);
+    }
+    if (from == 0) {
+        return winName;
+    }
+    out.append(winName, from, std::string::npos);
+    return out;
+}
+
 namespace {
 
 constexpr size_t kStandInLen = 3;

@@ -21,6 +21,11 @@ std::string ToNative(const std::string &winPath);
 // A native name that itself holds the stand-in's bytes cannot round-trip.
 std::string ToWindows(const std::string &nativePath);
 
+// A Windows-form name (no folder) as its native bytes: the stand-in becomes
+// "\" again. With the native folder of its Windows-form folder it gives what
+// ToNative gives for the whole path, without looking up the drive again.
+std::string NameToNative(const std::string &winName);
+
 // UTF-8 bytes of the private-use character that stands for a native "\".
 extern const char *const BackslashStandIn;
 

@@ -228,7 +228,9 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         return true;
     };
 
-    const auto take = [&](const std::string &folder, FoundEntry &entry) {
+    // nativeFolder: the folder's native form (ending in "/"), made once for
+    // all its entries; empty: each path is converted whole.
+    const auto take = [&](const std::string &folder, const std::string &nativeFolder, FoundEntry &entry) {
         const std::string winPath = folder + entry.rec.Name;
         switch (entry.verdict) {
         case Verdict::Accepted:
@@ -248,7 +250,8 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             break;
         }
         FindOutput::Row row;
-        row.nativePath = Platform::ToNative(winPath);
+        row.nativePath = nativeFolder.empty() ? Platform::ToNative(winPath)
+                                              : nativeFolder + Platform::NameToNative(entry.rec.Name);
         if (a.report == Report::Rows) {
             row.name = entry.rec.Name;
             row.winPath = winPath;
@@ -330,13 +333,17 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                 }
                 continue;
             }
-            progress.Show(Platform::ToNative(visit.folder), listed);
+            std::string nativeFolder = Platform::ToNative(visit.folder);
+            progress.Show(nativeFolder, listed);
+            if (nativeFolder.empty() || nativeFolder.back() != '/') {
+                nativeFolder.clear();
+            }
             const std::string &name = group.names[visit.entry];
             for (FoundEntry &entry : visit.found) {
                 if (!group.folders && entry.rec.Name != name) {
                     continue;
                 }
-                take(visit.folder, entry);
+                take(visit.folder, nativeFolder, entry);
                 if (stopSignal() != 0) {
                     break;
                 }
