@@ -42,7 +42,31 @@ private slots:
     void roundTrip();
     void split_data();
     void split();
+    void nameToNative_data();
+    void nameToNative();
 };
+
+// A folder's native form and a name's give what the whole path gives: the
+// command line builds its paths so, one drive look-up per folder.
+void tst_Paths::nameToNative_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    const QByteArray s(BackslashStandIn);
+    QTest::newRow("plain") << QByteArray("a.txt");
+    QTest::newRow("stand-in inside") << QByteArray("a" + s + "b.txt");
+    QTest::newRow("stand-in first and last") << QByteArray(s + "x" + s);
+    QTest::newRow("two in a row") << QByteArray("x" + s + s + "y");
+    QTest::newRow("stray bytes") << QByteArray("bad\xff\xfe.txt");
+    QTest::newRow("stand-in alone") << s;
+}
+
+void tst_Paths::nameToNative()
+{
+    QFETCH(QByteArray, name);
+    const std::string folder = "D:\\x\\";
+    QCOMPARE(QByteArray::fromStdString(ToNative(folder) + NameToNative(name.toStdString())),
+             QByteArray::fromStdString(ToNative(folder + name.toStdString())));
+}
 
 void tst_Paths::toNative_data()
 {
