@@ -1,5 +1,7 @@
 #include "forms/SearchSettings.h"
 
+#include "search/OwnFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,10 +96,7 @@ std::string Describe(const QString &file, const char *what)
 
 QString SearchSettings::UserFile()
 {
-    // The folder QSettings takes for the user scope ($XDG_CONFIG_HOME, else
-    // ~/.config), found without opening the file.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/travilo/travilo.conf");
+    return QFile::decodeName(QByteArray::fromStdString(OwnFiles::SettingsFile()));
 }
 
 void SearchSettings::Push(QStringList &history, const QString &text)

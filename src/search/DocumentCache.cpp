@@ -1,6 +1,7 @@
 #include "search/DocumentCache.h"
 
 #include "platform/FileDescriptor.h"
+#include "search/OwnFiles.h"
 
 #include <atomic>
 #include <algorithm>
@@ -79,15 +80,7 @@ DocumentCache::DocumentCache(std::string folder, int64_t capacity)
 
 std::string DocumentCache::DefaultFolder()
 {
-    const char *xdg = std::getenv("XDG_CACHE_HOME");
-    std::string base;
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char *home = std::getenv("HOME");
-        base = std::string(home && home[0] == '/' ? home : "/tmp") + "/.cache";
-    }
-    return base + "/travilo/documents";
+    return OwnFiles::CacheFolder() + "/documents";
 }
 
 std::string DocumentCache::EntryName(const Key &key)

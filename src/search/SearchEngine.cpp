@@ -10,6 +10,7 @@
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FilterModes.h"
+#include "search/OwnFiles.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
 
@@ -97,6 +98,15 @@ struct SearchEngine::Shared {
     // lists a folder of thousands. openFirst: the part's open is that look.
     bool openFirst = false;
     bool batching = false;            // small files read in batches (BatchReader.h)
+    // The program's own files, never listed (OwnFiles.h): the folders they
+    // lie in (resolved) and their names there.
+    struct Own {
+        std::string parent, name, whole;
+        bool folder = false;
+    };
+    std::vector<Own> own;
+    bool IsOwn(const std::string &resolved, const char *native) const;
+    bool InOwnFolder(const std::string &resolved) const;
     int threads = 1;
 
     std::atomic<bool> cancel {false};
@@ -343,6 +353,26 @@ void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
     }
 }
 
+bool SearchEngine::Shared::IsOwn(const std::string &resolved, const char *native) const
+{
+    for (const Own &o : own) {
+        if (resolved == o.parent && o.name == native) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SearchEngine::Shared::InOwnFolder(const std::string &resolved) const
+{
+    for (const Own &o : own) {
+        if (o.folder && (resolved == o.whole || resolved.compare(0, o.whole.size() + 1, o.whole + "/") == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
 {
     folders.fetch_add(1, std::memory_order_relaxed);
@@ -358,7 +388,12 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
                                   filters ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
                                   Platform::DirListing::Dots::Skipped, below);
         resolved = list.Resolved();
-        while (list.Found() && !Cancelled()) {
+        const bool inOwn = !resolved.empty() && InOwnFolder(resolved);
+        while (list.Found() && !Cancelled() && !inOwn) {
+            if (!resolved.empty() && IsOwn(resolved, list.NativeName())) {
+                list.Advance();
+                continue;
+            }
             if (filters && !node.dirFd.IsOpen() && openFolders.load(std::memory_order_relaxed) < kOpenFolders) {
                 node.dirFd = Platform::FileDescriptor(::fcntl(list.FolderFd(), F_DUPFD_CLOEXEC, 0));
                 struct stat st {};
@@ -397,8 +432,9 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             if (resolved.empty()) {
                 resolved = list.Resolved();
             }
-            while (list.Found() && !Cancelled()) {
-                if ((list.Rec().Attr & faDirectory) != 0) {
+            const bool inOwn = !resolved.empty() && InOwnFolder(resolved);
+            while (list.Found() && !Cancelled() && !inOwn) {
+                if ((list.Rec().Attr & faDirectory) != 0 && !(!resolved.empty() && IsOwn(resolved, list.NativeName()))) {
                     subfolders.emplace_back(list.Rec(), list.NativeName());
                 }
                 list.Advance();
@@ -695,6 +731,21 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
     Shared &s = *m_shared;
     s.request = std::move(request);
     s.threads = s.request.threads > 0 ? std::min(s.request.threads, 256) : DefaultThreads();
+    // Read when the search starts, as the program's own files lie now.
+    for (const auto &[path, folder] : {std::pair<std::string, bool>(OwnFiles::CacheFolder(), true),
+                                       std::pair<std::string, bool>(OwnFiles::SettingsFile(), false)}) {
+        const std::string whole = OwnFiles::Resolved(path);
+        const std::size_t slash = whole.rfind('/');
+        if (slash == std::string::npos || slash + 1 >= whole.size()) {
+            continue;
+        }
+        Shared::Own o;
+        o.parent = slash == 0 ? std::string("/") : whole.substr(0, slash);
+        o.name = whole.substr(slash + 1);
+        o.whole = whole;
+        o.folder = folder;
+        s.own.push_back(std::move(o));
+    }
     // Where every file is opened anyway and no size or date test can refuse
     // one, the open's own look replaces the listing's.
     if (const std::optional<SearchFilters> &f = s.request.filters) {

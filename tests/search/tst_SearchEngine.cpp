@@ -272,6 +272,8 @@ private slots:
     void bufferBoundedWhileNothingTaken();
     void fifosNeverOpened_data();
     void fifosNeverOpened();
+    void ownFilesNeverListed_data();
+    void ownFilesNeverListed();
 
 private:
     // The big tree: kFolders folders of kFilesEach files.
@@ -903,4 +905,73 @@ void tst_SearchEngine::fifosNeverOpened()
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)
+// The document cache (the text of the user's documents) and the settings
+// file (the recent find texts) are never listed, wherever XDG_CACHE_HOME and
+// XDG_CONFIG_HOME put them, by whatever way the search reaches them.
+void tst_SearchEngine::ownFilesNeverListed_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList everywhere {"home\\plain.txt", "home\\.config\\other.conf",
+                                  "home\\.config\\travilo\\other.txt"};
+    QTest::newRow("the home folder") << "home" << everywhere;
+    QTest::newRow("through a link to it") << "link" << QStringList {"link\\plain.txt", "link\\.config\\other.conf",
+                                                                    "link\\.config\\travilo\\other.txt"};
+    QTest::newRow("the cache folder itself") << "home\\.cache\\travilo" << QStringList {};
+    QTest::newRow("below the cache folder") << "home\\.cache\\travilo\\documents" << QStringList {};
+}
+
+void tst_SearchEngine::ownFilesNeverListed()
+{
+    QFETCH(QString, root);
+    QFETCH(QStringList, expected);
+    TempTree tree('W');
+    for (const char *rel : {"home/plain.txt", "home/.cache/travilo/documents/entry", "home/.cache/travilo/x.txt",
+                            "home/.config/travilo/travilo.conf", "home/.config/travilo/other.txt",
+                            "home/.config/other.conf"}) {
+        QVERIFY(tree.File(rel, "a needle in it"));
+    }
+    QVERIFY(tree.Symlink("link", tree.Native("home")));
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(tree.Native("home/.cache")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(tree.Native("home/.config")));
+    struct Restore {
+        QByteArray cache, config;
+        ~Restore()
+        {
+            qputenv("XDG_CACHE_HOME", cache);
+            qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restore {cache, config};
+    for (const bool contents : {false, true}) {
+        SearchRequest request;
+        request.entries = {tree.WinDir(root.toStdString()) + "*.*"};
+        request.threads = 4;
+        request.filters.emplace();
+        request.filters->sizeMode = "Include all";
+        request.filters->dateMode = "Include all";
+        if (contents) {
+            request.filters->content = std::make_shared<const ContentTest>(std::string("needle"));
+        }
+        SearchEngine engine(std::move(request));
+        std::vector<FolderVisit> visits;
+        QVERIFY(TakeAll(engine, visits));
+        QStringList listed;
+        for (const FolderVisit &v : visits) {
+            QVERIFY2(v.folder.find("travilo\\documents") == std::string::npos, v.folder.c_str());
+            for (const FoundEntry &e : v.found) {
+                QVERIFY2(e.rec.Name != "travilo.conf", v.folder.c_str());
+                if (e.verdict == Verdict::Accepted) {
+                    listed << QString::fromStdString((v.folder + e.rec.Name).substr(tree.Win("").size()));
+                }
+            }
+        }
+        listed.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(listed, sorted);
+    }
+}
+
 #include "tst_SearchEngine.moc"
