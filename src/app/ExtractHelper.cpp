@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -78,6 +80,15 @@ void SetLimit(int resource, rlim_t soft, rlim_t hard)
 
 int main(int argc, char **argv)
 {
+    // A helper never outlives the thread that started it (its reader ends it
+    // before that thread does): not when the program is killed, crashes or
+    // leaves at once after a signal, nor when the helper is held stopped.
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+        return 0;   // gone already
+    }
+
     const Options options = ParseOptions(argc, argv);
 
     // This process never writes a file: no core dumps next to anything, and

@@ -75,6 +75,7 @@ private slots:
     void nothingWrittenBesideTheDocuments();
     void cachesStoringAtOnceLoseNothing();
     void helpersAtWorkStayWithinTheMachine();
+    void helperEndsWithItsProgram();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -416,6 +417,76 @@ void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
     for (pid_t pid : seen) {
         QVERIFY(!Alive(pid));
     }
+}
+
+// A program that dies while its helper reads (killed, crashed, or leaving at
+// once after a signal) leaves no helper behind.
+void tst_DocumentReader::helperEndsWithItsProgram()
+{
+    TempTree tree;
+    std::string paragraphs;
+    for (int i = 0; i < 200000; ++i) {
+        paragraphs += "<text:p>filler words of a long document</text:p>";
+    }
+    QVERIFY(tree.File("long.odt", OdtBytes(paragraphs)));
+    QTemporaryDir cache;
+    int fds[2];
+    QCOMPARE(::pipe(fds), 0);
+    const pid_t program = ::fork();
+    QVERIFY(program >= 0);
+    if (program == 0) {
+        // The program: a thread reads, the main thread holds the helper,
+        // tells its process id and dies at once.
+        ::close(fds[0]);
+        DocumentReader reader(kHelper, cache.path().toStdString());
+        std::thread read([&] {
+            std::string text;
+            reader.Read(tree.Native("long.odt"), text);
+        });
+        for (int i = 0; i < 5000; ++i) {
+            const std::vector<pid_t> pids = ChildPids();
+            if (!pids.empty()) {
+                // Held still once at work, it would never notice its socket
+                // close.
+                const pid_t helper = pids.front();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                ::kill(helper, SIGSTOP);
+                (void)::write(fds[1], &helper, sizeof helper);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    pid_t helper = -1;
+    const bool told = ::read(fds[0], &helper, sizeof helper) == ssize_t(sizeof helper);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    QVERIFY(told);
+    struct NoOrphan {
+        pid_t pid;
+        ~NoOrphan()
+        {
+            // Whatever the test says, no held helper stays (and no other
+            // process that took its number is touched).
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("travilo-extract")) {
+                ::kill(pid, SIGKILL);
+            }
+        }
+    } noOrphan {helper};
+    // Gone, or ended and waiting for whoever took it over to reap it.
+    const auto ended = [helper] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(helper));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return true;
+        }
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 5000);
 }
 
 QTEST_MAIN(tst_DocumentReader)
