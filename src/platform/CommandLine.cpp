@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -155,6 +156,36 @@ bool WantsFind(const std::vector<std::string> &args)
     return false;
 }
 
+// Parses; a wrong option, --help and --version end the command line here
+// (the same for the window's and the search's), else nothing.
+std::optional<CommandLine> ParseOrAnswer(QCommandLineParser &parser, const QStringList &arguments,
+                                         const std::string &program, const QCommandLineOption &help,
+                                         const QCommandLineOption &version)
+{
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const std::string name = ToBytes(unknown.front());
+            const std::string dashes = name.size() == 1 ? "-" : "--";
+            return Failure(program, "unknown option '" + dashes + name + "'");
+        }
+        return Failure(program, ToBytes(parser.errorText()));
+    }
+    if (parser.isSet(help)) {
+        CommandLine result;
+        result.action = CommandLine::Action::Help;
+        result.output = HelpText(program);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        CommandLine result;
+        result.action = CommandLine::Action::Version;
+        result.output = std::string("Travilo ") + TRAVILO_VERSION + "\n";
+        return result;
+    }
+    return std::nullopt;
+}
+
 CommandLine ParseFind(const std::string &program, const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -184,26 +215,8 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
                                              &format, &null, &lines, &count}) {
         parser.addOption(*option);
     }
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const std::string name = ToBytes(unknown.front());
-            const std::string dashes = name.size() == 1 ? "-" : "--";
-            return Failure(program, "unknown option '" + dashes + name + "'");
-        }
-        return Failure(program, ToBytes(parser.errorText()));
-    }
-    if (parser.isSet(help)) {
-        CommandLine result;
-        result.action = CommandLine::Action::Help;
-        result.output = HelpText(program);
-        return result;
-    }
-    if (parser.isSet(version)) {
-        CommandLine result;
-        result.action = CommandLine::Action::Version;
-        result.output = std::string("Travilo ") + TRAVILO_VERSION + "\n";
-        return result;
+    if (std::optional<CommandLine> done = ParseOrAnswer(parser, arguments, program, help, version)) {
+        return *done;
     }
     // The last of a repeated option counts, as in most programs.
     const auto last = [&parser](const QCommandLineOption &option) { return ToBytes(parser.values(option).back()); };
@@ -315,26 +328,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &args)
         return ParseFind(program, arguments);
     }
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const std::string name = ToBytes(unknown.front());
-            const std::string dashes = name.size() == 1 ? "-" : "--";
-            return Failure(program, "unknown option '" + dashes + name + "'");
-        }
-        return Failure(program, ToBytes(parser.errorText()));
-    }
-    if (parser.isSet(help)) {
-        CommandLine result;
-        result.action = CommandLine::Action::Help;
-        result.output = HelpText(program);
-        return result;
-    }
-    if (parser.isSet(version)) {
-        CommandLine result;
-        result.action = CommandLine::Action::Version;
-        result.output = std::string("Travilo ") + TRAVILO_VERSION + "\n";
-        return result;
+    if (std::optional<CommandLine> done = ParseOrAnswer(parser, arguments, program, help, version)) {
+        return *done;
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {

@@ -3,6 +3,7 @@
 // viewer.
 #include "DocumentFiles.h"
 #include "MainWindowFixture.h"
+#include "ChildProcesses.h"
 #include "TempTree.h"
 #include "TestFiles.h"
 
@@ -297,36 +298,6 @@ void tst_InsideDocuments::helperKilledDuringASearch()
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(6));
     QVERIFY(f->AdvStatusBar1->PanelText(1).find("could not be read") == std::string::npos);
 }
-
-namespace {
-
-// The processes this one started and has not reaped: the helpers, whichever
-// thread of the search started them.
-std::vector<pid_t> ChildPids()
-{
-    std::vector<pid_t> pids;
-    QDir proc(QStringLiteral("/proc"));
-    for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const pid_t pid = pid_t(name.toInt(&number));
-        if (!number) {
-            continue;
-        }
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
-        if (!stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        // pid (comm) state ppid ...: the command may hold blanks and ")".
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (rest.size() > 1 && rest[1].toInt() == int(::getpid())) {
-            pids.push_back(pid);
-        }
-    }
-    return pids;
-}
-
-} // namespace
 
 void tst_InsideDocuments::escapeEndsTheHelperAtOnce()
 {

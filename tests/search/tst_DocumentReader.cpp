@@ -2,6 +2,7 @@
 // search sees, how it survives helpers that die, hang or are stopped, and
 // what the cache keeps.
 #include "DocumentFiles.h"
+#include "ChildProcesses.h"
 #include "TempTree.h"
 #include "TestFiles.h"
 #include "search/DocumentCache.h"
@@ -26,28 +27,6 @@
 namespace {
 
 const std::string kHelper = TRAVILO_BINARY_DIR "/travilo-extract";
-
-// The processes this one started and has not reaped.
-std::vector<pid_t> ChildPids()
-{
-    std::vector<pid_t> pids;
-    QDir proc(QStringLiteral("/proc"));
-    for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const pid_t pid = pid_t(name.toInt(&number));
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
-        if (!number || !stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        // A child ended and not yet reaped (a zombie) is no helper at work.
-        if (rest.size() > 1 && rest[1].toInt() == int(::getpid()) && rest[0] != "Z") {
-            pids.push_back(pid);
-        }
-    }
-    return pids;
-}
 
 bool Alive(pid_t pid)
 {
