@@ -230,6 +230,36 @@ private:
     }
 };
 
+// What a content test's outcome says of the entry. Abandoned (a read that
+// failed, or the end of the walk) is the caller's to test again.
+Verdict VerdictOf(ContentTest::Outcome outcome)
+{
+    switch (outcome) {
+    case ContentTest::Outcome::Holds:
+        return Verdict::Accepted;
+    case ContentTest::Outcome::Lacks:
+        return Verdict::Rejected;
+    case ContentTest::Outcome::CutShort:
+        return Verdict::CutShort;
+    case ContentTest::Outcome::Abandoned:
+        break;
+    }
+    return Verdict::Unjudged;
+}
+
+Verdict VerdictOf(Text::MatchOutcome outcome)
+{
+    switch (outcome) {
+    case Text::MatchOutcome::Match:
+        return Verdict::Accepted;
+    case Text::MatchOutcome::CutShort:
+        return Verdict::CutShort;
+    case Text::MatchOutcome::NoMatch:
+        break;
+    }
+    return Verdict::Rejected;
+}
+
 uint64_t UnitsOf(const TSearchRec &rec)
 {
     if ((rec.Attr & faDirectory) != 0) {
@@ -528,19 +558,7 @@ void SearchEngine::Shared::RunBatch(Node &node, Tools &tools)
         FoundEntry &e = node.found[tools.batched[k]];
         Verdict v = Verdict::Unjudged;
         if (k < tools.results.size() && tools.results[k] == long(e.size) && !Cancelled()) {
-            switch (test.TestBytes(std::string_view(tools.buffer.data() + k * Tools::kSlot, std::size_t(e.size)))) {
-            case ContentTest::Outcome::Holds:
-                v = Verdict::Accepted;
-                break;
-            case ContentTest::Outcome::Lacks:
-                v = Verdict::Rejected;
-                break;
-            case ContentTest::Outcome::CutShort:
-                v = Verdict::CutShort;
-                break;
-            case ContentTest::Outcome::Abandoned:
-                break;
-            }
+            v = VerdictOf(test.TestBytes(std::string_view(tools.buffer.data() + k * Tools::kSlot, std::size_t(e.size))));
         } else if (!Cancelled()) {
             const std::size_t i = tools.batched[k];
             const std::string path = node.folder + e.rec.Name;
@@ -690,15 +708,7 @@ Verdict SearchEngine::Shared::TestContent(int fd, const struct stat &st, std::un
         cacheHits.fetch_add(uint64_t(reader->CacheHits - hitsBefore), std::memory_order_relaxed);
         switch (read) {
         case DocumentReader::Outcome::Text:
-            switch (test.Matcher().ContainsText(text)) {
-            case Text::MatchOutcome::Match:
-                return Verdict::Accepted;
-            case Text::MatchOutcome::CutShort:
-                return Verdict::CutShort;
-            case Text::MatchOutcome::NoMatch:
-                return Verdict::Rejected;
-            }
-            return Verdict::Rejected;
+            return VerdictOf(test.Matcher().ContainsText(text));
         case DocumentReader::Outcome::Unreadable:
             return Verdict::Unreadable;
         case DocumentReader::Outcome::Stopped:
@@ -712,18 +722,7 @@ Verdict SearchEngine::Shared::TestContent(int fd, const struct stat &st, std::un
             break;
         }
     }
-    switch (test.Test(fd, int64_t(st.st_size), &cancel)) {
-    case ContentTest::Outcome::Holds:
-        return Verdict::Accepted;
-    case ContentTest::Outcome::Lacks:
-        return Verdict::Rejected;
-    case ContentTest::Outcome::CutShort:
-        return Verdict::CutShort;
-    case ContentTest::Outcome::Abandoned:
-        break;
-    }
-    // A read that failed, or the end of the walk: the caller tests it again.
-    return Verdict::Unjudged;
+    return VerdictOf(test.Test(fd, int64_t(st.st_size), &cancel));
 }
 
 SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Shared>())
