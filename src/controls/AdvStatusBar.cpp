@@ -3,7 +3,10 @@
 #include "controls/FitFont.h"
 #include "platform/Text.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QStyle>
 #include <qdrawutil.h>
 
@@ -112,6 +115,71 @@ QString TAdvStatusBar::ElidePath(const QString &path, const QFontMetrics &metric
         best = candidate;
     }
     return best.isEmpty() ? metrics.elidedText(path, Qt::ElideMiddle, width) : best;
+}
+
+void TAdvStatusBar::SetPanelToolTip(int index, const QString &tip)
+{
+    if (index < 0 || index >= PanelCount()) {
+        return;
+    }
+    m_panels[size_t(index)].ToolTip = tip;
+    bool any = false;
+    for (const Panel &panel : m_panels) {
+        any = any || !panel.ToolTip.isEmpty();
+    }
+    // The hand follows the mouse only while some panel is a link.
+    setMouseTracking(any);
+    if (!any) {
+        unsetCursor();
+    }
+}
+
+QString TAdvStatusBar::PanelToolTip(int index) const
+{
+    return index >= 0 && index < PanelCount() ? m_panels[size_t(index)].ToolTip : QString();
+}
+
+int TAdvStatusBar::PanelAt(const QPoint &point) const
+{
+    for (int i = 0; i < PanelCount(); ++i) {
+        if (PanelRect(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TAdvStatusBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = PanelToolTip(PanelAt(help->pos()));
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, this, PanelRect(PanelAt(help->pos())));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TAdvStatusBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (PanelToolTip(PanelAt(event->position().toPoint())).isEmpty()) {
+        unsetCursor();
+    } else {
+        setCursor(Qt::PointingHandCursor);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TAdvStatusBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int index = PanelAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !PanelToolTip(index).isEmpty()) {
+        emit PanelClicked(index);
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void TAdvStatusBar::SetRightWidget(QWidget *widget)

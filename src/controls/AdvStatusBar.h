@@ -33,6 +33,13 @@ public:
     QString ShownPanelText(int index) const;
     QRect PanelTextRect(int index) const;
     QFont PanelFont(int index) const;
+    // A panel with a tooltip of its own shows it instead of the bar's, is
+    // points at with a hand, and a click on it is told (PanelClicked).
+    // An empty text makes it an ordinary panel again.
+    void SetPanelToolTip(int index, const QString &tip);
+    QString PanelToolTip(int index) const;
+    // The panel at a point of the bar; -1 between panels and past them.
+    int PanelAt(const QPoint &point) const;
     void SetRightWidget(QWidget *widget);
     QWidget *RightWidget() const { return m_right; }
 
@@ -43,7 +50,13 @@ public:
     // is no path with a drive, comes back as it is.
     static QString ElidePath(const QString &path, const QFontMetrics &metrics, int width);
 
+signals:
+    void PanelClicked(int index);
+
 protected:
+    bool event(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -52,6 +65,7 @@ private:
         int Width = 0;
         std::string Text;
         bool ElidesPath = false;
+        QString ToolTip;
     };
     void PlaceRightWidget();
 

@@ -42,6 +42,7 @@ class ThhALed;
 class TMemo;
 class TRxGradientCaption;
 class TSaveDialog;
+class TUnreadableForm;
 class TUpDown;
 
 // The main window: criteria panel, results grid, status bar with the two
@@ -295,6 +296,15 @@ public:
     // Documents whose text could not be read during the last run (helper
     // crashed or hit a limit, encrypted, damaged); they are not listed.
     int UnreadableDocuments = 0;
+    // Those documents, each with why, in the order met; the status text
+    // that counts them opens their list (TUnreadableForm).
+    std::vector<UnreadableDocument> UnreadableList;
+    void NoteUnreadable(const std::string &path, ReadFailure why);
+    // Panel 1 lists them in its tooltip and opens the list on a click.
+    void ShowUnreadableLink();
+    void ShowUnreadableDocuments();
+    void UnreadablePanelClicked(int index);
+    QPointer<TUnreadableForm> UnreadableForm1;
     // The content test of one entry: the document's text when searching
     // inside documents and the file is one, else its bytes.
     Text::MatchOutcome ContainsText(const std::string &path, const std::string &text);

@@ -100,6 +100,8 @@ void TForm1::Button3Click()
     FoundBytes = 0;
     CutShortCount = 0;
     UnreadableDocuments = 0;
+    UnreadableList.clear();
+    ShowUnreadableLink();
     AdvStringGrid1->setEnabled(false);
     ResetTable(true);
 
@@ -222,7 +224,7 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
         ++CutShortCount;
         return true;
     case Verdict::Unreadable:
-        ++UnreadableDocuments;
+        NoteUnreadable(fullpath + info.Name, found->failure);
         return true;
     case Verdict::Rejected:
     case Verdict::Unjudged:
@@ -266,6 +268,7 @@ void TForm1::FinishRun()
                    + (UnreadableDocuments == 1 ? " document could not be read" : " documents could not be read");
     }
     AdvStatusBar1->SetPanelText(1, summary);
+    ShowUnreadableLink();
     Timer1->stop();
     hhALed1->SetValue(true);
     hhALed2->SetValue(false);
@@ -350,7 +353,7 @@ Text::MatchOutcome TForm1::ContainsText(const std::string &path, const std::stri
         case DocumentReader::Outcome::Text:
             return matcher.ContainsText(documentText);
         case DocumentReader::Outcome::Unreadable:
-            ++UnreadableDocuments;
+            NoteUnreadable(path, Documents().LastFailure());
             return Text::MatchOutcome::NoMatch;
         case DocumentReader::Outcome::Stopped:
             return Text::MatchOutcome::NoMatch;

@@ -82,6 +82,8 @@ std::string HelpText(const std::string &program)
            "  -0, --null           native paths, each followed by a NUL byte\n"
            "      --lines          every line holding a match, as PATH:LINE:TEXT\n"
            "      --count          the matches in each file, as PATH:N\n"
+           "      --verbose        name each document that could not be read, and why\n"
+           "                       (on the error output)\n"
            "\n"
            "Exit status: 0 when the program ended normally, 2 for a wrong command line.\n"
            "With --find: 0 when something was listed, 1 when nothing was, 2 for an\n"
@@ -210,9 +212,10 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     const QCommandLineOption null(QStringList{QStringLiteral("0"), QStringLiteral("null")});
     const QCommandLineOption lines(QStringList{QStringLiteral("lines")});
     const QCommandLineOption count(QStringList{QStringLiteral("count")});
+    const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")});
     for (const QCommandLineOption *option : {&help, &version, &find, &masks, &ignoreCase, &wholeWord, &regex,
                                              &anyEncoding, &documents, &larger, &smaller, &after, &before,
-                                             &format, &null, &lines, &count}) {
+                                             &format, &null, &lines, &count, &verbose}) {
         parser.addOption(*option);
     }
     if (std::optional<CommandLine> done = ParseOrAnswer(parser, arguments, program, help, version)) {
@@ -276,6 +279,7 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
         }
     }
     f.nullSeparated = parser.isSet(null);
+    f.verbose = parser.isSet(verbose);
     if (parser.isSet(lines) && parser.isSet(count)) {
         return Failure(program, "--lines and --count cannot be combined");
     }

@@ -34,6 +34,9 @@ struct FindArguments {
     Format format = Format::Paths;
     bool nullSeparated = false;   // -0: paths, each followed by a NUL byte
     Report report = Report::Rows;
+    // --verbose: each document that could not be read, and why, on the
+    // error output (else only how many).
+    bool verbose = false;
     std::vector<std::string> paths;   // as given; none: the current folder
 };
 

@@ -52,6 +52,7 @@ DocumentReader::Outcome DocumentReader::Read(const std::string &nativePath, std:
                                              const std::function<bool()> &keepGoing)
 {
     text.clear();
+    m_failure = ReadFailure::None;
     struct stat st {};
     const FdOwner fd(Platform::OpenRegularFile(nativePath, st));
     if (fd.Get() < 0) {
@@ -64,6 +65,7 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
                                                  const std::function<bool()> &keepGoing)
 {
     text.clear();
+    m_failure = ReadFailure::None;
     char head[kDocumentHeadBytes];
     const ssize_t n = ::pread(fd, head, sizeof head, 0);
     if (n <= 0 || DocumentKindOf(std::string_view(head, size_t(n))) == DocumentKind::None) {
@@ -74,6 +76,7 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     ExtractStatus status;
     if (m_cache.Find(key, status, text)) {
         ++CacheHits;
+        m_failure = ReadFailureOf(status);
         return OutcomeOf(status);
     }
     ExtractorPool::Result r = m_pool.Extract(fd, keepGoing);
@@ -81,6 +84,7 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     case ExtractorPool::Result::Kind::Stopped:
         return Outcome::Stopped;
     case ExtractorPool::Result::Kind::Failed:
+        m_failure = r.Why;
         return Outcome::Unreadable;
     case ExtractorPool::Result::Kind::Replied:
         break;
@@ -94,6 +98,7 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
         m_cache.Store(key, r.Status, r.Text);
     }
     text = std::move(r.Text);
+    m_failure = ReadFailureOf(r.Status);
     return OutcomeOf(r.Status);
 }
 

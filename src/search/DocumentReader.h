@@ -2,6 +2,7 @@
 
 #include "search/DocumentCache.h"
 #include "search/ExtractorPool.h"
+#include "search/ReadFailure.h"
 
 #include <functional>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     Outcome ReadOpen(int fd, const struct stat &st, std::string &text,
                      const std::function<bool()> &keepGoing = {});
 
+    // Why the last Read or ReadOpen gave Unreadable (None after any other
+    // outcome).
+    ReadFailure LastFailure() const { return m_failure; }
+
     // Ends the helpers at once; the next Read starts a fresh one.
     void Stop();
 
@@ -51,4 +56,5 @@ public:
 private:
     ExtractorPool m_pool;
     DocumentCache m_cache;
+    ReadFailure m_failure = ReadFailure::None;
 };

@@ -123,17 +123,66 @@ bool ExtractorPool::Start(Helper &h)
     return true;
 }
 
-void ExtractorPool::End(Helper &h)
+int ExtractorPool::End(Helper &h)
 {
+    int status = -1;
     if (h.Pid > 0) {
         ::kill(h.Pid, SIGKILL);
-        while (::waitpid(h.Pid, nullptr, 0) < 0 && errno == EINTR) {
+        while (::waitpid(h.Pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
     if (h.Socket >= 0) {
         ::close(h.Socket);
     }
     h = Helper();
+    return status;
+}
+
+namespace {
+
+// How a helper that died on a document ended: over its CPU time, out of
+// memory (its allocator aborts at the address space limit), or anything
+// else, which a malformed document makes it do.
+ReadFailure FailureOfEnd(int status)
+{
+    if (status != -1 && WIFSIGNALED(status)) {
+        switch (WTERMSIG(status)) {
+        case SIGXCPU:
+            return ReadFailure::TooSlow;
+        case SIGABRT:
+            return ReadFailure::TooLarge;
+        default:
+            break;
+        }
+    }
+    return ReadFailure::Damaged;
+}
+
+} // namespace
+
+ReadFailure ExtractorPool::EndBroken(Helper &h)
+{
+    // A helper that closed its side is on its way out: a moment for it to
+    // end by itself, so its own end is the one read.
+    int status = -1;
+    for (int waited = 0; h.Pid > 0 && waited < 50; ++waited) {
+        const pid_t r = ::waitpid(h.Pid, &status, WNOHANG);
+        if (r == h.Pid) {
+            h.Pid = -1;
+            break;
+        }
+        if (r < 0 && errno != EINTR) {
+            break;
+        }
+        status = -1;
+        ::usleep(2000);
+    }
+    if (h.Pid > 0) {
+        End(h);   // still running (or not ours to wait for): ended here
+        return ReadFailure::Damaged;
+    }
+    End(h);
+    return FailureOfEnd(status);
 }
 
 namespace {
@@ -241,6 +290,7 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
             if ((WIFEXITED(status) && WEXITSTATUS(status) == 0) || killedIdle) {
                 continue;
             }
+            result.Why = FailureOfEnd(status);
             return result;
         }
         if (r == 1 && (header.Magic != ExtractProtocol::kMagic
@@ -263,9 +313,16 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
             result.Status = ExtractStatus(header.Status);
             return result;
         }
-        End(h);
         result.Text.clear();
         result.How = r == -1 ? Result::Kind::Stopped : Result::Kind::Failed;
+        if (r == -2) {
+            End(h);
+            result.Why = ReadFailure::TooSlow;
+        } else if (r == 0) {
+            result.Why = EndBroken(h);
+        } else {
+            End(h);
+        }
         return result;
     }
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/ReadFailure.h"
 #include "text/ExtractLimits.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
         Kind How = Kind::Failed;
         ExtractStatus Status = ExtractStatus::Unreadable;
         std::string Text;
+        // For Failed: what the helper's end says of the document.
+        ReadFailure Why = ReadFailure::NoReader;
     };
 
     // `helper` empty: travilo-extract beside the running program.
@@ -61,7 +64,11 @@ private:
         int Socket = -1;
     };
     bool Start(Helper &h);
-    void End(Helper &h);
+    // Ends the helper; its wait status (-1: none was running).
+    int End(Helper &h);
+    // A helper that broke off its answer: its end, once it came (or ended
+    // here after a moment), tells why.
+    ReadFailure EndBroken(Helper &h);
 
     std::string m_helper;
     std::vector<std::string> m_arguments;

@@ -184,6 +184,14 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     uint64_t listed = 0;
     uint64_t cutShort = 0;
     uint64_t unreadable = 0;
+    // With --verbose: which, in the order found.
+    std::vector<UnreadableDocument> unreadableList;
+    const auto noteUnreadable = [&](std::string nativePath, ReadFailure why) {
+        ++unreadable;
+        if (a.verbose) {
+            unreadableList.push_back(UnreadableDocument {std::move(nativePath), why});
+        }
+    };
     int stoppedBy = 0;
     bool outputGone = false;
 
@@ -239,7 +247,9 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             ++cutShort;
             return;
         case Verdict::Unreadable:
-            ++unreadable;
+            noteUnreadable(nativeFolder.empty() ? Platform::ToNative(winPath)
+                                                : nativeFolder + Platform::NameToNative(entry.rec.Name),
+                           entry.failure);
             return;
         case Verdict::Rejected:
             return;
@@ -288,7 +298,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                 ++cutShort;
                 break;
             case MatchedLines::Outcome::Unreadable:
-                ++unreadable;
+                noteUnreadable(job->nativePath, job->failure);
                 break;
             case MatchedLines::Outcome::None:
             case MatchedLines::Outcome::Stopped:
@@ -381,6 +391,17 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     if (out.Status() == FindOutput::State::Failed) {
         Message(errFd, std::string("cannot write the output: ") + std::strerror(out.Error()));
         failed = true;
+    }
+    for (const UnreadableDocument &d : unreadableList) {
+        // One line each: a control byte of a name (a line break among
+        // them) is shown as "?".
+        std::string shown = d.path;
+        for (char &c : shown) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                c = '?';
+            }
+        }
+        Message(errFd, shown + ": could not be read (" + ReadFailureText(d.why) + ")");
     }
     if (unreadable > 0) {
         Message(errFd, std::to_string(unreadable)

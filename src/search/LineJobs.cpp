@@ -82,6 +82,7 @@ void LineJobs::Work(MatchedLines &lines)
         lock.unlock();
         if (!m_keepGoing || m_keepGoing()) {
             job->outcome = lines.Of(job->nativePath, m_wantLines, job->lines, job->count, m_keepGoing);
+            job->failure = lines.Failure();
         } else {
             job->outcome = MatchedLines::Outcome::Stopped;
         }

@@ -24,6 +24,7 @@ public:
         MatchedLines::Outcome outcome = MatchedLines::Outcome::None;
         std::vector<FindOutput::Line> lines;
         int64_t count = 0;
+        ReadFailure failure = ReadFailure::None;   // for Unreadable
         bool done = false;
     };
 

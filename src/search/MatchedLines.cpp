@@ -140,6 +140,7 @@ MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantL
 {
     lines.clear();
     count = 0;
+    m_failure = ReadFailure::None;
     struct stat st {};
     const Platform::FileDescriptor fd(Platform::OpenRegularFile(nativePath, st));
     if (!fd.IsOpen()) {
@@ -151,6 +152,7 @@ MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantL
         case DocumentReader::Outcome::Text:
             return OfBytes(text, true, 1, wantLines, lines, count);
         case DocumentReader::Outcome::Unreadable:
+            m_failure = m_documents->LastFailure();
             return Outcome::Unreadable;
         case DocumentReader::Outcome::Stopped:
             return Outcome::Stopped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/FindOutput.h"
+#include "search/ReadFailure.h"
 #include "text/Matcher.h"
 
 #include <cstdint>
@@ -47,10 +48,14 @@ public:
     Outcome OfBytes(std::string_view bytes, bool text, int64_t firstLine, bool wantLines,
                     std::vector<FindOutput::Line> &lines, int64_t &count, int64_t *nextLine = nullptr) const;
 
+    // Why the last Of gave Unreadable.
+    ReadFailure Failure() const { return m_failure; }
+
     // One line's bytes as shown (see above).
     static std::string ShownLine(std::string_view bytes);
 
 private:
     const Text::Matcher &m_matcher;
     DocumentReader *m_documents;
+    ReadFailure m_failure = ReadFailure::None;
 };

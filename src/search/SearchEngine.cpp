@@ -155,6 +155,12 @@ struct SearchEngine::Shared {
     Verdict TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader);
     Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader);
     void PartDone(Node &node, std::unique_lock<std::mutex> &lock);
+    // An unreadable document takes its reader's reason along.
+    static void NoteFailure(FoundEntry &e, const Tools &tools)
+    {
+        e.failure = e.verdict == Verdict::Unreadable && tools.reader ? tools.reader->LastFailure()
+                                                                      : ReadFailure::None;
+    }
 };
 
 namespace {
@@ -538,6 +544,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
         } catch (...) {
             node.found[i].verdict = Verdict::Unjudged;   // the caller tests it
         }
+        NoteFailure(node.found[i], tools);
         if (deferred && tools.batch->Count() == Platform::BatchReader::kMaxFiles) {
             RunBatch(node, tools);
         }
@@ -571,6 +578,7 @@ void SearchEngine::Shared::RunBatch(Node &node, Tools &tools)
             e.dateText.clear();
         }
         e.verdict = v;
+        NoteFailure(e, tools);
     }
     tools.batched.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/DirList.h"
+#include "search/ReadFailure.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +76,8 @@ struct FoundEntry {
     // text, as the results grid shows them.
     int64_t size = -1;
     std::string dateText;
+    // For an unreadable document: why.
+    ReadFailure failure = ReadFailure::None;
 };
 
 // One folder the walk entered, with every entry of it that the mask took.

@@ -38,7 +38,7 @@ lacks "$out" --lines "travilo --"
 
 out="$(complete_line travilo --find x --)"
 for option in --masks --ignore-case --whole-word --regex --any-encoding --documents --larger --smaller \
-              --after --before --format --null --lines --count; do
+              --after --before --format --null --lines --count --verbose; do
     has "$out" "$option" "travilo --find x --"
 done
 

@@ -1,0 +1,52 @@
+#include "search/ReadFailure.h"
+
+ReadFailure ReadFailureOf(ExtractStatus status)
+{
+    switch (status) {
+    case ExtractStatus::Text:
+    case ExtractStatus::NotDocument:
+        return ReadFailure::None;
+    case ExtractStatus::Encrypted:
+        return ReadFailure::Encrypted;
+    case ExtractStatus::Malformed:
+        return ReadFailure::Damaged;
+    case ExtractStatus::TooBig:
+        return ReadFailure::TooLarge;
+    case ExtractStatus::Unreadable:
+        return ReadFailure::ReadError;
+    }
+    return ReadFailure::Damaged;
+}
+
+std::string ReadFailureText(ReadFailure failure)
+{
+    switch (failure) {
+    case ReadFailure::None:
+        return std::string();
+    case ReadFailure::Encrypted:
+        return "encrypted";
+    case ReadFailure::Damaged:
+        return "damaged";
+    case ReadFailure::TooLarge:
+        return "too large";
+    case ReadFailure::TooSlow:
+        return "too slow";
+    case ReadFailure::ReadError:
+        return "read error";
+    case ReadFailure::NoReader:
+        return "no reader";
+    }
+    return std::string();
+}
+
+std::string UnreadableListText(const std::vector<UnreadableDocument> &documents)
+{
+    std::string text;
+    for (const UnreadableDocument &d : documents) {
+        text += d.path;
+        text += '\t';
+        text += ReadFailureText(d.why);
+        text += '\n';
+    }
+    return text;
+}
