@@ -1,22 +1,29 @@
 # Desktop files and the Debian package (`cpack -G DEB` in the build folder,
 # or scripts/package.sh).
 
-# The manual page goes in compressed, as Debian installs them.
+# The manual pages (the program's and its extraction helper's) go in
+# compressed, as Debian installs them.
 find_program(TRAVILO_GZIP gzip)
-set(_man_src ${CMAKE_SOURCE_DIR}/resources/travilo.1)
-set(_man_gz ${CMAKE_BINARY_DIR}/travilo.1.gz)
-if(TRAVILO_GZIP)
-    add_custom_command(OUTPUT ${_man_gz}
-        COMMAND ${TRAVILO_GZIP} -9nc ${_man_src} > ${_man_gz}
-        DEPENDS ${_man_src}
-        COMMENT "Compressing the manual page")
-    add_custom_target(travilo_manpage ALL DEPENDS ${_man_gz})
+set(_man_gzs)
+foreach(_page travilo travilo-extract)
+    set(_man_src ${CMAKE_SOURCE_DIR}/resources/${_page}.1)
+    set(_man_gz ${CMAKE_BINARY_DIR}/${_page}.1.gz)
+    if(TRAVILO_GZIP)
+        add_custom_command(OUTPUT ${_man_gz}
+            COMMAND ${TRAVILO_GZIP} -9nc ${_man_src} > ${_man_gz}
+            DEPENDS ${_man_src}
+            COMMENT "Compressing the manual page ${_page}.1")
+        list(APPEND _man_gzs ${_man_gz})
+        install(FILES ${_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+        install(FILES ${_man_src} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+endforeach()
+if(_man_gzs)
+    add_custom_target(travilo_manpage ALL DEPENDS ${_man_gzs})
     # Building just the program (as scripts/run.sh does) still leaves
     # everything `cmake --install` needs.
     add_dependencies(travilo travilo_manpage)
-    install(FILES ${_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-    install(FILES ${_man_src} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/resources/io.github.travilo.Travilo.metainfo.xml

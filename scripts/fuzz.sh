@@ -6,6 +6,8 @@
 # is written to fuzz/crashes/NAME/, where the test command runs it again from
 # then on: keep it there once the fault is fixed.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
     echo "usage: $0 NAME SECONDS [libFuzzer options]" >&2
@@ -20,7 +22,7 @@ bash scripts/deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "fuzz_$name"
+cmake --build build-fuzz -j"$(build_jobs)" --target "fuzz_$name"
 work="build-fuzz/corpus/$name"
 mkdir -p "$work" "fuzz/crashes/$name"
 cp -n "fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true

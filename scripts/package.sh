@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/travilo_<version>-1_<arch>.deb (program,
-# desktop entry, icon, AppStream metadata, manual page; dependencies worked
-# out from the binary). Install it with: sudo apt install ./build/travilo_*.deb
+# Builds the Debian package build-package/travilo_<version>-1_<arch>.deb
+# (program, extraction helper, desktop entry, icon, AppStream metadata,
+# manual pages; dependencies worked out from the binaries). Install it with:
+# sudo apt install ./build-package/travilo_*.deb
+#
+# It builds in a folder of its own, with Debian's hardening flags, and only
+# what the package holds: the developer's build/ (its options, its tests)
+# is left as it is.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVILO_HARDENING=ON >/dev/null
-cmake --build build -j"$(nproc)" --target travilo
-cd build
+dir=build-package
+# No install step builds everything first: the targets below are what the
+# package holds.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVILO_HARDENING=ON -DTRAVILO_FUZZ=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$dir" -j"$(build_jobs)" --target travilo travilo-extract
+cd "$dir"
+rm -f travilo_*.deb
 cpack -G DEB
 ls -1 "$PWD"/travilo_*.deb

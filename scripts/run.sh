@@ -2,10 +2,12 @@
 # Builds and starts Travilo. Without a display it starts the program on a
 # virtual X display, saves a screenshot of its window and exits.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target travilo
+cmake --build build -j"$(build_jobs)" --target travilo
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/travilo
 fi

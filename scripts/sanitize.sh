@@ -13,8 +13,10 @@
 #
 # Extra arguments go to ctest (e.g. -R tst_DirList); with them only the
 # tests they choose are built. JOBS sets the build's parallel jobs (default:
-# the processors).
+# the processors, as far as the free memory feeds them: common.sh).
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 mode=address
 if [ "${1:-}" = "--thread" ]; then
@@ -24,7 +26,7 @@ fi
 bash scripts/deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-jobs="${JOBS:-$(nproc)}"
+jobs="$(build_jobs)"
 if [ "$mode" = thread ]; then
     san="-fsanitize=thread -fno-omit-frame-pointer"
     dir=build-tsan

@@ -5,10 +5,12 @@
 # so a search starts) and saves the window as docs/travilo-window.png.
 # The user's own settings are neither read nor written.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target travilo
+cmake --build build -j"$(build_jobs)" --target travilo
 
 out="$PWD/docs/travilo-window.png"
 work="$(mktemp -d)"

@@ -62,7 +62,62 @@ void TextView::SetContent(Text::RichText content, Text::PieceIndex pieces)
     m_anchor = m_cursor = 0;
     m_topPiece = 0;
     m_topY = 0;
+    m_lineCount = -1;
+    m_lineAtPosition = 0;
+    m_lineAt = 1;
     Relayout();
+}
+
+void TextView::SetLineNumbers(bool on)
+{
+    if (m_lineNumbers == on) {
+        return;
+    }
+    m_lineNumbers = on;
+    Relayout();
+}
+
+int TextView::LineNumberAt(int position) const
+{
+    position = std::clamp(position, 0, int(m_text.size()));
+    // Counted on from the last answer: painting asks for the lines on
+    // screen, which lie close together.
+    const QChar *text = m_text.constData();
+    int line = m_lineAt;
+    if (position >= m_lineAtPosition) {
+        for (int i = m_lineAtPosition; i < position; ++i) {
+            line += text[i] == u'\n' ? 1 : 0;
+        }
+    } else if (position > m_lineAtPosition / 2) {
+        for (int i = position; i < m_lineAtPosition; ++i) {
+            line -= text[i] == u'\n' ? 1 : 0;
+        }
+    } else {
+        line = 1;
+        for (int i = 0; i < position; ++i) {
+            line += text[i] == u'\n' ? 1 : 0;
+        }
+    }
+    m_lineAtPosition = position;
+    m_lineAt = line;
+    return line;
+}
+
+int TextView::LineNumberWidth() const
+{
+    if (!m_lineNumbers) {
+        return 0;
+    }
+    if (m_lineCount < 0) {
+        m_lineCount = int(m_text.count(u'\n')) + 1;
+    }
+    const int digits = int(QString::number(m_lineCount).size());
+    return fontMetrics().horizontalAdvance(QString(std::max(digits, 2), u'9')) + 2 * kMargin;
+}
+
+int TextView::TextLeft() const
+{
+    return LineNumberWidth() + kMargin;
 }
 
 void TextView::SetMarks(std::vector<int> starts, std::vector<int> ends, int length,
@@ -135,7 +190,7 @@ int TextView::PieceOf(int position) const
 
 qreal TextView::TextWidth() const
 {
-    return std::max(16, viewport()->width() - 2 * kMargin);
+    return std::max(16, viewport()->width() - TextLeft() - kMargin);
 }
 
 void TextView::Relayout()
@@ -366,7 +421,7 @@ QRect TextView::cursorRect() const
             }
         }
     }
-    return QRect(int(kMargin + x), int(y + lineY), 1, int(std::ceil(lineH)));
+    return QRect(int(TextLeft() + x), int(y + lineY), 1, int(std::ceil(lineH)));
 }
 
 QTextCharFormat TextView::FormatAt(int position) const
@@ -425,7 +480,31 @@ void TextView::paintEvent(QPaintEvent *)
         if (to > from) {
             selections.append({from - start, to - from, selected});
         }
-        laid.Layout->draw(&painter, QPointF(kMargin, y), selections);
+        laid.Layout->draw(&painter, QPointF(TextLeft(), y), selections);
+        y += laid.Height;
+    }
+    if (m_lineNumbers) {
+        PaintLineNumbers(painter);
+    }
+}
+
+void TextView::PaintLineNumbers(QPainter &painter)
+{
+    const int width = LineNumberWidth();
+    const qreal bottom = viewport()->height();
+    painter.fillRect(QRect(0, 0, width, viewport()->height()), palette().brush(QPalette::AlternateBase));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setFont(font());
+    qreal y = -m_topY;
+    for (int p = m_topPiece; p < PieceCount() && y < bottom; ++p) {
+        const Laid &laid = LaidOut(p);
+        const int start = PieceStart(p);
+        // A stretch cut from a long line carries no number of its own.
+        if (start == 0 || m_text.at(start - 1) == u'\n') {
+            const qreal rowHeight = laid.Layout->lineCount() > 0 ? laid.Layout->lineAt(0).height() : laid.Height;
+            painter.drawText(QRectF(0, y, width - kMargin, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(LineNumberAt(start)));
+        }
         y += laid.Height;
     }
 }
@@ -475,7 +554,7 @@ int TextView::PositionAt(const QPoint &point) const
     if (!hit.isValid()) {
         return PieceStart(p);
     }
-    return PieceStart(p) + hit.xToCursor(point.x() - kMargin);
+    return PieceStart(p) + hit.xToCursor(point.x() - TextLeft());
 }
 
 void TextView::MoveCursorTo(int position, bool keepAnchor)

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QPainter;
 class QTextLayout;
 
 // A read-only view of a text of any size and line structure, with wrapped
@@ -75,6 +76,16 @@ public:
     // Display rows of the whole line that holds `position`.
     int RowsOfLine(int position) const;
 
+    // A margin left of the text with each line's number (counted from 1 at
+    // every "\n"), on the first row of the line. Off at start.
+    void SetLineNumbers(bool on);
+    bool LineNumbers() const { return m_lineNumbers; }
+    // The number of the line that holds `position`.
+    int LineNumberAt(int position) const;
+    // The margin's width in pixels (0 while it is off); the text starts
+    // after it.
+    int LineNumberWidth() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -101,6 +112,9 @@ private:
     const Laid &LaidOut(int piece) const;
     qreal PieceHeight(int piece) const { return LaidOut(piece).Height; }
     qreal TextWidth() const;
+    // Where the text starts, from the viewport's left edge.
+    int TextLeft() const;
+    void PaintLineNumbers(QPainter &painter);
     void Relayout();
     bool IsMarked(int position) const;
 
@@ -127,6 +141,12 @@ private:
     int m_topPiece = 0;
     qreal m_topY = 0;  // pixels of the top piece scrolled away
     bool m_syncing = false;
+
+    bool m_lineNumbers = false;
+    mutable int m_lineCount = -1;      // -1: not counted yet
+    // The last line number asked for, to count on from there.
+    mutable int m_lineAtPosition = 0;
+    mutable int m_lineAt = 1;
 
     mutable std::unordered_map<int, Laid> m_laid;
     mutable qreal m_laidWidth = -1;

@@ -41,6 +41,7 @@ for f in usr/bin/travilo usr/bin/travilo-extract \
          usr/share/icons/hicolor/scalable/apps/travilo.svg \
          usr/share/metainfo/io.github.travilo.Travilo.metainfo.xml \
          usr/share/man/man1/travilo.1.gz \
+         usr/share/man/man1/travilo-extract.1.gz \
          usr/share/bash-completion/completions/travilo; do
     [ -f "$root/$f" ] || fail "missing /$f"
 done
@@ -52,7 +53,9 @@ extra="$(cd "$root" && find . -type f | grep -v -e '^./usr/bin/travilo$' -e '^./
 # The desktop finds the entry's icon and program by these names.
 grep -qx 'Icon=travilo' "$root/usr/share/applications/travilo.desktop" || fail "icon name"
 grep -qx 'TryExec=travilo' "$root/usr/share/applications/travilo.desktop" || fail "TryExec"
-gzip -t "$root/usr/share/man/man1/travilo.1.gz" || fail "manual page not gzip"
+for page in travilo travilo-extract; do
+    gzip -t "$root/usr/share/man/man1/$page.1.gz" || fail "manual page $page.1 not gzip"
+done
 # The licence, machine-readable, and the maintainer at the project's own home.
 head -1 "$root/usr/share/doc/travilo/copyright" \
     | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
@@ -65,8 +68,14 @@ zcat "$root/usr/share/doc/travilo/changelog.Debian.gz" | head -1 \
 # Built with Debian's hardening flags (scripts/test.sh and package.sh turn
 # them on): read-only relocations bound at start.
 if grep -qx 'TRAVILO_HARDENING:BOOL=ON' "$build/CMakeCache.txt" && command -v readelf >/dev/null; then
-    readelf -lW "$root/usr/bin/travilo" | grep -q GNU_RELRO || fail "no RELRO"
-    readelf -dW "$root/usr/bin/travilo" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "no BIND_NOW"
+    for binary in travilo travilo-extract; do
+        readelf -lW "$root/usr/bin/$binary" | grep -q GNU_RELRO || fail "$binary: no RELRO"
+        readelf -dW "$root/usr/bin/$binary" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "$binary: no BIND_NOW"
+        # Fortified functions (lintian's hardening-no-fortify-functions).
+        symbols="$(readelf --dyn-syms -W "$root/usr/bin/$binary")"
+        grep -E '__[a-z_]+_chk@' <<<"$symbols" | grep -v '__stack_chk_fail' >/dev/null \
+            || fail "$binary: no fortified functions"
+    done
 fi
 # lintian, where installed, reports no errors (warnings are shown).
 if command -v lintian >/dev/null; then

@@ -30,7 +30,10 @@ bool ReadWhole(int fd, int64_t cap, std::string &bytes)
     bytes.clear();
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // Never more than one byte past the cap: that byte tells the file
+        // is too big, without reading on through it.
+        const size_t want = size_t(std::min<int64_t>(int64_t(sizeof buffer), cap - int64_t(bytes.size()) + 1));
+        const ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
