@@ -3,6 +3,7 @@
 #include "controls/TextView.h"
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
+#include "forms/ViewerFindBar.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/FileDescriptor.h"
@@ -198,6 +199,20 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     RichEdit1->setPalette(pal);
     layout->addWidget(RichEdit1, 1);
 
+    ViewerFind1 = new QAction(QStringLiteral("&Find..."), this);
+    ViewerFind1->setObjectName(QStringLiteral("ViewerFind1"));
+    ViewerFind1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(ViewerFind1);
+    LineNumbers1 = new QAction(QStringLiteral("Line &numbers"), this);
+    LineNumbers1->setObjectName(QStringLiteral("LineNumbers1"));
+    LineNumbers1->setCheckable(true);
+    LineNumbers1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    LineNumbers1->setToolTip(QStringLiteral("Line numbers (Ctrl+L)"));
+    addAction(LineNumbers1);
+    ViewerFindBar1 = new TViewerFindBar(LineNumbers1, this);
+    ViewerFindBar1->hide();
+    layout->addWidget(ViewerFindBar1);
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Cut1 = PopupMenu1->addAction(QStringLiteral("Cu&t"));
@@ -221,11 +236,34 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     connect(Selectall1, &QAction::triggered, this,
             Platform::Handler([this] { Selectall1Click(); }));
 
+    connect(ViewerFind1, &QAction::triggered, this, Platform::Handler([this] { ViewerFind1Click(); }));
+    connect(LineNumbers1, &QAction::triggered, this, Platform::Handler([this] { LineNumbers1Click(); }));
+    connect(ViewerFindBar1, &TViewerFindBar::FindRequested, this,
+            [this](bool forward) { Platform::RunHandler([this, forward] { FindFromBar(forward); }); });
+    connect(ViewerFindBar1, &TViewerFindBar::OptionsChanged, this,
+            Platform::Handler([this] { FindFromBar(true); }));
+    connect(ViewerFindBar1, &TViewerFindBar::CloseRequested, this, [this] {
+        ViewerFindBar1->hide();
+        RichEdit1->setFocus();
+    });
+
+    // With the find bar open, F3 and Shift+F3 go through its text's matches.
     auto *next = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    connect(next, &QShortcut::activated, this, Platform::Handler([this] { SelectNextMark(); }));
+    connect(next, &QShortcut::activated, this, Platform::Handler([this] {
+                if (ViewerFindBar1->isVisible()) {
+                    FindFromBar(true);
+                } else {
+                    SelectNextMark();
+                }
+            }));
     auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
-    connect(previous, &QShortcut::activated, this,
-            Platform::Handler([this] { SelectPreviousMark(); }));
+    connect(previous, &QShortcut::activated, this, Platform::Handler([this] {
+                if (ViewerFindBar1->isVisible()) {
+                    FindFromBar(false);
+                } else {
+                    SelectPreviousMark();
+                }
+            }));
 }
 
 TForm2::~TForm2() = default;
@@ -253,7 +291,28 @@ void TForm2::FormActivate()
 {
     const std::string path = GetSelectedPath ? GetSelectedPath() : std::string();
     setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(path));
+    const std::string findText = GetFindText ? GetFindText() : std::string();
+    const Text::MatchOptions options = GetMatchOptions ? GetMatchOptions() : Text::MatchOptions();
+    if (!LoadMarked(path, findText, options)) {
+        return;
+    }
+    // An open find bar shows what the marks are of.
+    ViewerFindBar1->ViewerFindText1->setText(Platform::ToQString(findText));
+    ViewerFindBar1->SetOptions(options);
+    if (!RichEdit1->MarkStarts().empty()) {
+        SelectMark(0);
+    } else {
+        ShowMatchStatus();
+        if (!findText.empty()) {
+            // After a name-only search there is nothing to find: the file is
+            // shown as it is.
+            Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
+        }
+    }
+}
 
+bool TForm2::LoadMarked(const std::string &path, const std::string &findText, const Text::MatchOptions &options)
+{
     // A big file loads in steps between which the window stays alive, so it
     // can be closed; closing it stops the load and keeps the old content.
     // Showing another file while this one loads stops this load too.
@@ -271,7 +330,7 @@ void TForm2::FormActivate()
     bool stopped = false;
     std::string bytes = ReadViewedFile(path, keepGoing, &stopped);
     if (stopped) {
-        return;
+        return false;
     }
     // Searched inside documents: the text the search found is shown,
     // marked where it was found.
@@ -279,12 +338,11 @@ void TForm2::FormActivate()
     if (GetDocumentText && GetDocumentText(path, documentText, keepGoing)) {
         bytes = std::move(documentText);
     }
-    const std::string findText = GetFindText ? GetFindText() : std::string();
-    const Text::Matcher matcher(findText, GetMatchOptions ? GetMatchOptions() : Text::MatchOptions());
+    const Text::Matcher matcher(findText, options);
     Text::ViewedContent content;
     try {
         if (!Text::BuildViewedContent(std::move(bytes), matcher, keepGoing, content)) {
-            return;
+            return false;
         }
     } catch (const std::bad_alloc &) {
         failedToLoad();
@@ -292,14 +350,11 @@ void TForm2::FormActivate()
     RichEdit1->SetContent(std::move(content.Content), std::move(content.Pieces));
     RichEdit1->SetMarks(std::move(content.Starts), std::move(content.Ends), content.Length,
                         QColor(255, 0, 0));
-
-    if (!RichEdit1->MarkStarts().empty()) {
-        SelectMark(0);
-    } else if (!findText.empty()) {
-        // After a name-only search there is nothing to find: the file is
-        // shown as it is.
-        Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
-    }
+    m_path = path;
+    m_markedText = findText;
+    m_markedOptions = options;
+    m_markError = !matcher.IsEmpty() && !matcher.IsValid() ? Platform::ToQString(matcher.ErrorMessage()) : QString();
+    return true;
 }
 
 const std::vector<int> &TForm2::MarkedPositions() const
@@ -354,4 +409,5 @@ void TForm2::SelectMark(size_t index)
 {
     RichEdit1->Select(MarkedPositions()[index], RichEdit1->MarkEnd(index));
     RichEdit1->ensureCursorVisible();
+    ShowMatchStatus();
 }

@@ -18,6 +18,7 @@ class QToolButton;
 class QWidget;
 
 class TRxGradientCaption;
+class TViewerFindBar;
 class TextView;
 
 // The file viewer: shows the selected file with every occurrence of the
@@ -52,6 +53,13 @@ public:
     QAction *Copy1;
     QAction *Paste1;
     QAction *Selectall1;
+    // Ctrl+F: the find bar under the text (hidden at start), with the text
+    // and options the marks are of; Enter, F3 and Shift+F3 go on through
+    // the matches of its text and options.
+    QAction *ViewerFind1;
+    TViewerFindBar *ViewerFindBar1;
+    // Ctrl+L, and the bar's switch: the line-number margin. Off at start.
+    QAction *LineNumbers1;
 
     // Fills the view; runs each time the window is shown.
     void FormActivate();
@@ -69,6 +77,21 @@ public:
     // Text positions of the marked occurrences, left to right.
     const std::vector<int> &MarkedPositions() const;
 
+    void ViewerFind1Click();
+    void LineNumbers1Click();
+    // The find bar's Enter (forward) and Shift+Enter: the file is marked
+    // anew when the bar's text or options are not those of the marks (the
+    // selection goes to the first match from where it stood), else the
+    // next / previous match is selected as F3 / Shift+F3 select it.
+    void FindFromBar(bool forward);
+    // "match 3 of 12" while the selection is the third of twelve marks,
+    // "12 matches" while it is none of them, "no match" (or why the
+    // pattern cannot be read); empty without a find text.
+    QString MatchStatus() const;
+    // The find text and options the marks are of.
+    const std::string &MarkedText() const { return m_markedText; }
+    const Text::MatchOptions &MarkedOptions() const { return m_markedOptions; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -78,6 +101,16 @@ private:
 
     // Selects the marked occurrence with this index and scrolls to it.
     void SelectMark(size_t index);
+    // Reads the file (or the document's text) and marks the matches of the
+    // text with the options; false when the load was stopped (the view
+    // keeps what it had).
+    bool LoadMarked(const std::string &path, const std::string &findText, const Text::MatchOptions &options);
+    void ShowMatchStatus();
+
+    std::string m_path;
+    std::string m_markedText;
+    Text::MatchOptions m_markedOptions;
+    QString m_markError;   // the marked pattern cannot be read: why
 };
 
 // Working routines of the viewer, apart from the window so they can be
