@@ -14,6 +14,8 @@
 
 // A PDF with one page per entry, each text drawn as one line.
 std::string PdfBytes(const QStringList &pages);
+// A PDF whose standard security handler wants a password nobody knows.
+std::string EncryptedPdfBytes();
 
 struct ZipMember {
     ZipMember(std::string name = {}, std::string bytes = {}, bool stored = false)

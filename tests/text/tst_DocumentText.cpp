@@ -33,32 +33,6 @@ Extracted ExtractFrom(const std::string &bytes, const ExtractLimits &limits = Ex
     return e;
 }
 
-// A PDF whose standard security handler wants a password nobody knows.
-std::string EncryptedPdf()
-{
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    auto object = [&](const std::string &body) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    const std::string hex32(64, 'A');
-    object("<< /Type /Catalog /Pages 2 0 R >>");
-    object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>");
-    object("<< /Filter /Standard /V 1 /R 2 /O <" + hex32 + "> /U <" + hex32 + "> /P -44 >>");
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 5\n0000000000 65535 f \n";
-    for (size_t at : offsets) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
-        pdf += line;
-    }
-    pdf += "trailer\n<< /Size 5 /Root 1 0 R /Encrypt 4 0 R /ID [<0123456789ABCDEF0123456789ABCDEF> "
-           "<0123456789ABCDEF0123456789ABCDEF>] >>\nstartxref\n"
-           + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
-}
 
 std::string Noise(size_t n, unsigned seed)
 {
@@ -198,7 +172,7 @@ void tst_DocumentText::hostile_data()
         ZipBytes({{"[Content_Types].xml", "wordprocessingml.document.main+xml"}}), ExtractStatus::Malformed);
     row("docx with broken xml", DocxBytes("<w:p><w:r><w:t>open"), ExtractStatus::Malformed);
     row("pdf header then noise", "%PDF-1.5\n" + Noise(64 * 1024, 1), ExtractStatus::Malformed);
-    row("encrypted pdf", EncryptedPdf(), ExtractStatus::Encrypted);
+    row("encrypted pdf", EncryptedPdfBytes(), ExtractStatus::Encrypted);
     row("gzip cut off", GzipBytes(Noise(100000, 2)).substr(0, 5000), ExtractStatus::Malformed);
     row("gzip noise", std::string("\x1f\x8b\x08\x00", 4) + Noise(5000, 3), ExtractStatus::Malformed);
     row("zip of something else", ZipBytes({{"readme.txt", "hello"}}), ExtractStatus::NotDocument);
