@@ -180,6 +180,8 @@ SearchSettings::ReadStatus SearchSettings::Read(const QString &file, std::string
         check(TextFromValue(s.value(QStringLiteral("FindText")), in.findText));
         check(ListFromValue(s.value(QStringLiteral("MaskHistory")), in.maskHistory));
         check(ListFromValue(s.value(QStringLiteral("FindHistory")), in.findHistory));
+        check(TextFromValue(s.value(QStringLiteral("Skip")), in.skip));
+        check(ListFromValue(s.value(QStringLiteral("SkipHistory")), in.skipHistory));
         s.endGroup();
 
         s.beginGroup(QStringLiteral("Options"));
@@ -221,7 +223,7 @@ SearchSettings::ReadStatus SearchSettings::Read(const QString &file, std::string
     }
 
     // A hand-edited file may hold more; the boxes show ten.
-    for (QStringList *history : {&in.maskHistory, &in.findHistory}) {
+    for (QStringList *history : {&in.maskHistory, &in.findHistory, &in.skipHistory}) {
         history->removeAll(QString());
         history->removeDuplicates();
         while (history->size() > kHistorySize) {
@@ -292,6 +294,10 @@ bool SearchSettings::Write(const QString &file, std::string *problem) const
         }
         s.setValue(QStringLiteral("MaskHistory"), maskHistory);
         s.setValue(QStringLiteral("FindHistory"), findHistory);
+        if (skip) {
+            s.setValue(QStringLiteral("Skip"), *skip);
+        }
+        s.setValue(QStringLiteral("SkipHistory"), skipHistory);
         s.endGroup();
 
         s.beginGroup(QStringLiteral("Options"));

@@ -35,6 +35,8 @@ public:
     std::optional<QString> findText;
     QStringList maskHistory;               // newest first, at most kHistorySize
     QStringList findHistory;
+    std::optional<QString> skip;           // the skip box
+    QStringList skipHistory;
     QMap<QString, bool> options;           // checkable commands by object name
 
     std::optional<QPoint> windowPos;

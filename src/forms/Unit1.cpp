@@ -19,6 +19,7 @@
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
+#include "search/WalkRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,6 +194,21 @@ void TForm1::BuildMenus(QWidget *menuHost)
                                "Search the text inside PDF, office documents, EPUB, RTF and gzip files");
     InsideDocuments1->setCheckable(true);
     InsideDocuments1->setChecked(false);
+    N6 = addSeparator(Search1, "N6");
+    SkipHidden1 = addItem(Search1, "SkipHidden1", "Skip &hidden files and folders",
+                          "Leave out files and folders whose names begin with a dot");
+    UseGitignore1 = addItem(Search1, "UseGitignore1", "Honour .&gitignore",
+                            "Leave out what the .gitignore, .ignore and .git/info/exclude files ignore");
+    OneFileSystem1 = addItem(Search1, "OneFileSystem1", "Stay on one &file system",
+                             "Enter no folder on another file system than the search's start");
+    SkipNetwork1 = addItem(Search1, "SkipNetwork1", "Skip &network folders",
+                           "Enter no network file system beneath the search's start");
+    for (QAction *rule : {SkipHidden1, UseGitignore1, OneFileSystem1, SkipNetwork1}) {
+        rule->setCheckable(true);
+        rule->setChecked(false);
+    }
+    SkipPreset1 = addItem(Search1, "SkipPreset1", "Skip the &usual folders",
+                          "Fill the skip box with the usual version-control, build and cache folders");
     N3 = addSeparator(Search1, "N3");
     Close1 = addItem(Search1, "Close1", "Close", "Close program");
     Close1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -323,6 +339,15 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Edit3->setGeometry(84, 80, 181, 21);
     Edit3->setStatusTip(QStringLiteral("Find in file"));
     Edit3->setPlaceholderText(QStringLiteral("empty: any file"));
+
+    // Right of the folder button, where the row has room: nothing else
+    // moves.
+    Label8 = MakeLabel(Panel4, "Label8", "Skip", 436, 20);
+    Edit5 = new QLineEdit(Panel4);
+    Edit5->setObjectName(QStringLiteral("Edit5"));
+    Edit5->setGeometry(466, 16, 119, 21);
+    Edit5->setStatusTip(QStringLiteral("Skip folders"));
+    Edit5->setPlaceholderText(QStringLiteral("folders to skip"));
 
     // Size filter row.
     Panel1 = new QFrame(Panel4);
@@ -598,6 +623,10 @@ void TForm1::ConnectHandlers()
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
     connect(ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, enterStartsSearch);
     connect(Edit3, &QLineEdit::returnPressed, this, enterStartsSearch);
+    connect(Edit5, &QLineEdit::returnPressed, this, enterStartsSearch);
+    connect(SkipPreset1, &QAction::triggered, this, Platform::Handler([this] {
+        Edit5->setText(QString::fromLatin1(WalkRules::kPresetSkip));
+    }));
 
     // The search component and the timer.
     FileSearch1->OnFileFind = [this](const std::string &fullpath, TSearchRec info) {

@@ -22,6 +22,7 @@ class QAction;
 class QComboBox;
 class SearchSettings;
 class TextHistory;
+class WalkRules;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -67,6 +68,8 @@ public:
     int64_t FoundBytes = 0;
     // Files of the last run whose content test a runaway pattern cut short.
     int CutShortCount = 0;
+    // Folders of the last run the walk rules left out or did not enter.
+    uint64_t SkippedFolders = 0;
 
     // ------------------------------------------------------ components
     TFileSearch *FileSearch1;
@@ -89,6 +92,13 @@ public:
     // Checked: documents (PDF, office, EPUB, RTF, gzip) are searched in
     // their text rather than their bytes. Off at start.
     QAction *InsideDocuments1;
+    // Where not to look: the four rules and the skip box's preset.
+    QAction *N6;
+    QAction *SkipHidden1;
+    QAction *UseGitignore1;
+    QAction *OneFileSystem1;
+    QAction *SkipNetwork1;
+    QAction *SkipPreset1;
     QAction *N3;
     QAction *Close1;
     QMenu *Sort1;
@@ -130,6 +140,8 @@ public:
     QComboBox *ComboBox2;
     QLabel *Label5;
     QLineEdit *Edit3;
+    QLabel *Label8;
+    QLineEdit *Edit5;
     QFrame *Panel1;
     QPushButton *BitBtn1;
     QLabel *Label3;
@@ -248,6 +260,10 @@ public:
     QStringList MaskHistory() const { return m_maskHistory; }
     QStringList FindHistory() const;
     TextHistory *Edit3History() const { return m_edit3History; }
+    QStringList SkipHistory() const;
+    TextHistory *Edit5History() const { return m_edit5History; }
+    // The walk rules the criteria and commands give now.
+    std::shared_ptr<const WalkRules> CurrentWalkRules() const;
 
     // ----------------------------------------------------------- helpers
     // Makes a folder (Windows form) the location, exactly as a choice with
@@ -422,6 +438,10 @@ private:
     QStringList m_definedMasks;
     QStringList m_maskHistory;
     TextHistory *m_edit3History = nullptr;
+    TextHistory *m_edit5History = nullptr;
+    // The walk rules of the run going on, made once at its start for every
+    // root it walks.
+    std::shared_ptr<const WalkRules> m_runRules;
 
     std::string m_applicationHint;
     QPointer<QWidget> m_hoverWidget;

@@ -64,14 +64,16 @@ void Name(QWidget *widget, const char *name, const char *description = nullptr)
 void TForm1::NameControls()
 {
     // The labels name their boxes and take the focus there by their key
-    // (Alt+S, Alt+F, Alt+I: no menu or command of the window uses these).
+    // (Alt+S, Alt+F, Alt+I, Alt+K: no menu or command of the window uses these).
     Label1->setText(QStringLiteral("&Search from"));
     Label1->setBuddy(ComboBox1);
     Label2->setText(QStringLiteral("Search &for"));
     Label2->setBuddy(ComboBox2);
     Label5->setText(QStringLiteral("Find &in file"));
     Label5->setBuddy(Edit3);
-    for (QLabel *label : {Label1, Label2, Label5}) {
+    Label8->setText(QStringLiteral("S&kip"));
+    Label8->setBuddy(Edit5);
+    for (QLabel *label : {Label1, Label2, Label5, Label8}) {
         label->adjustSize();
     }
     Name(ComboBox1, "Search from", "A drive, the drives picked, or a folder");
@@ -79,6 +81,7 @@ void TForm1::NameControls()
     Name(ComboBox2, "Search for", "File name masks, separated by ;");
     Name(ComboBox2->lineEdit(), "Search for");
     Name(Edit3, "Find in file", "Text that must occur in the file; empty finds by name only");
+    Name(Edit5, "Skip folders", "Folder names and masks, separated by ;, that the search does not enter");
     Name(BitBtn1, "Size is", "Change data for size filter");
     Name(BitBtn2, "Date is", "Change data for date filter");
     Name(AdvStringGrid1, "Search results", "The files found: File, Fullpath, Size, Date");
@@ -102,7 +105,7 @@ void TForm1::NameControls()
 
     // Tab goes down the criteria panel row by row, then into the grid and
     // out of it again (cells are moved between with the arrow keys).
-    QWidget *const order[] = {ComboBox1, ComboBox2, Edit3, BitBtn1, Edit1, Edit2,
+    QWidget *const order[] = {ComboBox1, Edit5, ComboBox2, Edit3, BitBtn1, Edit1, Edit2,
                               BitBtn2, DateTimePicker1, DateTimePicker2, AdvStringGrid1};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);

@@ -18,6 +18,7 @@
 #include "search/MapTextfile.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
+#include "search/WalkRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,15 @@ void TForm1::Button3Click()
     });
 
     NoteSearchStart();
+    // One set of rules for every root of this run; a run started from
+    // within it has its own and leaves this one's in place.
+    struct RulesScope {
+        std::shared_ptr<const WalkRules> &current;
+        std::shared_ptr<const WalkRules> outer;
+        ~RulesScope() { current = std::move(outer); }
+    } rulesScope {m_runRules, m_runRules};
+    m_runRules = CurrentWalkRules();
+    SkippedFolders = 0;
 
     hhALed1->SetValue(false);
     hhALed2->SetValue(true);
@@ -175,7 +185,24 @@ void TForm1::RunRoot(const std::string &searchFile)
         std::vector<FilterSnapshot> &v;
         ~Pop() { v.pop_back(); }
     } pop {m_runFilters};
+    FileSearch1->Rules = m_runRules;
     FileSearch1->Execute();
+    SkippedFolders += FileSearch1->LastCounts.skippedFolders;
+}
+
+std::shared_ptr<const WalkRules> TForm1::CurrentWalkRules() const
+{
+    WalkRules::Options o;
+    o.skip = Platform::FromQString(Edit5->text());
+    o.skipHidden = SkipHidden1->isChecked();
+    o.gitignore = UseGitignore1->isChecked();
+    o.oneFileSystem = OneFileSystem1->isChecked();
+    o.skipNetwork = SkipNetwork1->isChecked();
+    auto rules = std::make_shared<const WalkRules>(std::move(o));
+    if (!rules->Any()) {
+        return nullptr;
+    }
+    return rules;
 }
 
 std::optional<SearchFilters> TForm1::RunFilters()
@@ -259,6 +286,9 @@ void TForm1::FinishRun()
     }
     SetBusyCursor(false);
     std::string summary = IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+    if (SkippedFolders > 0) {
+        summary += ", " + IntToStr(int64_t(SkippedFolders)) + " folders skipped";
+    }
     if (CutShortCount > 0) {
         // Files a runaway pattern could not judge are not listed: say so.
         summary += "   " + IntToStr(CutShortCount) + " cut short";

@@ -27,7 +27,8 @@ namespace {
 // The checkable commands whose state is remembered, found by name: they
 // are added by other parts of the window, and a missing one is skipped.
 const char *const kOptionNames[] = {"MatchCase1", "WholeWord1", "RegularExpression1", "AnyEncoding1",
-                                    "InsideDocuments1"};
+                                    "InsideDocuments1", "SkipHidden1", "UseGitignore1", "OneFileSystem1",
+                                    "SkipNetwork1"};
 
 std::string RootOfLetter(char letter)
 {
@@ -69,6 +70,9 @@ void TForm1::RememberSearches(const QString &file)
     if (!m_edit3History) {
         m_edit3History = new TextHistory(Edit3);
     }
+    if (!m_edit5History) {
+        m_edit5History = new TextHistory(Edit5);
+    }
 
     SearchSettings settings;
     std::string problem;
@@ -87,6 +91,11 @@ void TForm1::RememberSearches(const QString &file)
 QStringList TForm1::FindHistory() const
 {
     return m_edit3History ? m_edit3History->Texts() : QStringList();
+}
+
+QStringList TForm1::SkipHistory() const
+{
+    return m_edit5History ? m_edit5History->Texts() : QStringList();
 }
 
 SearchSettings TForm1::CurrentSettings() const
@@ -115,6 +124,8 @@ SearchSettings TForm1::CurrentSettings() const
     s.findText = Edit3->text();
     s.maskHistory = m_maskHistory;
     s.findHistory = FindHistory();
+    s.skip = Edit5->text();
+    s.skipHistory = SkipHistory();
     for (const char *name : kOptionNames) {
         const auto *action = findChild<QAction *>(QString::fromLatin1(name));
         if (action && action->isCheckable()) {
@@ -150,6 +161,12 @@ void TForm1::ApplySettings(const SearchSettings &s)
     }
     if (s.findText) {
         Edit3->setText(*s.findText);
+    }
+    if (m_edit5History) {
+        m_edit5History->SetTexts(s.skipHistory);
+    }
+    if (s.skip) {
+        Edit5->setText(*s.skip);
     }
     for (auto it = s.options.cbegin(); it != s.options.cend(); ++it) {
         auto *action = findChild<QAction *>(it.key());
@@ -281,6 +298,9 @@ void TForm1::NoteSearchStart()
     QStringList finds = FindHistory();
     SearchSettings::Push(finds, Edit3->text());
     m_edit3History->SetTexts(finds);
+    QStringList skips = SkipHistory();
+    SearchSettings::Push(skips, Edit5->text());
+    m_edit5History->SetTexts(skips);
     SaveSettings();
 }
 

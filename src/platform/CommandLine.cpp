@@ -76,6 +76,17 @@ std::string HelpText(const std::string &program)
            "      --after DATE     only files changed after the day DATE (YYYY-MM-DD)\n"
            "      --before DATE    only files changed on DATE or before\n"
            "\n"
+           "Where not to look (with --find); nothing is left out without them:\n"
+           "      --skip NAMES     folder names and masks joined by \";\" not entered\n"
+           "                       (without regard to case, at any depth)\n"
+           "      --no-hidden      leave out hidden files and folders (names beginning\n"
+           "                       with \".\")\n"
+           "      --gitignore      leave out what .gitignore, .ignore and .git/info/exclude\n"
+           "                       of the repositories on the way ignore\n"
+           "      --one-file-system  enter no folder on another file system than its\n"
+           "                       PATH's\n"
+           "      --no-network     enter no network file system beneath a PATH\n"
+           "\n"
            "Output (with --find), in the walk's order:\n"
            "      --format FORMAT  paths (native paths, one a line; the default), text,\n"
            "                       csv, html (the window's exports), json\n"
@@ -208,6 +219,11 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     const QCommandLineOption smaller = valued({QStringLiteral("smaller")});
     const QCommandLineOption after = valued({QStringLiteral("after")});
     const QCommandLineOption before = valued({QStringLiteral("before")});
+    const QCommandLineOption skip = valued({QStringLiteral("skip")});
+    const QCommandLineOption noHidden(QStringList{QStringLiteral("no-hidden")});
+    const QCommandLineOption gitignore(QStringList{QStringLiteral("gitignore")});
+    const QCommandLineOption oneFileSystem(QStringList{QStringLiteral("one-file-system")});
+    const QCommandLineOption noNetwork(QStringList{QStringLiteral("no-network")});
     const QCommandLineOption format = valued({QStringLiteral("format")});
     const QCommandLineOption null(QStringList{QStringLiteral("0"), QStringLiteral("null")});
     const QCommandLineOption lines(QStringList{QStringLiteral("lines")});
@@ -215,6 +231,7 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")});
     for (const QCommandLineOption *option : {&help, &version, &find, &masks, &ignoreCase, &wholeWord, &regex,
                                              &anyEncoding, &documents, &larger, &smaller, &after, &before,
+                                             &skip, &noHidden, &gitignore, &oneFileSystem, &noNetwork,
                                              &format, &null, &lines, &count, &verbose}) {
         parser.addOption(*option);
     }
@@ -239,6 +256,13 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     f.regex = parser.isSet(regex);
     f.anyEncoding = parser.isSet(anyEncoding);
     f.documents = parser.isSet(documents);
+    if (parser.isSet(skip)) {
+        f.skip = last(skip);
+    }
+    f.noHidden = parser.isSet(noHidden);
+    f.gitignore = parser.isSet(gitignore);
+    f.oneFileSystem = parser.isSet(oneFileSystem);
+    f.noNetwork = parser.isSet(noNetwork);
     for (const auto &[option, bound, name] :
          {std::tuple{&larger, &f.larger, "--larger"}, std::tuple{&smaller, &f.smaller, "--smaller"}}) {
         if (parser.isSet(*option)) {

@@ -31,6 +31,12 @@ struct FindArguments {
     // days after D, --before D files of D and the days before.
     std::optional<TDateTime> after;
     std::optional<TDateTime> before;
+    // Where not to look, as the window's skip box and commands.
+    std::string skip;             // folder names and masks joined by ";"
+    bool noHidden = false;
+    bool gitignore = false;
+    bool oneFileSystem = false;
+    bool noNetwork = false;
     Format format = Format::Paths;
     bool nullSeparated = false;   // -0: paths, each followed by a NUL byte
     Report report = Report::Rows;

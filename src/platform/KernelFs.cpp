@@ -32,6 +32,7 @@ struct DeviceTable {
         std::sort(devices.kernel.begin(), devices.kernel.end());
         std::sort(devices.partly.begin(), devices.partly.end());
         std::sort(devices.all.begin(), devices.all.end());
+        std::sort(devices.network.begin(), devices.network.end());
         loaded = true;
     }
 };
@@ -56,7 +57,7 @@ bool isBeneath(const std::string &path, const std::string &point)
     return path.size() == point.size() || path[point.size()] == '/' || point == "/";
 }
 
-enum class DeviceKind { Other, Kernel, Partly };
+enum class DeviceKind { Other, Kernel, Partly, Network };
 
 DeviceKind kindOf(dev_t dev)
 {
@@ -67,8 +68,9 @@ DeviceKind kindOf(dev_t dev)
     }
     const auto known = [&t](dev_t d) {
         return contains(t.devices.kernel, d) ? DeviceKind::Kernel
-               : contains(t.devices.partly, d) ? DeviceKind::Partly
-                                                : DeviceKind::Other;
+               : contains(t.devices.partly, d)  ? DeviceKind::Partly
+               : contains(t.devices.network, d) ? DeviceKind::Network
+                                                 : DeviceKind::Other;
     };
     const DeviceKind kind = known(dev);
     if (kind != DeviceKind::Other || contains(t.devices.all, dev) || contains(t.askedAgain, dev)) {
@@ -118,6 +120,9 @@ MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
         }
         auto it = std::find_if(devices.begin(), devices.end(),
                                [dev](const auto &d) { return d.first == dev; });
+        if (IsNetworkFsName(m.fsType) && std::find(out.network.begin(), out.network.end(), dev) == out.network.end()) {
+            out.network.push_back(dev);
+        }
         if (it == devices.end()) {
             out.all.push_back(dev);
             devices.emplace_back(dev, Seen());
@@ -145,6 +150,11 @@ bool IsKernelDevice(dev_t dev)
     return kindOf(dev) == DeviceKind::Kernel;
 }
 
+bool IsNetworkDevice(dev_t dev)
+{
+    return kindOf(dev) == DeviceKind::Network;
+}
+
 bool IsKernelPath(const std::string &resolvedPath)
 {
     DeviceTable &t = deviceTable();
@@ -162,6 +172,7 @@ bool IsKernelTerritory(const std::string &nativePath, const struct stat &st)
     case DeviceKind::Kernel:
         return true;
     case DeviceKind::Other:
+    case DeviceKind::Network:
         return false;
     case DeviceKind::Partly:
         break;
@@ -202,6 +213,7 @@ bool IsKernelTerritory(int fd, const struct stat &st)
         return resolved.empty() || IsKernelPath(resolved);
     }
     case DeviceKind::Other:
+    case DeviceKind::Network:
         break;
     }
     lastGood = st.st_dev;

@@ -47,11 +47,17 @@ bool IsKernelTerritory(int fd);
 // or whatever is mounted on /dev. Its mount point may end in "/".
 bool IsKernelMount(const MountEntry &m);
 
+// A device mounted with a network file system (FileSystems.h): a share of
+// another machine, whose server may be dead. The same table as
+// IsKernelDevice.
+bool IsNetworkDevice(dev_t dev);
+
 // The parser behind the device table, over /proc/self/mountinfo text.
 struct MountDevices {
     std::vector<dev_t> kernel;          // see IsKernelDevice
     std::vector<dev_t> partly;          // mounted both in the territory and outside it
     std::vector<dev_t> all;             // every mounted device
+    std::vector<dev_t> network;         // mounted with a network file system
     std::vector<std::string> points;    // mount points of the kernel mounts
 };
 MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo);

@@ -57,6 +57,7 @@ void TFileSearch::Execute()
     request.recurse = RecurseSubFolders;
     request.filters = Filters;
     request.threads = Threads;
+    request.rules = Rules;
     const std::vector<std::string> entries = request.entries;
     // The folders come in the walk's order; a nested Execute from a handler
     // runs an engine of its own meanwhile.

@@ -51,6 +51,8 @@ public:
     // During OnFileFind: what the walk's tests said of the entry (Filters),
     // else null.
     const FoundEntry *CurrentFound() const { return m_current; }
+    // Where the walk does not look (WalkRules.h); none: everywhere.
+    std::shared_ptr<const WalkRules> Rules;
     // What the last Execute's walk did (SearchEngine::Stats).
     SearchEngine::Counts LastCounts;
 

@@ -13,6 +13,7 @@
 #include "search/LineJobs.h"
 #include "search/MatchedLines.h"
 #include "search/SearchEngine.h"
+#include "search/WalkRules.h"
 #include "search/SearchRun.h"
 #include "text/Matcher.h"
 
@@ -155,6 +156,13 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     const std::optional<TDateTime> after = a.after ? std::optional(*a.after + kPickerTime) : std::nullopt;
     const std::optional<TDateTime> before = a.before ? std::optional(*a.before + kPickerTime) : std::nullopt;
     PickMode(DateModes(), after, before, filters.dateMode, filters.dateFirst, filters.dateSecond);
+    WalkRules::Options walk;
+    walk.skip = a.skip;
+    walk.skipHidden = a.noHidden;
+    walk.gitignore = a.gitignore;
+    walk.oneFileSystem = a.oneFileSystem;
+    walk.skipNetwork = a.noNetwork;
+    const auto rules = std::make_shared<const WalkRules>(std::move(walk));
     if (!matcher->IsEmpty()) {
         filters.content = std::make_shared<const ContentTest>(matcher, a.documents,
                                                               documents ? documents->Cache().Folder() : std::string());
@@ -320,6 +328,11 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         request.entries = group.entries;
         request.recurse = group.folders;
         request.filters = filters;
+        // A file named on the command line is searched whatever the rules
+        // say of its name; they judge what a folder holds.
+        if (group.folders) {
+            request.rules = rules;
+        }
         // Kept past Run after a stop: its workers unwind while the output
         // is finished, and a caller that exits at once need not wait for
         // them (StopLeftovers).

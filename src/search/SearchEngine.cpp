@@ -13,6 +13,7 @@
 #include "search/OwnFiles.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
+#include "search/WalkRules.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,6 +59,7 @@ struct Node {
     std::string folder;          // Windows form
     std::string below;           // what it resolves to, when known (DirList.h)
     TSearchRec rec;
+    WalkRules::Place place;      // what the rules know of it, when there are rules
 
     // Written by the workers; read by the taker once done.
     std::vector<FoundEntry> found;
@@ -131,7 +133,7 @@ struct SearchEngine::Shared {
     std::size_t nextRoot = 0;
     Node *pending = nullptr;          // the next node to hand out
 
-    std::atomic<uint64_t> folders {0}, entries {0}, parts {0}, extracted {0}, cacheHits {0};
+    std::atomic<uint64_t> folders {0}, entries {0}, parts {0}, extracted {0}, cacheHits {0}, skipped {0};
     std::size_t peakBuffered = 0;
 
     std::vector<std::thread> workers;
@@ -419,16 +421,51 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     const std::string *below = node.below.empty() ? nullptr : &node.below;
     std::string resolved;
     const bool filters = request.filters.has_value();
+    // The rules judge each entry as it is listed and each subfolder before
+    // it becomes a job: a folder they leave out is never opened.
+    const WalkRules *rules = request.rules && request.rules->Any() ? request.rules.get() : nullptr;
+    const bool takesAll = Platform::NameMask(mask).TakesAll();
+    std::vector<dev_t> devs;                  // of the found entries' folders, with rules
+    std::vector<WalkRules::Place> places;     // of the subfolders, with rules
+    auto enters = [&](dev_t dev) {
+        if (!rules) {
+            return true;
+        }
+        WalkRules::Place place;
+        if (!rules->Enters(node.place, dev, place)) {
+            skipped.fetch_add(1, std::memory_order_relaxed);
+            return false;
+        }
+        places.push_back(std::move(place));
+        return true;
+    };
     {
         Platform::DirListing list(node.folder + mask, faAnyFile,
                                   filters ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
                                   Platform::DirListing::Dots::Skipped, below);
         resolved = list.Resolved();
         const bool inOwn = !resolved.empty() && InOwnFolder(resolved);
+        if (rules && !inOwn) {
+            if (node.top) {
+                node.place = rules->TopPlace(resolved);
+            }
+            rules->Enter(node.place, resolved);
+        }
         while (list.Found() && !Cancelled() && !inOwn) {
             if (!resolved.empty() && IsOwn(resolved, list.NativeName())) {
                 list.Advance();
                 continue;
+            }
+            if (rules) {
+                const bool folder = (list.Rec().Attr & faDirectory) != 0;
+                if (rules->Drops(node.place, resolved, list.Rec().Name, list.NativeName(), folder)) {
+                    if (folder && takesAll) {
+                        skipped.fetch_add(1, std::memory_order_relaxed);
+                    }
+                    list.Advance();
+                    continue;
+                }
+                devs.push_back(folder ? list.Identity().dev : 0);
             }
             if (filters && !node.dirFd.IsOpen() && openFolders.load(std::memory_order_relaxed) < kOpenFolders) {
                 node.dirFd = Platform::FileDescriptor(::fcntl(list.FolderFd(), F_DUPFD_CLOEXEC, 0));
@@ -456,9 +493,9 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     // Subfolders, each a job of its own after this folder's parts.
     std::vector<std::pair<TSearchRec, std::string>> subfolders;
     if (request.recurse && !Cancelled()) {
-        if (Platform::NameMask(mask).TakesAll()) {
+        if (takesAll) {
             for (std::size_t i = 0; i < node.found.size(); ++i) {
-                if ((node.found[i].rec.Attr & faDirectory) != 0) {
+                if ((node.found[i].rec.Attr & faDirectory) != 0 && enters(rules ? devs[i] : 0)) {
                     subfolders.emplace_back(node.found[i].rec, node.natives.data() + node.nativeAt[i]);
                 }
             }
@@ -471,7 +508,11 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             const bool inOwn = !resolved.empty() && InOwnFolder(resolved);
             while (list.Found() && !Cancelled() && !inOwn) {
                 if ((list.Rec().Attr & faDirectory) != 0 && !(!resolved.empty() && IsOwn(resolved, list.NativeName()))) {
-                    subfolders.emplace_back(list.Rec(), list.NativeName());
+                    if (rules && rules->Drops(node.place, resolved, list.Rec().Name, list.NativeName(), true)) {
+                        skipped.fetch_add(1, std::memory_order_relaxed);
+                    } else if (enters(list.Identity().dev)) {
+                        subfolders.emplace_back(list.Rec(), list.NativeName());
+                    }
                 }
                 list.Advance();
             }
@@ -511,6 +552,9 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             child->below = resolved == "/" ? resolved + subfolders[i].second : resolved + "/" + subfolders[i].second;
         }
         child->rec = rec;
+        if (rules) {
+            child->place = std::move(places[i]);
+        }
         Job job;
         job.node = child.get();
         job.key = child->key;
@@ -923,6 +967,7 @@ SearchEngine::Counts SearchEngine::Stats() const
     c.parts = s.parts.load();
     c.extracted = s.extracted.load();
     c.cacheHits = s.cacheHits.load();
+    c.skippedFolders = s.skipped.load();
     std::lock_guard<std::mutex> lock(s.mutex);
     c.peakBuffered = s.peakBuffered;
     return c;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ContentTest;
+class WalkRules;
 
 // The search without a window: walks folder trees on every processor,
 // applies the size, date and content tests to each entry, and hands the
@@ -58,6 +59,8 @@ struct SearchRequest {
     std::optional<SearchFilters> filters;
     // Worker threads; 0: SearchEngine::DefaultThreads().
     int threads = 0;
+    // Where not to look (WalkRules.h); none: everything is walked.
+    std::shared_ptr<const WalkRules> rules;
 };
 
 // What the tests said of one entry.
@@ -132,6 +135,8 @@ public:
         // Documents whose text the workers' helpers extracted / the
         // document cache gave.
         uint64_t extracted = 0, cacheHits = 0;
+        // Folders the rules left out or did not enter.
+        uint64_t skippedFolders = 0;
     };
     Counts Stats() const;
 
