@@ -117,6 +117,7 @@ private slots:
     void windowExports();
     void stopSignals_data();
     void stopSignals();
+    void whereNotToLook();
     void closedOutputEndsQuietly();
     void unwritableOutput();
 
@@ -543,6 +544,47 @@ void tst_FindCommand::stopSignals()
     }
     QCOMPARE(start, out.size());
     QVERIFY(lines < kMany);
+}
+
+void tst_FindCommand::whereNotToLook()
+{
+    // Faults caught: a switch that does not reach the walk, or rules that
+    // also judge a file named on the command line.
+    TempTree t('W');
+    QVERIFY(t.IsValid());
+    Platform::SetDrives(m_systemDrives);
+    QVERIFY(t.File("a.txt", "hello"));
+    QVERIFY(t.File(".h.txt", "hello"));
+    QVERIFY(t.File("node_modules/b.txt", "hello"));
+    QVERIFY(t.File("Build/c.txt", "hello"));
+    QVERIFY(t.File("repo/.git/HEAD", "hello"));
+    QVERIFY(t.File("repo/.gitignore", "*.log\n"));
+    QVERIFY(t.File("repo/d.log", "hello"));
+    QVERIFY(t.File("repo/e.txt", "hello"));
+    const std::string r = t.Root();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"hello", r}, r + "/.h.txt\n" + r + "/a.txt\n" + r + "/Build/c.txt\n" + r + "/node_modules/b.txt\n" + r
+                           + "/repo/d.log\n" + r + "/repo/e.txt\n" + r + "/repo/.git/HEAD\n"},
+        {{"hello", "--skip", "NODE_MODULES;build", r},
+         r + "/.h.txt\n" + r + "/a.txt\n" + r + "/repo/d.log\n" + r + "/repo/e.txt\n" + r + "/repo/.git/HEAD\n"},
+        {{"hello", "--no-hidden", r},
+         r + "/a.txt\n" + r + "/Build/c.txt\n" + r + "/node_modules/b.txt\n" + r + "/repo/d.log\n" + r
+             + "/repo/e.txt\n"},
+        {{"hello", "--gitignore", r},
+         r + "/.h.txt\n" + r + "/a.txt\n" + r + "/Build/c.txt\n" + r + "/node_modules/b.txt\n" + r
+             + "/repo/e.txt\n"},
+        {{"hello", "--one-file-system", "--no-network", r},
+         r + "/.h.txt\n" + r + "/a.txt\n" + r + "/Build/c.txt\n" + r + "/node_modules/b.txt\n" + r
+             + "/repo/d.log\n" + r + "/repo/e.txt\n" + r + "/repo/.git/HEAD\n"},
+        {{"hello", "--no-hidden", "--gitignore", r + "/.h.txt", r + "/repo/d.log"}, r + "/.h.txt\n" + r + "/repo/d.log\n"},
+    };
+    for (const auto &[args, out] : cases) {
+        const Ran ran = Run(args);
+        QVERIFY2(ran.finished, "hung");
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.out, out);
+        QCOMPARE(ran.err, std::string());
+    }
 }
 
 void tst_FindCommand::closedOutputEndsQuietly()

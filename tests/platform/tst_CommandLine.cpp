@@ -41,6 +41,8 @@ private slots:
     void resolveWithoutCurrentFolder();
     void find_data();
     void find();
+    void whereNotToLook_data();
+    void whereNotToLook();
     void findErrors_data();
     void findErrors();
     void findHelp();
@@ -298,6 +300,37 @@ void tst_CommandLine::find()
     QCOMPARE(QString::fromStdString(Described(result.find)), described);
 }
 
+void tst_CommandLine::whereNotToLook_data()
+{
+    QTest::addColumn<std::vector<std::string>>("args");
+    QTest::addColumn<QString>("described");   // the skip box, then hidden, gitignore, one fs, network
+
+    QTest::newRow("none") << Args({"--find", "x"}) << "|----";
+    QTest::newRow("skip") << Args({"--find", "x", "--skip", ".git;node_modules"}) << ".git;node_modules|----";
+    QTest::newRow("skip joined, last counts") << Args({"--find", "x", "--skip=a", "--skip=b*"}) << "b*|----";
+    QTest::newRow("switches") << Args({"--find", "x", "--no-hidden", "--gitignore", "--one-file-system",
+                                       "--no-network", "/p"})
+                              << "|hgon";
+    QTest::newRow("one switch") << Args({"--find", "x", "--gitignore"}) << "|-g--";
+}
+
+void tst_CommandLine::whereNotToLook()
+{
+    // Faults caught: a switch read into another, or not read at all.
+    QFETCH(std::vector<std::string>, args);
+    QFETCH(QString, described);
+    const CommandLine result = Platform::ParseCommandLine(args);
+    QVERIFY2(result.action == CommandLine::Action::Find, result.output.c_str());
+    const Platform::FindArguments &f = result.find;
+    std::string d = f.skip + "|";
+    d += f.noHidden ? 'h' : '-';
+    d += f.gitignore ? 'g' : '-';
+    d += f.oneFileSystem ? 'o' : '-';
+    d += f.noNetwork ? 'n' : '-';
+    QCOMPARE(QString::fromStdString(d), described);
+    QCOMPARE(QString::fromStdString(Described(f)).section('|', 0, 1), QStringLiteral("x|*.*"));
+}
+
 void tst_CommandLine::findErrors_data()
 {
     QTest::addColumn<std::vector<std::string>>("args");
@@ -320,6 +353,7 @@ void tst_CommandLine::findErrors_data()
     QTest::newRow("null and count") << Args({"--find", "x", "-0", "--count"}) << "-0";
     QTest::newRow("lines without text") << Args({"--find", "", "--lines"}) << "needs a TEXT";
     QTest::newRow("empty masks") << Args({"--find", "x", "-m", ""}) << "masks are empty";
+    QTest::newRow("skip without names") << Args({"--find", "x", "--skip"}) << "Missing value after '--skip'";
     QTest::newRow("empty path") << Args({"--find", "x", ""}) << "PATH argument is empty";
 }
 
