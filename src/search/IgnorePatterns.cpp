@@ -9,9 +9,9 @@ bool HasWildcard(std::string_view s)
     return s.find_first_of("*?[\\") != std::string_view::npos;
 }
 
-// fnmatch wants NUL-terminated texts; a component of a path is cut out of a
-// longer one.
-bool Fnmatch(const std::string &pattern, std::string_view text)
+// One component against a wildcard pattern, as fnmatch(3) reads it (which
+// wants both NUL-terminated: a component is cut out of a longer path).
+bool Wildcard(const std::string &pattern, std::string_view text)
 {
     thread_local std::string scratch;
     scratch.assign(text.data(), text.size());
@@ -97,27 +97,38 @@ IgnorePatterns::IgnorePatterns(std::string_view text)
     }
 }
 
-bool IgnorePatterns::MatchComponents(const std::vector<std::string> &pattern, std::size_t p,
-                                     const std::vector<std::string_view> &path, std::size_t q)
+bool IgnorePatterns::MatchComponents(const std::vector<std::string> &pattern,
+                                     const std::vector<std::string_view> &path)
 {
-    for (; p < pattern.size(); ++p, ++q) {
-        if (pattern[p] == "**") {
-            if (p + 1 == pattern.size()) {
+    // ok[i][j]: pattern components from i on match path components from j
+    // on. A table rather than a search: "**" after "**" after ... cannot
+    // make the time grow faster than the product of the counts.
+    const std::size_t P = pattern.size();
+    const std::size_t Q = path.size();
+    std::vector<char> next(Q + 1, 0), row(Q + 1, 0);
+    next[Q] = 1;
+    for (std::size_t i = P; i-- > 0;) {
+        if (pattern[i] == "**") {
+            if (i + 1 == P) {
                 // "a/**": everything inside a, not a itself.
-                return q < path.size();
-            }
-            for (std::size_t skip = q; skip <= path.size(); ++skip) {
-                if (MatchComponents(pattern, p + 1, path, skip)) {
-                    return true;
+                for (std::size_t j = 0; j <= Q; ++j) {
+                    row[j] = j < Q;
+                }
+            } else {
+                row[Q] = next[Q];
+                for (std::size_t j = Q; j-- > 0;) {
+                    row[j] = next[j] || row[j + 1];
                 }
             }
-            return false;
+        } else {
+            row[Q] = 0;
+            for (std::size_t j = 0; j < Q; ++j) {
+                row[j] = next[j + 1] && Wildcard(pattern[i], path[j]);
+            }
         }
-        if (q >= path.size() || !Fnmatch(pattern[p], path[q])) {
-            return false;
-        }
+        row.swap(next);
     }
-    return q == path.size();
+    return next[0] != 0;
 }
 
 IgnorePatterns::Match IgnorePatterns::Test(std::string_view path, std::string_view name, bool folder) const
@@ -137,7 +148,7 @@ IgnorePatterns::Match IgnorePatterns::Test(std::string_view path, std::string_vi
             hit = name.size() >= p.text.size() && name.substr(name.size() - p.text.size()) == p.text;
             break;
         case Kind::Wild:
-            hit = Fnmatch(p.text, name);
+            hit = Wildcard(p.text, name);
             break;
         case Kind::Path:
             if (components.empty()) {
@@ -151,7 +162,7 @@ IgnorePatterns::Match IgnorePatterns::Test(std::string_view path, std::string_vi
                     from = slash + 1;
                 }
             }
-            hit = MatchComponents(p.components, 0, components, 0);
+            hit = MatchComponents(p.components, components);
             break;
         }
         if (hit) {

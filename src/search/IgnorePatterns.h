@@ -10,8 +10,8 @@
 // "/" matches folders only, a "/" at the start or in the middle anchors the
 // pattern to the file's folder (else it matches a name at any depth), and
 // "**" as a whole component matches any number of folders. Within a
-// component "*", "?", "[...]" and "\" are those of fnmatch(3), matched with
-// regard to case as git does on Linux.
+// component "*", "?", "[...]" and "\" are fnmatch(3)'s, matched with regard
+// to case as git does on Linux.
 class IgnorePatterns
 {
 public:
@@ -37,7 +37,6 @@ private:
         bool negated = false;
         bool foldersOnly = false;
     };
-    static bool MatchComponents(const std::vector<std::string> &pattern, std::size_t p,
-                                const std::vector<std::string_view> &path, std::size_t q);
+    static bool MatchComponents(const std::vector<std::string> &pattern, const std::vector<std::string_view> &path);
     std::vector<Pattern> m_patterns;
 };
