@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,11 @@ namespace {
 // An ignore file larger than this is read this far: no hand-written list
 // of patterns is longer, and a huge file named so must not hold up a walk.
 constexpr std::size_t kMaxIgnoreFile = std::size_t(4) << 20;
+
+bool IsAscii(const std::string &s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string Join(const std::string &folder, const char *name)
 {
@@ -72,7 +78,12 @@ const char *const WalkRules::kPresetSkip
 
 WalkRules::WalkRules(Options options) : m_options(std::move(options))
 {
-    m_masks = SplitMasks(m_options.skip);
+    for (std::string &text : SplitMasks(m_options.skip)) {
+        Mask m;
+        m.asciiName = IsAscii(text) && text.find_first_of("*?") == std::string::npos;
+        m.text = std::move(text);
+        m_masks.push_back(std::move(m));
+    }
     m_devices = m_options.oneFileSystem || m_options.skipNetwork;
     m_any = !m_masks.empty() || m_options.skipHidden || m_options.gitignore || m_devices;
     if (!m_options.isNetworkDevice) {
@@ -190,9 +201,16 @@ bool WalkRules::Drops(const Place &place, const std::string &resolved, const std
     if (m_options.skipHidden && native[0] == '.') {
         return true;
     }
-    if (folder) {
-        for (const std::string &mask : m_masks) {
-            if (Platform::MatchesMask(name, mask)) {
+    if (folder && !m_masks.empty()) {
+        // A folder's judgement costs next to its listing: most names and
+        // masks are plain ASCII, compared without the matcher's folding.
+        const bool ascii = IsAscii(name);
+        for (const Mask &mask : m_masks) {
+            if (mask.asciiName && ascii) {
+                if (name.size() == mask.text.size() && ::strncasecmp(name.c_str(), mask.text.c_str(), name.size()) == 0) {
+                    return true;
+                }
+            } else if (Platform::MatchesMask(name, mask.text)) {
                 return true;
             }
         }

@@ -82,8 +82,14 @@ public:
     static std::vector<std::string> SplitMasks(const std::string &text);
 
 private:
+    // A mask of the skip box; a plain ASCII name is compared as it is, the
+    // rest go through the masks' own matcher.
+    struct Mask {
+        std::string text;
+        bool asciiName = false;
+    };
     Options m_options;
-    std::vector<std::string> m_masks;
+    std::vector<Mask> m_masks;
     bool m_any = false;
     bool m_devices = false;
 };
