@@ -68,8 +68,8 @@ void MakeRepositories(const std::string &root, int repos)
         Write(repo + "/.git/HEAD", "ref: refs/heads/main\n");
         Write(repo + "/.gitignore", "build/\ntarget/\nnode_modules/\n*.o\n!keep.o\n/local.cfg\n");
         Write(repo + "/local.cfg", Body(n++, true));
-        for (int d = 0; d < 6; ++d) {
-            for (int f = 0; f < 10; ++f) {
+        for (int d = 0; d < 10; ++d) {
+            for (int f = 0; f < 20; ++f) {
                 ++n;
                 Write(repo + "/src/m" + std::to_string(d) + "/f" + std::to_string(f) + ".c", Body(n, n % 5 == 0));
                 Write(repo + "/src/m" + std::to_string(d) + "/f" + std::to_string(f) + ".o", Body(n, true));
@@ -80,19 +80,19 @@ void MakeRepositories(const std::string &root, int repos)
             Write(repo + "/src/m" + std::to_string(d) + "/other.tmp", Body(n, true));
         }
         for (int d = 0; d < 40; ++d) {
-            for (int f = 0; f < 20; ++f) {
+            for (int f = 0; f < 40; ++f) {
                 ++n;
                 Write(repo + "/build/o" + std::to_string(d) + "/g" + std::to_string(f) + ".txt", Body(n, n % 2 == 0));
             }
         }
         for (int d = 0; d < 20; ++d) {
-            for (int f = 0; f < 20; ++f) {
+            for (int f = 0; f < 30; ++f) {
                 ++n;
                 Write(repo + "/node_modules/p" + std::to_string(d) + "/lib/i" + std::to_string(f) + ".js",
                       Body(n, n % 3 == 0));
             }
         }
-        for (int f = 0; f < 300; ++f) {
+        for (int f = 0; f < 400; ++f) {
             ++n;
             Write(repo + "/target/debug/t" + std::to_string(f), Body(n, n % 2 == 0));
         }
