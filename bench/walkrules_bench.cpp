@@ -255,6 +255,19 @@ int main(int argc, char **argv)
                            }});
         Compare("repositories, --gitignore vs rg", runners, rounds, 1.0);
     }
+    {
+        // For scale: the same tree with no rule against rg with none.
+        std::vector<Runner> runners;
+        runners.push_back({"travilo --find T -0", [&](double &cpu) {
+                               RunCommand({program, "--find", kText, "-0", repos}, kPeerOut, {}, &cpu);
+                               return ReadRecords(kPeerOut, '\0');
+                           }});
+        runners.push_back({"rg -l -uuu T", [&](double &cpu) {
+                               RunCommand({"rg", "-l", "-uuu", kText, repos}, kPeerOut, {}, &cpu);
+                               return ReadLines(kPeerOut);
+                           }});
+        Compare("repositories, no rule vs rg -uuu", runners, rounds, 99.0);
+    }
 
     const auto content = std::make_shared<const ContentTest>(std::make_shared<const Text::Matcher>(kText));
     WalkRules::Options twenty;
@@ -276,6 +289,43 @@ int main(int argc, char **argv)
                                return files;
                            }});
         Compare(withContent ? "skip box cost, content" : "skip box cost, names only", runners, rounds * 3, 1.02);
+    }
+
+    {
+        // The skip box's own work, apart from the machine's noise: its
+        // judgement of every folder of the plain tree, against what the walk
+        // spends per folder.
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(plain)) {
+            if (entry.is_directory()) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        const WalkRules::Place place = rules->TopPlace(plain);
+        const int loops = 2000;
+        std::size_t dropped = 0;
+        const auto t0 = Clock::now();
+        for (int k = 0; k < loops; ++k) {
+            for (const std::string &name : names) {
+                dropped += rules->Drops(place, plain, name, name.c_str(), true) ? 1 : 0;
+            }
+        }
+        const double perFolder = Seconds(t0, Clock::now()) / (double(loops) * double(names.size()));
+        std::vector<double> walks;
+        for (int k = 0; k < rounds * 3; ++k) {
+            const auto w0 = Clock::now();
+            EngineFiles(plain, nullptr, nullptr);
+            walks.push_back(Seconds(w0, Clock::now()));
+        }
+        const double walkPerFolder = *std::min_element(walks.begin(), walks.end()) / double(names.size() + 1);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "skip box of 20, its judgement alone   %.3f us per folder (%zu folders, %zu dropped); the "
+                      "fastest walk by name %.1f us per folder: %.2f%% (target <= 2%%: %s)",
+                      perFolder * 1e6, names.size(), dropped / loops, walkPerFolder * 1e6,
+                      100.0 * perFolder / walkPerFolder, perFolder / walkPerFolder <= 0.02 ? "met" : "MISSED");
+        std::printf("\n%s\n", line);
+        g_summary.push_back(line);
     }
 
     std::printf("\nsummary (median seconds; the ratio is the median of the rounds' ratios)\n");
