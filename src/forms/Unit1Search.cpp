@@ -185,7 +185,13 @@ void TForm1::RunRoot(const std::string &searchFile)
         std::vector<FilterSnapshot> &v;
         ~Pop() { v.pop_back(); }
     } pop {m_runFilters};
+    // The component keeps no rules past this walk: a walk it makes for
+    // anything else looks everywhere.
     FileSearch1->Rules = m_runRules;
+    struct Forget {
+        TFileSearch *search;
+        ~Forget() { search->Rules.reset(); }
+    } forget {FileSearch1};
     FileSearch1->Execute();
     SkippedFolders += FileSearch1->LastCounts.skippedFolders;
 }
