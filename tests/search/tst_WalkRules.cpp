@@ -1,6 +1,7 @@
 #include "OpenWatch.h"
 #include "TempTree.h"
 
+#include "platform/DateTime.h"
 #include "platform/DirList.h"
 #include "platform/KernelFs.h"
 #include "search/ContentTest.h"
@@ -167,6 +168,7 @@ class tst_WalkRules : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void patterns_data();
     void patterns();
     void trees_data();
@@ -179,6 +181,12 @@ private slots:
     void networkDevicesFromTheMountTable();
     void skipBoxMasks();
 };
+
+void tst_WalkRules::initTestCase()
+{
+    // As the program does at its start, before any walk reads the formats.
+    Platform::InitLocale();
+}
 
 void tst_WalkRules::patterns_data()
 {
