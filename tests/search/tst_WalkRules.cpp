@@ -334,6 +334,11 @@ void tst_WalkRules::nestedIgnoreFilesAsGitSays()
 {
     QFETCH(QString, tree);
     QFETCH(QString, exclude);
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer cannot follow a child started by a process that ran
+    // threads; the walk's threads are checked by the tables above.
+    QSKIP("no child processes under ThreadSanitizer");
+#endif
     const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
     if (git.isEmpty()) {
         QSKIP("git is not installed: no oracle");
