@@ -82,10 +82,10 @@ IgnorePatterns::IgnorePatterns(std::string_view text)
                 if (slash == std::string_view::npos) {
                     slash = line.size();
                 }
-                const std::string_view part = line.substr(from, slash - from);
+                const std::string_view piece = line.substr(from, slash - from);
                 // "a//b" is "a/b"; two "**" in a row are one.
-                if (!part.empty() && !(part == "**" && !p.components.empty() && p.components.back() == "**")) {
-                    p.components.emplace_back(part);
+                if (!piece.empty() && !(piece == "**" && !p.components.empty() && p.components.back() == "**")) {
+                    p.components.emplace_back(piece);
                 }
                 from = slash + 1;
             }

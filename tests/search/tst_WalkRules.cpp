@@ -89,7 +89,7 @@ Walk WalkTree(const TempTree &tree, const std::string &start, std::shared_ptr<co
 
 std::vector<std::string> Split(const std::string &text, char by)
 {
-    std::vector<std::string> parts;
+    std::vector<std::string> pieces;
     std::size_t at = 0;
     while (at <= text.size() && !text.empty()) {
         std::size_t end = text.find(by, at);
@@ -97,18 +97,18 @@ std::vector<std::string> Split(const std::string &text, char by)
             end = text.size();
         }
         if (end > at) {
-            parts.push_back(text.substr(at, end - at));
+            pieces.push_back(text.substr(at, end - at));
         }
         at = end + 1;
     }
-    return parts;
+    return pieces;
 }
 
 // "a.txt|sub/b.txt=bytes|.git/" : files (with their bytes after "=", "\n"
 // written as "\\n") and folders (ending in "/" and holding no "=").
-bool MakeTree(TempTree &tree, const std::string &spec)
+bool MakeTree(TempTree &tree, const std::string &layout)
 {
-    for (const std::string &item : Split(spec, '|')) {
+    for (const std::string &item : Split(layout, '|')) {
         if (item.back() == '/' && item.find('=') == std::string::npos) {
             if (!tree.Dir(item.substr(0, item.size() - 1))) {
                 return false;
@@ -127,10 +127,10 @@ bool MakeTree(TempTree &tree, const std::string &spec)
     return true;
 }
 
-std::shared_ptr<const WalkRules> RulesOf(const std::string &spec)
+std::shared_ptr<const WalkRules> RulesOf(const std::string &layout)
 {
     WalkRules::Options o;
-    for (const std::string &word : Split(spec, ',')) {
+    for (const std::string &word : Split(layout, ',')) {
         if (word.rfind("skip=", 0) == 0) {
             o.skip = word.substr(5);
         } else if (word == "hidden") {
@@ -155,10 +155,10 @@ QByteArray Joined(const std::set<std::string> &items)
     return QByteArray::fromStdString(all);
 }
 
-std::set<std::string> SetOf(const std::string &spec)
+std::set<std::string> SetOf(const std::string &layout)
 {
-    const std::vector<std::string> parts = Split(spec, '|');
-    return std::set<std::string>(parts.begin(), parts.end());
+    const std::vector<std::string> pieces = Split(layout, '|');
+    return std::set<std::string>(pieces.begin(), pieces.end());
 }
 
 } // namespace
