@@ -15,12 +15,6 @@ namespace {
 // Read size of the exact test: small enough to stay in the processor's
 // cache, large enough that a system call is amortised.
 constexpr std::size_t kChunk = 256 << 10;
-// A matcher sees whole files up to this size; bigger ones go in windows.
-constexpr std::size_t kWhole = std::size_t(64) << 20;
-constexpr std::size_t kWindow = std::size_t(32) << 20;
-// How far windows overlap for a regular expression, whose matches have no
-// bound.
-constexpr std::size_t kPatternOverlap = std::size_t(1) << 20;
 // A document's text TestFile takes from the cache, at
 // most: a longer one is left to the walk (bounds a thread's memory).
 constexpr uint64_t kThreadTextBytes = uint64_t(8) << 20;
@@ -117,7 +111,7 @@ ContentTest::Outcome ContentTest::Test(int fd, int64_t size, const std::atomic<b
 ContentTest::Outcome ContentTest::TestBytes(std::string_view bytes) const
 {
     // Test reads such a file whole in one step: one search of all of it.
-    static_assert(kBytesAtOnce <= kChunk && kBytesAtOnce <= kWhole);
+    static_assert(kBytesAtOnce <= kChunk && kBytesAtOnce <= Windows().Whole);
     if (m_matcher->IsExact()) {
         const std::size_t n = m_text.size();
         if (n == 0 || bytes.size() < n) {
@@ -189,10 +183,17 @@ Text::MatchOutcome ContentTest::MatchBytes(int fd, int64_t size, const Text::Mat
                                            std::vector<char> &buf, const std::atomic<bool> *cancel,
                                            bool *failed)
 {
+    return MatchBytes(fd, size, matcher, buf, cancel, failed, Windows());
+}
+
+Text::MatchOutcome ContentTest::MatchBytes(int fd, int64_t size, const Text::Matcher &matcher,
+                                           std::vector<char> &buf, const std::atomic<bool> *cancel,
+                                           bool *failed, const Windows &windows)
+{
     const std::size_t longest = matcher.MaxMatchLength();
-    const std::size_t overlap = longest == 0 ? kPatternOverlap : longest;
+    const std::size_t overlap = longest == 0 ? windows.PatternOverlap : longest;
     Text::MatchOutcome result = Text::MatchOutcome::NoMatch;
-    const std::size_t window = std::size_t(size) <= kWhole ? std::size_t(size) : kWindow;
+    const std::size_t window = std::size_t(size) <= windows.Whole ? std::size_t(size) : windows.Window;
     if (buf.size() < window + overlap) {
         buf.resize(window + overlap);
     }

@@ -71,15 +71,26 @@ public:
     // Where the document cache this test reads lies (empty: the user's).
     const std::string &CacheFolder() const { return m_cacheFolder; }
 
+    // How MatchBytes reads a file: whole up to `Whole` bytes, a bigger one in
+    // windows of `Window` bytes that overlap by the matcher's longest match,
+    // or by `PatternOverlap` for a regular expression (whose matches have no
+    // bound). Tests lower them to reach a window's edge with a small file.
+    struct Windows {
+        std::size_t Whole = std::size_t(64) << 20;
+        std::size_t Window = std::size_t(32) << 20;
+        std::size_t PatternOverlap = std::size_t(1) << 20;
+    };
+
     // The matcher's search of the first size bytes of an open file, read
-    // from its current position: the whole file at once up to a bound, a
-    // bigger one in windows that overlap by the matcher's longest match (by
-    // 1 MiB for a regular expression). buf is the caller's, kept between
-    // files. failed (when given) is set when a read failed or cancel was
-    // set; the outcome then covers the bytes read before.
+    // from its current position, in windows as above. buf is the caller's,
+    // kept between files. failed (when given) is set when a read failed or
+    // cancel was set; the outcome then covers the bytes read before.
     static Text::MatchOutcome MatchBytes(int fd, int64_t size, const Text::Matcher &matcher,
                                          std::vector<char> &buf, const std::atomic<bool> *cancel = nullptr,
                                          bool *failed = nullptr);
+    static Text::MatchOutcome MatchBytes(int fd, int64_t size, const Text::Matcher &matcher,
+                                         std::vector<char> &buf, const std::atomic<bool> *cancel, bool *failed,
+                                         const Windows &windows);
 
 private:
     Outcome ExactTest(int fd, int64_t size, const std::atomic<bool> *cancel) const;

@@ -118,22 +118,37 @@ std::vector<char32_t> CodePoints(std::string_view utf8)
     return out;
 }
 
-// A character and the characters that fold to the same (those Qt can name
-// from it: upper, lower, title case and the fold's own cases).
+// Every character whose simple case folding is another, as (fold,
+// character), sorted. Upper, lower and title case cannot name them all: LONG
+// S folds to "s", KELVIN SIGN to "k", ANGSTROM SIGN to "å", yet no case
+// mapping of those leads back to them.
+const std::vector<std::pair<char32_t, char32_t>> &FoldedCharacters()
+{
+    static const std::vector<std::pair<char32_t, char32_t>> table = [] {
+        std::vector<std::pair<char32_t, char32_t>> t;
+        for (char32_t c = 0; c < 0x110000; ++c) {
+            const char32_t f = QChar::toCaseFolded(c);
+            if (f != c) {
+                t.emplace_back(f, c);
+            }
+        }
+        std::sort(t.begin(), t.end());
+        return t;
+    }();
+    return table;
+}
+
+// A character and every character that folds to the same.
 std::vector<char32_t> CaseVariants(char32_t c, bool matchCase)
 {
     std::set<char32_t> s{c};
     if (!matchCase) {
         const char32_t f = QChar::toCaseFolded(c);
-        for (const char32_t x : {c, f}) {
-            s.insert(x);
-            s.insert(QChar::toUpper(x));
-            s.insert(QChar::toLower(x));
-            s.insert(QChar::toTitleCase(x));
-        }
-        // Keep only the ones that really fold alike.
-        for (auto it = s.begin(); it != s.end();) {
-            it = QChar::toCaseFolded(*it) == f ? std::next(it) : s.erase(it);
+        s.insert(f);
+        const auto &table = FoldedCharacters();
+        const auto first = std::lower_bound(table.begin(), table.end(), std::make_pair(f, char32_t(0)));
+        for (auto it = first; it != table.end() && it->first == f; ++it) {
+            s.insert(it->second);
         }
     }
     return std::vector<char32_t>(s.begin(), s.end());

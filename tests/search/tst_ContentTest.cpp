@@ -38,6 +38,8 @@ private slots:
     void documents();
     void documentsExtractedAhead_data();
     void documentsExtractedAhead();
+    void matchAcrossAWindowEdge_data();
+    void matchAcrossAWindowEdge();
 
 private:
     void Write(const std::string &bytes);
@@ -399,6 +401,75 @@ void tst_ContentTest::documentsExtractedAhead()
         QCOMPARE(int(test.TestFile(fd, st)), expected);
     }
     ::close(fd);
+}
+
+// A file too big to be matched whole is matched in windows; a match lying
+// across the edge of two is found all the same. The windows are lowered to
+// tens of KiB, so the file is small; one row keeps the program's own sizes,
+// with a file of 64 MiB and 4 KiB.
+void tst_ContentTest::matchAcrossAWindowEdge_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("utf16");        // the file, and the text in it, as UTF-16LE with a mark
+    QTest::addColumn<QString>("inFile");    // what lies in the file across the edge
+    QTest::addColumn<int>("before");        // bytes of it before the edge
+    QTest::addColumn<bool>("fullSize");     // the program's own window sizes
+
+    const QString text = QStringLiteral("twenty letters right");
+    QTest::newRow("utf-16 copy, any encoding") << text << "e" << true << text << 30 << false;
+    QTest::newRow("utf-16 copy, folded") << text << "ce" << true << text.toUpper() << 36 << false;
+    QTest::newRow("utf-16 copy, whole word") << text << "we" << true << text << 38 << false;
+    QTest::newRow("utf-16 copy, program's windows") << text << "e" << true << text << 30 << true;
+    const QString longMatch = QStringLiteral("abc") + QString(104, QLatin1Char('-')) + QStringLiteral("xyz");
+    QTest::newRow("regex match longer than its pattern") << "abc.*xyz" << "r" << false << longMatch << 50
+                                                         << false;
+    QTest::newRow("regex, folded") << "abc.*xyz" << "rc" << false << longMatch.toUpper() << 100 << false;
+    QTest::newRow("regex, program's windows") << "abc.*xyz" << "r" << false << longMatch << 50 << true;
+}
+
+void tst_ContentTest::matchAcrossAWindowEdge()
+{
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(bool, utf16);
+    QFETCH(QString, inFile);
+    QFETCH(int, before);
+    QFETCH(bool, fullSize);
+
+    ContentTest::Windows windows;
+    if (!fullSize) {
+        windows.Whole = std::size_t(64) << 10;
+        windows.Window = std::size_t(32) << 10;
+        windows.PatternOverlap = std::size_t(4) << 10;
+    }
+    const std::size_t size = windows.Whole + (std::size_t(4) << 10);
+    const std::size_t edge = windows.Window;
+    std::string bytes;
+    const std::string copy = utf16 ? Utf16(inFile, false, false) : inFile.toStdString();
+    bytes.assign(size, ' ');
+    if (utf16) {
+        bytes[0] = '\xFF';
+        bytes[1] = '\xFE';
+        for (std::size_t i = 3; i < size; i += 2) {
+            bytes[i] = '\0';
+        }
+    }
+    QVERIFY(edge > std::size_t(before) && copy.size() > std::size_t(before));
+    bytes.replace(edge - std::size_t(before), copy.size(), copy);
+    Write(bytes);
+
+    const Text::Matcher matcher(find.toStdString(), Opts(flags));
+    QVERIFY(matcher.IsValid());
+    std::vector<char> buf;
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const Text::MatchOutcome got = ContentTest::MatchBytes(fd, int64_t(size), matcher, buf, nullptr, nullptr, windows);
+    ::close(fd);
+    QCOMPARE(got, Text::MatchOutcome::Match);
+    // Neither side of the edge alone holds it.
+    QCOMPARE(matcher.Contains(std::string_view(bytes).substr(0, edge)), Text::MatchOutcome::NoMatch);
+    QCOMPARE(matcher.Contains(std::string_view(bytes).substr(edge)), Text::MatchOutcome::NoMatch);
 }
 
 QTEST_MAIN(tst_ContentTest)

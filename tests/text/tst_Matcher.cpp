@@ -52,6 +52,10 @@ private slots:
     void requiredLiteral_data();
     void requiredLiteral();
     void sharedAcrossThreads();
+    void foldsToAsciiInEveryForm_data();
+    void foldsToAsciiInEveryForm();
+    void wholeWordInOtherEncodings_data();
+    void wholeWordInOtherEncodings();
 };
 
 void tst_Matcher::viewerMarks_data()
@@ -68,6 +72,14 @@ void tst_Matcher::viewerMarks_data()
                                     << QStringList{"Caf\u00e9", "CAF\u00c9"};
     QTest::newRow("folded kelvin sign") << std::string("\xE2\x84\xAA" "ey key") << "KEY" << "c"
                                         << QStringList{"\u212aey", "key"};
+    QTest::newRow("folded long s") << std::string("the \xC5\xBFun, the sun") << "SUN" << "c"
+                                   << QStringList{"\u017fun", "sun"};
+    QTest::newRow("folded kelvin sign, find in lower case") << std::string("a \xE2\x84\xAAite") << "kite"
+                                                            << "c" << QStringList{"\u212aite"};
+    QTest::newRow("folded angstrom sign") << std::string("\xE2\x84\xAB" "ngstr\xC3\xB6m") << "\u00e5ngstr\u00f6m"
+                                          << "c" << QStringList{"\u212bngstr\u00f6m"};
+    QTest::newRow("regex folded long s") << std::string("\xC5\xBFun") << "s.n" << "rc"
+                                         << QStringList{"\u017fun"};
     QTest::newRow("whole word") << std::string("foo_bar foo-bar foobar (foo)") << "foo" << "w"
                                 << QStringList{"foo", "foo"};
     QTest::newRow("whole word, unicode letter next") << std::string("\xC3\xA9" "foo foo") << "foo" << "w"
@@ -75,6 +87,12 @@ void tst_Matcher::viewerMarks_data()
     QTest::newRow("whole word folded") << std::string("Foo_x FOO.") << "foo" << "cw" << QStringList{"FOO"};
     QTest::newRow("regex") << std::string("abc bde") << "b[a-z]+" << "r" << QStringList{"bc", "bde"};
     QTest::newRow("regex empty matches skipped") << std::string("aaxa") << "x*" << "r" << QStringList{"x"};
+    // An empty match is never taken, so the other alternative is.
+    QTest::newRow("regex, empty first alternative") << std::string("xx foo") << "|foo" << "r"
+                                                    << QStringList{"foo"};
+    QTest::newRow("regex, lazy optional") << std::string("bab") << "a??" << "r" << QStringList{"a"};
+    QTest::newRow("regex, empty alternative folded") << std::string("x FOO") << "(?:)|foo" << "rc"
+                                                     << QStringList{"FOO"};
     QTest::newRow("regex lines") << std::string("line1\nline2\r\nnot line3") << "^l\\w+$" << "r"
                                  << QStringList{"line1", "line2"};
     QTest::newRow("regex dot stops at line end") << std::string("ab\ncd") << "b.c" << "r" << QStringList{};
@@ -243,6 +261,104 @@ void tst_Matcher::sharedAcrossThreads()
         t.join();
     }
     QCOMPARE(wrong.load(), 0);
+}
+
+void tst_Matcher::foldsToAsciiInEveryForm_data()
+{
+    // Characters whose simple folding is an ASCII letter (or, for the
+    // ANGSTROM SIGN, a letter of its own), in text long enough to look like
+    // what it is in each encoding.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("found");
+    const QString sun = QStringLiteral("every morning the \u017fun rises over the hills");
+    const QString king = QStringLiteral("long live the \u212aing of the castle");
+    const QString angstrom = QStringLiteral("one \u212bngstr\u00f6m is a tenth of a nanometre");
+    QTest::newRow("long s") << sun << "SUN" << "c" << true;
+    QTest::newRow("long s, any encoding") << sun << "sun" << "ce" << true;
+    QTest::newRow("long s, whole word, any encoding") << sun << "Sun" << "cwe" << true;
+    QTest::newRow("long s, match case") << sun << "sun" << "e" << false;
+    QTest::newRow("kelvin sign") << king << "king" << "c" << true;
+    QTest::newRow("kelvin sign, any encoding") << king << "KING" << "ce" << true;
+    QTest::newRow("angstrom sign") << angstrom << "\u00c5ngstr\u00f6m" << "c" << true;
+    QTest::newRow("angstrom sign, any encoding") << angstrom << "\u00e5ngstr\u00d6m" << "ce" << true;
+    QTest::newRow("angstrom sign, match case") << angstrom << "\u00c5ngstr\u00f6m" << "e" << false;
+}
+
+void tst_Matcher::foldsToAsciiInEveryForm()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(bool, found);
+    const Matcher matcher(find.toStdString(), Opts(flags));
+    QVERIFY(matcher.IsValid());
+    const MatchOutcome expected = found ? MatchOutcome::Match : MatchOutcome::NoMatch;
+    QCOMPARE(matcher.Contains(text.toStdString()), expected);
+    if (!flags.contains(QLatin1Char('e'))) {
+        return;
+    }
+    for (const bool bigEndian : {false, true}) {
+        for (const bool bom : {false, true}) {
+            QCOMPARE(matcher.Contains(Utf16(text, bigEndian, bom)), expected);
+        }
+    }
+}
+
+void tst_Matcher::wholeWordInOtherEncodings_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("found");
+    // UTF-16 without a byte-order mark: the character before a match is two
+    // bytes in the file's own order.
+    for (const bool bigEndian : {true, false}) {
+        const std::string order = bigEndian ? "utf-16be" : "utf-16le";
+        QTest::newRow((order + ", inside a word").c_str())
+            << Utf16(QStringLiteral("the values xfoo and yfoo are kept here"), bigEndian, false) << "foo" << "we"
+            << false;
+        QTest::newRow((order + ", word before another").c_str())
+            << Utf16(QStringLiteral("the values foox and fooy are kept here"), bigEndian, false) << "foo" << "we"
+            << false;
+        QTest::newRow((order + ", a word").c_str())
+            << Utf16(QStringLiteral("the values x foo y are kept here"), bigEndian, false) << "foo" << "we"
+            << true;
+        QTest::newRow((order + ", inside a word, folded").c_str())
+            << Utf16(QStringLiteral("the values xFOO and yFOO are kept here"), bigEndian, false) << "foo"
+            << "cwe" << false;
+    }
+    // Code page 1252: its letters beyond Latin-1 are letters too.
+    const std::pair<const char *, char> letters[] = {
+        {"S caron", '\x8A'}, {"s caron", '\x9A'}, {"OE", '\x8C'}, {"oe", '\x9C'},
+        {"Z caron", '\x8E'}, {"z caron", '\x9E'}, {"Y diaeresis", '\x9F'}, {"f hook", '\x83'},
+    };
+    for (const auto &[name, letter] : letters) {
+        QTest::newRow((std::string("code page 1252, followed by ") + name).c_str())
+            << std::string("un caf\xE9") + letter + " noir" << "caf\u00e9" << "we" << false;
+        QTest::newRow((std::string("code page 1252, after ") + name).c_str())
+            << std::string("un ") + letter + "caf\xE9 noir" << "caf\u00e9" << "we" << false;
+    }
+    QTest::newRow("code page 1252, followed by S caron, folded")
+        << std::string("un CAF\xC9\x8A noir") << "caf\u00e9" << "cwe" << false;
+    QTest::newRow("code page 1252, a word") << std::string("un caf\xE9, noir") << "caf\u00e9" << "we" << true;
+    QTest::newRow("code page 1252, before a sign") << std::string("un caf\xE9\x80 noir") << "caf\u00e9" << "we"
+                                                   << true;
+}
+
+void tst_Matcher::wholeWordInOtherEncodings()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(QString, find);
+    QFETCH(QString, flags);
+    QFETCH(bool, found);
+    const Matcher matcher(find.toStdString(), Opts(flags));
+    QVERIFY(matcher.IsValid());
+    QCOMPARE(matcher.Contains(bytes), found ? MatchOutcome::Match : MatchOutcome::NoMatch);
+    std::vector<Text::ByteRange> marks;
+    matcher.FindAll(bytes, marks);
+    QCOMPARE(marks.empty(), !found);
 }
 
 QTEST_GUILESS_MAIN(tst_Matcher)
