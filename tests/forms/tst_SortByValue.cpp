@@ -106,6 +106,14 @@ void tst_SortByValue::sortTable_data()
     QTest::newRow("sizes beyond 4 GiB and a vanished file")
         << mdy << 2 << QStringList{"4294967296", "-1", "4294967295", "10000000000"} << "header"
         << QStringList{"-1", "4294967295", "4294967296", "10000000000"};
+    // A file gone before its size was read shows -1: below every size, even
+    // the empty files' and the smallest.
+    QTest::newRow("a vanished file and empty files")
+        << mdy << 2 << QStringList{"0", "-1", "12", "0", "1", "2"} << "header"
+        << QStringList{"-1", "0", "0", "1", "2", "12"};
+    QTest::newRow("a vanished file and empty files, header twice")
+        << mdy << 2 << QStringList{"0", "-1", "12", "0", "1", "2"} << "header twice"
+        << QStringList{"12", "2", "1", "0", "0", "-1"};
     // The first toolbar or menu sort after start-up sorts descending.
     QTest::newRow("day-first across years, toolbar")
         << dmy << 3 << QStringList{"31/12/2021", "16/12/2026", "01/01/2022", "15/06/2021"} << "toolbar"
