@@ -65,6 +65,8 @@ private slots:
     void optionsApplyToDocumentText_data();
     void optionsApplyToDocumentText();
     void hostileDocumentsAreCountedAndTheRestListed();
+    void unreadableCountInWords_data();
+    void unreadableCountInWords();
     void helperKilledDuringASearch();
     void escapeEndsTheHelperAtOnce();
     void viewerShowsTheTextWithMarks();
@@ -274,6 +276,33 @@ void tst_InsideDocuments::hostileDocumentsAreCountedAndTheRestListed()
     QVERIFY(f->Documents().Pool().HelperPids().empty());
     // Nothing was written beside the documents.
     QCOMPARE(FolderEntries(m_tree->Root()).size(), size_t(7));
+}
+
+void tst_InsideDocuments::unreadableCountInWords_data()
+{
+    QTest::addColumn<int>("unreadable");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("one") << 1 << "1 document could not be read";
+    QTest::newRow("two") << 2 << "2 documents could not be read";
+}
+
+void tst_InsideDocuments::unreadableCountInWords()
+{
+    QFETCH(int, unreadable);
+    QFETCH(QString, words);
+    const std::string docx = DocxBytes("<w:p><w:r><w:t>needle words</w:t></w:r></w:p>");
+    for (int i = 0; i < unreadable; ++i) {
+        QVERIFY(m_tree->File("cut" + std::to_string(i) + ".docx", docx.substr(0, docx.size() - 30)));
+    }
+    QVERIFY(m_tree->File("good.docx", docx));
+    Search("needle words", true);
+    QCOMPARE(Names(f->AdvStringGrid1), (std::vector<std::string> {"good.docx"}));
+    const std::string summary = f->AdvStatusBar1->PanelText(1);
+    QVERIFY2(summary.find("1 Items found") == 0, summary.c_str());
+    const std::string expected = "   " + words.toStdString();
+    QVERIFY2(summary.size() >= expected.size()
+                 && summary.compare(summary.size() - expected.size(), expected.size(), expected) == 0,
+             summary.c_str());
 }
 
 void tst_InsideDocuments::helperKilledDuringASearch()
