@@ -145,6 +145,12 @@ MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo)
     return out;
 }
 
+bool MountDevices::Beneath(const std::string &resolvedPath) const
+{
+    return std::any_of(points.begin(), points.end(),
+                       [&resolvedPath](const std::string &p) { return isBeneath(resolvedPath, p); });
+}
+
 bool IsKernelDevice(dev_t dev)
 {
     return kindOf(dev) == DeviceKind::Kernel;
@@ -162,8 +168,7 @@ bool IsKernelPath(const std::string &resolvedPath)
     if (!t.loaded) {
         t.load();
     }
-    return std::any_of(t.devices.points.begin(), t.devices.points.end(),
-                       [&resolvedPath](const std::string &p) { return isBeneath(resolvedPath, p); });
+    return t.devices.Beneath(resolvedPath);
 }
 
 bool IsKernelTerritory(const std::string &nativePath, const struct stat &st)

@@ -59,6 +59,10 @@ struct MountDevices {
     std::vector<dev_t> all;             // every mounted device
     std::vector<dev_t> network;         // mounted with a network file system
     std::vector<std::string> points;    // mount points of the kernel mounts
+
+    // A resolved path at or beneath one of the points, by whole components
+    // ("/devel" lies beneath no "/dev").
+    bool Beneath(const std::string &resolvedPath) const;
 };
 MountDevices KernelDevicesFromMountInfo(const std::string &mountinfo);
 

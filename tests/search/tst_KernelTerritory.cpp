@@ -5,6 +5,7 @@
 #include "platform/DirList.h"
 #include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
+#include "platform/KernelFs.h"
 #include "platform/MountInfo.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
@@ -16,6 +17,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -26,6 +28,7 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
@@ -163,6 +166,8 @@ class tst_KernelTerritory : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void namesThatOnlyBeginAlike_data();
+    void namesThatOnlyBeginAlike();
     void contentTestOpensNothing_data();
     void contentTestOpensNothing();
     void linkedKernelFilesAreNotListed_data();
@@ -258,6 +263,62 @@ const KernelTmpfs *tst_KernelTerritory::Place(const QString &place)
         return nullptr;
     }
     return tmpfs;
+}
+
+// A mount table where the root file system is also mounted beneath /dev and
+// /sys (so its files are judged by their paths), and folders whose names
+// only begin with the letters of a kernel folder lie on it and on disks of
+// their own.
+void tst_KernelTerritory::namesThatOnlyBeginAlike_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("kernel");
+    QTest::newRow("/devel") << "/devel" << false;
+    QTest::newRow("below /devel") << "/devel/src/main.c" << false;
+    QTest::newRow("/system") << "/system/etc" << false;
+    QTest::newRow("/process") << "/process/report.txt" << false;
+    QTest::newRow("/dev-notes on the root") << "/dev-notes/a.txt" << false;
+    QTest::newRow("/sysadmin on the root") << "/sysadmin" << false;
+    QTest::newRow("/proceedings on the root") << "/proceedings/2026" << false;
+    QTest::newRow("the root") << "/" << false;
+    QTest::newRow("/dev") << "/dev" << true;
+    QTest::newRow("below /dev") << "/dev/nodes/a" << true;
+    QTest::newRow("below /sys") << "/sys/kernel/srv/x" << true;
+    QTest::newRow("/proc") << "/proc" << true;
+    QTest::newRow("below /proc") << "/proc/1/environ" << true;
+}
+
+void tst_KernelTerritory::namesThatOnlyBeginAlike()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, kernel);
+    const std::string mountinfo =
+        "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "22 21 0:5 / /dev rw,nosuid shared:2 - devtmpfs udev rw,size=10240k\n"
+        "23 21 0:21 / /proc rw,nosuid,nodev,noexec shared:12 - proc proc rw\n"
+        "24 21 0:20 / /sys rw,nosuid,nodev,noexec shared:7 - sysfs sysfs rw\n"
+        "25 22 0:30 / /dev/shm rw,nosuid,nodev shared:3 - tmpfs tmpfs rw\n"
+        "26 22 8:1 /srv/nodes /dev/nodes rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "27 24 8:1 /srv/sys /sys/kernel/srv rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "28 21 8:2 / /devel rw,relatime shared:20 - ext4 /dev/sda2 rw\n"
+        "29 21 8:3 / /system rw,relatime shared:21 - ext4 /dev/sda3 rw\n"
+        "30 21 8:4 / /process rw,relatime shared:22 - xfs /dev/sda4 rw\n";
+    const MountDevices devices = KernelDevicesFromMountInfo(mountinfo);
+    QCOMPARE(devices.Beneath(path.toStdString()), kernel);
+    const auto has = [](const std::vector<dev_t> &list, int major, int minor) {
+        return std::find(list.begin(), list.end(), makedev(major, minor)) != list.end();
+    };
+    // The kernel's own mounts and what lies only beneath them.
+    for (const auto &[major, minor] : {std::pair{0, 5}, std::pair{0, 21}, std::pair{0, 20}, std::pair{0, 30}}) {
+        QVERIFY(has(devices.kernel, major, minor));
+    }
+    // The root, mounted inside and outside: judged by path.
+    QVERIFY(has(devices.partly, 8, 1));
+    QVERIFY(!has(devices.kernel, 8, 1));
+    // Disks mounted on /devel, /system and /process are no kernel's.
+    for (const int minor : {2, 3, 4}) {
+        QVERIFY2(!has(devices.kernel, 8, minor) && !has(devices.partly, 8, minor), std::to_string(minor).c_str());
+    }
 }
 
 void tst_KernelTerritory::contentTestOpensNothing_data()
