@@ -158,8 +158,7 @@ ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const 
             return Outcome::Abandoned;
         }
         if (n > 0 && DocumentKindOf(std::string_view(head, std::size_t(n))) != DocumentKind::None) {
-            const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-                                          int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+            const DocumentCache::Key key = DocumentCache::Key::Of(st);
             DocumentCache cache(m_cacheFolder);
             ExtractStatus status;
             std::string text;

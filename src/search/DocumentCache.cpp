@@ -1,6 +1,7 @@
 #include "search/DocumentCache.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/FileIdentity.h"
 #include "search/OwnFiles.h"
 
 #include <atomic>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'R', 'V', 'D', 'O', 'C', '1', '\n'};
+constexpr char kMagic[8] = {'T', 'R', 'V', 'D', 'O', 'C', '2', '\n'};
 
 struct Header {
     char Magic[8];
@@ -26,6 +27,7 @@ struct Header {
     uint64_t Inode;
     int64_t Size;
     int64_t MtimeNs;
+    int64_t CtimeNs;
     uint32_t Status;
     uint32_t Reserved;
     uint64_t Length;
@@ -73,6 +75,12 @@ bool IsCacheable(ExtractStatus status)
 
 } // namespace
 
+DocumentCache::Key DocumentCache::Key::Of(const struct stat &st)
+{
+    const Platform::FileIdentity id = Platform::FileIdentity::Of(st);
+    return Key {uint64_t(id.dev), uint64_t(id.ino), id.size, id.mtimeNs, id.ctimeNs};
+}
+
 DocumentCache::DocumentCache(std::string folder, int64_t capacity)
     : m_folder(folder.empty() ? DefaultFolder() : std::move(folder)), m_capacity(capacity)
 {
@@ -86,9 +94,9 @@ std::string DocumentCache::DefaultFolder()
 std::string DocumentCache::EntryName(const Key &key)
 {
     char name[128];
-    std::snprintf(name, sizeof name, "%llx-%llx-%llx-%llx.txt", (unsigned long long)key.Device,
+    std::snprintf(name, sizeof name, "%llx-%llx-%llx-%llx-%llx.txt", (unsigned long long)key.Device,
                   (unsigned long long)key.Inode, (unsigned long long)key.Size,
-                  (unsigned long long)key.MtimeNs);
+                  (unsigned long long)key.MtimeNs, (unsigned long long)key.CtimeNs);
     return name;
 }
 
@@ -105,6 +113,7 @@ bool DocumentCache::Find(const Key &key, ExtractStatus &status, std::string &tex
                 && ReadAll(fd, reinterpret_cast<char *>(&h), sizeof h)
                 && std::memcmp(h.Magic, kMagic, sizeof kMagic) == 0 && h.Device == key.Device
                 && h.Inode == key.Inode && h.Size == key.Size && h.MtimeNs == key.MtimeNs
+                && h.CtimeNs == key.CtimeNs
                 && h.Status <= uint32_t(ExtractStatus::Unreadable)
                 && uint64_t(st.st_size) == sizeof h + h.Length;
     if (good && h.Length > maxLength) {
@@ -157,6 +166,7 @@ void DocumentCache::Store(const Key &key, ExtractStatus status, const std::strin
     h.Inode = key.Inode;
     h.Size = key.Size;
     h.MtimeNs = key.MtimeNs;
+    h.CtimeNs = key.CtimeNs;
     h.Status = uint32_t(status);
     h.Length = text.size();
     h.Checksum = Checksum(text.data(), text.size());

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 // Extracted document text kept between searches, so a repeated search over
 // the same documents does not read them again. One file per document under
 // the cache folder, named after the document's device, inode, size and
-// modification time in nanoseconds: a changed file has another name and is
-// read afresh.
+// modification and change times in nanoseconds: a changed file has another
+// name and is read afresh, also one rewritten at its size with its times set
+// back (as rsync and tar leave it), whose change time moved all the same.
 //
 // Bounded: when the entries pass the capacity the least recently used are
 // dropped (a hit refreshes an entry's time). Entries are written to a
@@ -25,6 +28,10 @@ public:
         uint64_t Inode = 0;
         int64_t Size = 0;
         int64_t MtimeNs = 0;
+        int64_t CtimeNs = 0;
+
+        // The key of a document in the state its stat shows.
+        static Key Of(const struct stat &st);
     };
 
     static constexpr int64_t kDefaultCapacity = int64_t(256) << 20;

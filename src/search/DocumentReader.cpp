@@ -1,5 +1,6 @@
 #include "search/DocumentReader.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/FileProbe.h"
 #include "text/DocumentKind.h"
 
@@ -71,14 +72,17 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     if (n <= 0 || DocumentKindOf(std::string_view(head, size_t(n))) == DocumentKind::None) {
         return Outcome::NotDocument;
     }
-    const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-                                  int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const DocumentCache::Key key = DocumentCache::Key::Of(st);
     ExtractStatus status;
     if (m_cache.Find(key, status, text)) {
         ++CacheHits;
         m_failure = ReadFailureOf(status);
         return OutcomeOf(status);
     }
+    // A change after this moment gives the file another change time, unless
+    // its last one lies in this very tick: then a change still to come could
+    // leave every time as it is, and the text is not kept.
+    const int64_t clock = Clock ? Clock() : Platform::FileIdentity::StampClockNs();
     ExtractorPool::Result r = m_pool.Extract(fd, keepGoing);
     switch (r.How) {
     case ExtractorPool::Result::Kind::Stopped:
@@ -93,8 +97,8 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     // The file may have changed while it was read: keep the text only under
     // the key it still has.
     struct stat after {};
-    if (::fstat(fd, &after) == 0 && after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec
-        && after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+    const Platform::FileIdentity before = Platform::FileIdentity::Of(st);
+    if (::fstat(fd, &after) == 0 && Platform::FileIdentity::Of(after) == before && before.SettledAt(clock)) {
         m_cache.Store(key, r.Status, r.Text);
     }
     text = std::move(r.Text);

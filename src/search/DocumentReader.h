@@ -53,6 +53,11 @@ public:
     int CacheHits = 0;
     int Extracted = 0;
 
+    // The clock as the kernel stamps file changes (FileIdentity.h); a text
+    // read while the document's last change lies in the current tick is not
+    // kept. Tests set another.
+    std::function<int64_t()> Clock;
+
 private:
     ExtractorPool m_pool;
     DocumentCache m_cache;

@@ -1,6 +1,10 @@
 #include "TestFiles.h"
 
+#include "platform/FileIdentity.h"
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -39,4 +43,16 @@ int OpenDescriptors()
         ::closedir(d);
     }
     return n;
+}
+
+void WaitPastLastChange(const std::string &nativePath)
+{
+    struct stat st {};
+    if (::stat(nativePath.c_str(), &st) != 0) {
+        return;
+    }
+    const Platform::FileIdentity id = Platform::FileIdentity::Of(st);
+    for (int i = 0; i < 2000 && !id.SettledAt(Platform::FileIdentity::StampClockNs()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }

@@ -11,3 +11,7 @@ std::string ReadFile(const std::string &nativePath);
 std::vector<std::string> FolderEntries(const std::string &nativeDir);
 // How many descriptors the process holds, to show that nothing leaks.
 int OpenDescriptors();
+// Returns once the system clock has left the tick in which the file was last
+// changed (a few milliseconds at most): a document read from then on may be
+// kept in the document cache.
+void WaitPastLastChange(const std::string &nativePath);

@@ -34,6 +34,9 @@
 #include <thread>
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace MainWindowFixture;
 
@@ -73,6 +76,7 @@ private slots:
     void viewerWithoutTheOptionShowsBytes();
     void secondSearchReadsTheCache_data();
     void secondSearchReadsTheCache();
+    void documentRewrittenWithItsTimesSetBack();
     void sameWithAnyThreadCount_data();
     void sameWithAnyThreadCount();
     void threadsExtractAhead();
@@ -433,6 +437,7 @@ void tst_InsideDocuments::secondSearchReadsTheCache()
     for (int i = 0; i < 3; ++i) {
         QVERIFY(m_tree->File("c" + std::to_string(i) + ".odt", OdtBytes("<text:p>cached text</text:p>")));
     }
+    WaitPastLastChange(m_tree->Native("c2.odt"));
     Search("cached text", true);
     QCOMPARE(Names(f->AdvStringGrid1).size(), size_t(3));
     const int extracted = f->Documents().Extracted;
@@ -451,6 +456,37 @@ void tst_InsideDocuments::secondSearchReadsTheCache()
 // options' matcher: the list, its order and the summary - with each document
 // that could not be read counted once - are those of a search on one
 // thread, and a search with the option off lists the bytes' hits.
+// Rewritten at its size with its times put back (as rsync and tar leave a
+// file): the next search reads the new text, not the cached one.
+void tst_InsideDocuments::documentRewrittenWithItsTimesSetBack()
+{
+    const auto odt = [](const char *words) {
+        return ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                         {"content.xml", OdtContentXml(std::string("<text:p>") + words + "</text:p>"), true}});
+    };
+    QVERIFY(m_tree->File("a.odt", odt("older words")));
+    const std::string path = m_tree->Native("a.odt");
+    WaitPastLastChange(path);
+    struct stat st {};
+    QVERIFY(::stat(path.c_str(), &st) == 0);
+    Search("older words", true);
+    QCOMPARE(Names(f->AdvStringGrid1), (std::vector<std::string> {"a.odt"}));
+
+    const std::string bytes = odt("newer words");
+    QCOMPARE(bytes.size(), size_t(st.st_size));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::pwrite(fd, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    ::close(fd);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+
+    Search("newer words", true);
+    QCOMPARE(Names(f->AdvStringGrid1), (std::vector<std::string> {"a.odt"}));
+    Search("older words", true);
+    QVERIFY(Names(f->AdvStringGrid1) == std::vector<std::string> {""});
+}
+
 void tst_InsideDocuments::sameWithAnyThreadCount_data()
 {
     QTest::addColumn<QString>("find");

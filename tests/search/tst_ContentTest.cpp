@@ -1,5 +1,6 @@
 #include "DocumentFiles.h"
 #include "MatchTexts.h"
+#include "TestFiles.h"
 
 #include "search/ContentTest.h"
 #include "search/DocumentCache.h"
@@ -353,8 +354,7 @@ void tst_ContentTest::documents()
     QVERIFY(fd >= 0);
     if (cached >= 0) {
         DocumentCache cache(folder);
-        const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-                                      int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+        const DocumentCache::Key key = DocumentCache::Key::Of(st);
         cache.Store(key, ExtractStatus(cached), cachedText.toStdString());
     }
     const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), insideDocuments, folder);
@@ -391,6 +391,7 @@ void tst_ContentTest::documentsExtractedAhead()
     struct stat st {};
     const int fd = WriteAndOpen(bytes, st);
     QVERIFY(fd >= 0);
+    WaitPastLastChange(m_path);
     const ContentTest test(std::make_shared<const Text::Matcher>("needle", Opts("c")), true, folder);
     DocumentReader reader(std::string(), folder);
     QCOMPARE(int(test.TestFile(fd, st, nullptr, &reader)), expected);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <limits>
 #include <algorithm>
 #include <atomic>
 #include <set>
@@ -44,6 +45,9 @@ private slots:
     void readsDocumentsAndLeavesTheRest();
     void secondReadComesFromTheCache();
     void changedFileIsReadAgain();
+    void rewrittenWithItsTimesSetBackIsReadAgain();
+    void readWithinTheTickOfAChangeIsNotKept();
+    void entryIsNeverSeenHalfWritten();
     void brokenCacheEntryIsIgnored_data();
     void brokenCacheEntryIsIgnored();
     void cacheStaysWithinItsBound();
@@ -84,6 +88,7 @@ void tst_DocumentReader::secondReadComesFromTheCache()
     TempTree tree;
     TempTree cache;
     tree.File("a.docx", DocxBytes("<w:p><w:r><w:t>cached words</w:t></w:r></w:p>"));
+    WaitPastLastChange(tree.Native("a.docx"));
     std::string first;
     std::string second;
     {
@@ -126,6 +131,122 @@ void tst_DocumentReader::changedFileIsReadAgain()
     QCOMPARE(reader.Extracted, 2);
 }
 
+// As rsync and tar leave a file: other bytes, the same size, and the times
+// it had before. Only its change time, which no program can set, tells.
+void tst_DocumentReader::rewrittenWithItsTimesSetBackIsReadAgain()
+{
+    TempTree tree;
+    TempTree cache;
+    const auto odt = [](const char *words) {
+        return ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                         {"content.xml", OdtContentXml(std::string("<text:p>") + words + "</text:p>"), true}});
+    };
+    tree.File("a.odt", odt("old words"));
+    const std::string path = tree.Native("a.odt");
+    struct stat st {};
+    QVERIFY(::stat(path.c_str(), &st) == 0);
+    std::string text;
+    {
+        DocumentReader reader(kHelper, cache.Root());
+        // Read in a later tick than the file's last change, so kept.
+        reader.Clock = [] { return std::numeric_limits<int64_t>::max(); };
+        QCOMPARE(reader.Read(path, text), DocumentReader::Outcome::Text);
+        QCOMPARE(text, std::string("old words\n"));
+    }
+    const std::string bytes = odt("new words");
+    QCOMPARE(bytes.size(), size_t(st.st_size));
+    // Rewritten in place (same inode), then its times put back.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::pwrite(fd, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    ::close(fd);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+    struct stat now {};
+    QVERIFY(::stat(path.c_str(), &now) == 0);
+    QCOMPARE(now.st_ino, st.st_ino);
+    QCOMPARE(now.st_size, st.st_size);
+    QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+
+    DocumentReader reader(kHelper, cache.Root());
+    QCOMPARE(reader.Read(path, text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("new words\n"));
+    QCOMPARE(reader.Extracted, 1);
+}
+
+// A file changed in the same clock tick as its read may change again in that
+// tick and keep every time it shows: what was read is not kept.
+void tst_DocumentReader::readWithinTheTickOfAChangeIsNotKept()
+{
+    TempTree tree;
+    TempTree cache;
+    tree.File("a.odt", OdtBytes("<text:p>fresh words</text:p>"));
+    const std::string path = tree.Native("a.odt");
+    struct stat st {};
+    QVERIFY(::stat(path.c_str(), &st) == 0);
+    const int64_t changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    std::string text;
+    {
+        DocumentReader reader(kHelper, cache.Root());
+        // The clock still shows the tick the file was changed in.
+        reader.Clock = [changed] { return changed; };
+        QCOMPARE(reader.Read(path, text), DocumentReader::Outcome::Text);
+        QCOMPARE(text, std::string("fresh words\n"));
+    }
+    DocumentReader reader(kHelper, cache.Root());
+    QCOMPARE(reader.Read(path, text), DocumentReader::Outcome::Text);
+    QCOMPARE(reader.CacheHits, 0);
+    QCOMPARE(reader.Extracted, 1);
+    // Read in a later tick, it is kept.
+    WaitPastLastChange(path);
+    DocumentReader again(kHelper, cache.Root());
+    QCOMPARE(again.Read(path, text), DocumentReader::Outcome::Text);
+    QCOMPARE(again.CacheHits, 1);
+}
+
+// One thread stores the same document's entry again and again while another
+// reads it: every read gives a whole entry, never one half written, and the
+// reader never takes the entry away from under the writer.
+void tst_DocumentReader::entryIsNeverSeenHalfWritten()
+{
+    TempTree folder;
+    const DocumentCache::Key key {1, 2, 3, 4, 5};
+    const std::string first(256 << 10, 'a');
+    const std::string second(256 << 10, 'b');
+    DocumentCache(folder.Root()).Store(key, ExtractStatus::Text, first);
+    std::atomic<bool> done {false};
+    std::atomic<int> misses {0};
+    std::atomic<int> wrong {0};
+    std::atomic<int> reads {0};
+    std::thread reader([&] {
+        DocumentCache cache(folder.Root());
+        while (!done.load() || reads.load() < 200) {
+            ExtractStatus status {};
+            std::string text;
+            if (!cache.Find(key, status, text)) {
+                ++misses;
+            } else if (status != ExtractStatus::Text || (text != first && text != second)) {
+                ++wrong;
+            }
+            ++reads;
+        }
+    });
+    {
+        DocumentCache cache(folder.Root());
+        for (int i = 0; i < 400; ++i) {
+            cache.Store(key, ExtractStatus::Text, i % 2 ? first : second);
+        }
+    }
+    done.store(true);
+    reader.join();
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(misses.load(), 0);
+    ExtractStatus status {};
+    std::string text;
+    QVERIFY(DocumentCache(folder.Root()).Find(key, status, text));
+    QCOMPARE(text, first);
+}
+
 void tst_DocumentReader::brokenCacheEntryIsIgnored_data()
 {
     QTest::addColumn<int>("damage");
@@ -141,14 +262,14 @@ void tst_DocumentReader::brokenCacheEntryIsIgnored()
     TempTree tree;
     TempTree cache;
     tree.File("a.odt", OdtBytes("<text:p>the true words of the document</text:p>"));
+    WaitPastLastChange(tree.Native("a.odt"));
     DocumentReader reader(kHelper, cache.Root());
     std::string text;
     QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
     const std::vector<std::string> entries = FolderEntries(cache.Root() + "/" );
     struct stat st {};
     QVERIFY(::stat(tree.Native("a.odt").c_str(), &st) == 0);
-    const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-                                  int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const DocumentCache::Key key = DocumentCache::Key::Of(st);
     const std::string entry = reader.Cache().Folder() + "/" + DocumentCache::EntryName(key);
     std::string bytes = ReadFile(entry);
     QVERIFY(!bytes.empty());
@@ -299,6 +420,7 @@ void tst_DocumentReader::nothingWrittenBesideTheDocuments()
     TempTree cache;
     tree.File("a.pdf", PdfBytes({QStringLiteral("x")}));
     tree.File("b.odt", OdtBytes("<text:p>y</text:p>"));
+    WaitPastLastChange(tree.Native("b.odt"));
     const std::vector<std::string> before = FolderEntries(tree.Root());
     DocumentReader reader(kHelper, cache.Root());
     std::string text;
