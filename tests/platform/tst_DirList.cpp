@@ -113,6 +113,7 @@ private slots:
     void openFileInFolder_data();
     void openFileInFolder();
     void nativeAtLongPaths();
+    void folderChangedWithItsTimeSetBackIsReadAgain();
 
 private:
     std::unique_ptr<TempTree> m_tree;
@@ -904,6 +905,37 @@ void tst_DirList::nativeAtLongPaths()
         const NativeAt at(path);
         QVERIFY(!at.Ok());
     }
+}
+
+// The last folder read on a thread is read again only when it may have
+// changed. A folder whose entries change and whose modification time is then
+// set back (as rsync and tar do) shows it by its change time alone.
+void tst_DirList::folderChangedWithItsTimeSetBackIsReadAgain()
+{
+    TempTree &tree = *m_tree;
+    QVERIFY(tree.Dir("kept"));
+    QVERIFY(tree.File("kept/a.txt", "a"));
+    const std::string dir = tree.Native("kept");
+    struct stat st {};
+    QVERIFY(::stat(dir.c_str(), &st) == 0);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_sec -= 3600;
+    QVERIFY(::utimensat(AT_FDCWD, dir.c_str(), times, 0) == 0);
+    // A listing is kept for reuse once the folder's times lie in a past
+    // second: wait for the next one.
+    QVERIFY(::stat(dir.c_str(), &st) == 0);
+    for (int i = 0; i < 300 && ::time(nullptr) <= st.st_ctim.tv_sec; ++i) {
+        QTest::qWait(5);
+    }
+    QCOMPARE(names(list("T:\\kept\\*.*")), (std::vector<std::string> {".", "..", "a.txt"}));
+    QVERIFY(tree.File("kept/b.txt", "b"));
+    QVERIFY(::unlink((dir + "/a.txt").c_str()) == 0);
+    QVERIFY(::utimensat(AT_FDCWD, dir.c_str(), times, 0) == 0);
+    struct stat now {};
+    QVERIFY(::stat(dir.c_str(), &now) == 0);
+    QCOMPARE(now.st_mtim.tv_sec, st.st_mtim.tv_sec);
+    QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+    QCOMPARE(names(list("T:\\kept\\*.*")), (std::vector<std::string> {".", "..", "b.txt"}));
 }
 
 QTEST_GUILESS_MAIN(tst_DirList)
