@@ -274,6 +274,8 @@ private slots:
     void fifosNeverOpened();
     void ownFilesNeverListed_data();
     void ownFilesNeverListed();
+    void rewrittenWithTimesSetBackIsTestedAgain_data();
+    void rewrittenWithTimesSetBackIsTestedAgain();
 
 private:
     // The big tree: kFolders folders of kFilesEach files.
@@ -902,6 +904,84 @@ void tst_SearchEngine::fifosNeverOpened()
     }
     QCOMPARE(judged, int(fifos.size()));
     QCOMPARE(accepted, 2);   // a.txt and sub/b.txt
+}
+
+// Between two searches a file is rewritten at its size and a folder gains
+// and loses entries, and each has its times set back (as rsync and tar
+// leave them): the second search answers from what is there now, not from
+// what the first one saw.
+void tst_SearchEngine::rewrittenWithTimesSetBackIsTestedAgain_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("size");   // of the rewritten file
+    QTest::newRow("a file over 64 KiB, one thread") << "*.*" << 1 << (100 << 10);
+    QTest::newRow("a file over 64 KiB, four threads") << "*.*" << 4 << (100 << 10);
+    QTest::newRow("a file over 64 KiB, a mask") << "*.txt" << 4 << (100 << 10);
+    QTest::newRow("a small file, a mask") << "*.txt" << 1 << 300;
+}
+
+void tst_SearchEngine::rewrittenWithTimesSetBackIsTestedAgain()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, threads);
+    QFETCH(int, size);
+    TempTree tree('R');
+    QVERIFY(tree.IsValid());
+    std::string bytes(std::size_t(size), 'x');
+    const std::size_t at = std::size_t(size) - 100;
+    bytes.replace(at, 6, "needle");
+    QVERIFY(tree.File("f/rewritten.txt", bytes));
+    QVERIFY(tree.File("f/removed.txt", "needle"));
+    QVERIFY(tree.File("f/sub/inner.txt", "needle"));
+    const auto search = [&] {
+        SearchRequest request;
+        request.entries = {tree.WinDir("f") + mask.toStdString()};
+        request.threads = threads;
+        request.filters = AllPass();
+        request.filters->content = Needle();
+        SearchEngine engine(std::move(request));
+        std::vector<FolderVisit> visits;
+        std::vector<std::string> found;
+        if (!TakeAll(engine, visits)) {
+            return std::vector<std::string> {"<hung>"};
+        }
+        for (const FolderVisit &v : visits) {
+            for (const FoundEntry &e : v.found) {
+                if (e.verdict == Verdict::Accepted) {
+                    found.push_back(v.folder.substr(v.folder.rfind('\\', v.folder.size() - 2) + 1) + e.rec.Name);
+                }
+            }
+        }
+        return found;
+    };
+    QCOMPARE(search(), (std::vector<std::string> {"f\\removed.txt", "f\\rewritten.txt", "sub\\inner.txt"}));
+
+    const auto timesOf = [](const std::string &path, timespec (&times)[2]) {
+        struct stat st {};
+        const bool ok = ::stat(path.c_str(), &st) == 0;
+        times[0] = st.st_atim;
+        times[1] = st.st_mtim;
+        return ok;
+    };
+    const std::string file = tree.Native("f/rewritten.txt");
+    const std::string folder = tree.Native("f");
+    timespec fileTimes[2];
+    timespec folderTimes[2];
+    QVERIFY(timesOf(file, fileTimes) && timesOf(folder, folderTimes));
+    bytes.replace(at, 6, "noodle");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::pwrite(fd, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
+    ::close(fd);
+    QVERIFY(::unlink(tree.Native("f/removed.txt").c_str()) == 0);
+    QVERIFY(tree.File("f/added.txt", "needle"));
+    QVERIFY(tree.Dir("f/newsub"));
+    QVERIFY(tree.File("f/newsub/deep.txt", "needle"));
+    QVERIFY(::utimensat(AT_FDCWD, file.c_str(), fileTimes, 0) == 0);
+    QVERIFY(::utimensat(AT_FDCWD, folder.c_str(), folderTimes, 0) == 0);
+
+    QCOMPARE(search(), (std::vector<std::string> {"f\\added.txt", "newsub\\deep.txt", "sub\\inner.txt"}));
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)
