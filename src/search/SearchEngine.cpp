@@ -155,7 +155,9 @@ struct SearchEngine::Shared {
     void RunBatch(Node &node, Tools &tools);
     Verdict Judge(Node &node, std::size_t i, int dirFd, Tools &tools, bool *deferred);
     Verdict TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader);
-    Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader);
+    Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader,
+                          struct stat *opened = nullptr);
+    Verdict TestAsOpened(Node &node, std::size_t i, int dirFd, std::unique_ptr<DocumentReader> &reader);
     void PartDone(Node &node, std::unique_lock<std::mutex> &lock);
     // An unreadable document takes its reader's reason along.
     static void NoteFailure(FoundEntry &e, const Tools &tools)
@@ -611,11 +613,7 @@ void SearchEngine::Shared::RunBatch(Node &node, Tools &tools)
         if (k < tools.results.size() && tools.results[k] == long(e.size) && !Cancelled()) {
             v = VerdictOf(test.TestBytes(std::string_view(tools.buffer.data() + k * Tools::kSlot, std::size_t(e.size))));
         } else if (!Cancelled()) {
-            const std::size_t i = tools.batched[k];
-            const std::string path = node.folder + e.rec.Name;
-            ProbeCache::Scope scope;
-            ProbeCache::Seed(path, e.rec, node.dirFd.Get(), node.natives.data() + node.nativeAt[i]);
-            v = TestContentAt(path, tools.reader);
+            v = TestAsOpened(node, tools.batched[k], node.dirFd.Get(), tools.reader);
         }
         if (v != Verdict::Accepted) {
             e.size = -1;
@@ -711,26 +709,23 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, Tools 
             *deferred = true;
             return Verdict::Unjudged;   // until the batch is read
         }
-    } else {
-        const Verdict v = TestContentAt(path, reader);
-        if (v != Verdict::Accepted) {
-            return v;
-        }
-    }
-    if (f.content && !f.content->Empty() && deferred && (e.rec.Attr & faArchive) != 0 && e.rec.Size > 0
-        && std::size_t(e.rec.Size) <= ContentTest::kBytesAtOnce) {
-        // The batch was full or refused the file: tested alone.
-        const Verdict v = TestContentAt(path, reader);
-        if (v != Verdict::Accepted) {
-            return v;
-        }
     }
     e.size = size;
     e.dateText = std::move(dateText);
+    if (f.content && !f.content->Empty()) {
+        // Not read with a batch (none, or it was full or refused the file).
+        const Verdict v = TestAsOpened(node, i, dirFd, reader);
+        if (v != Verdict::Accepted) {
+            e.size = -1;
+            e.dateText.clear();
+        }
+        return v;
+    }
     return Verdict::Accepted;
 }
 
-Verdict SearchEngine::Shared::TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader)
+Verdict SearchEngine::Shared::TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader,
+                                            struct stat *opened)
 {
     ProbeCache::Info info;
     ProbeCache::Location where;
@@ -742,7 +737,62 @@ Verdict SearchEngine::Shared::TestContentAt(const std::string &path, std::unique
     if (!fd.IsOpen()) {
         return Verdict::Rejected;
     }
+    if (opened) {
+        *opened = st;
+    }
     return TestContent(fd.Get(), st, reader);
+}
+
+// The content test of an entry whose size and date passed on its look
+// (e.size, e.dateText, e.rec): the file it opens is the one the verdict is
+// about. When the name was given to another file since the look, or the file
+// changed, its record, size and date are taken again from what was opened
+// and the size and date tests asked again, so an entry never shows one
+// file's size with another's content.
+Verdict SearchEngine::Shared::TestAsOpened(Node &node, std::size_t i, int dirFd,
+                                           std::unique_ptr<DocumentReader> &reader)
+{
+    FoundEntry &e = node.found[i];
+    const std::string path = node.folder + e.rec.Name;
+    const char *native = node.natives.data() + node.nativeAt[i];
+    struct stat opened {};
+    Verdict v = Verdict::Rejected;
+    {
+        ProbeCache::Scope scope;
+        ProbeCache::Seed(path, e.rec, dirFd, native);
+        v = TestContentAt(path, reader, &opened);
+    }
+    if (v != Verdict::Accepted) {
+        return v;
+    }
+    if (int64_t(opened.st_size) == e.size) {
+        return v;
+    }
+    // The probes answer from what was opened; a regular file's record (not
+    // a link's, which stays the link's) is what was opened too.
+    TSearchRec now = e.rec;
+    Platform::RecordFromStat(opened, now);
+    if ((e.rec.Attr & faArchive) != 0) {
+        e.rec = now;
+    }
+    ProbeCache::Scope scope;
+    ProbeCache::Seed(path, now);
+    const SearchFilters &f = *request.filters;
+    const int64_t size = GetFileSizeBytes(path);
+    if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
+        return Verdict::Rejected;
+    }
+    std::string dateText = GetFileDateText(path);
+    TDateTime fileDate = 0;
+    if (!ReadBackDate(dateText, fileDate)) {
+        return Verdict::Unjudged;
+    }
+    if (!DateFilterAccepts(f.dateMode, fileDate, f.dateFirst, f.dateSecond)) {
+        return Verdict::Rejected;
+    }
+    e.size = size;
+    e.dateText = std::move(dateText);
+    return v;
 }
 
 Verdict SearchEngine::Shared::TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader)

@@ -276,6 +276,7 @@ private slots:
     void ownFilesNeverListed();
     void rewrittenWithTimesSetBackIsTestedAgain_data();
     void rewrittenWithTimesSetBackIsTestedAgain();
+    void replacedWhileTestedNeverMixesTwoFiles();
 
 private:
     // The big tree: kFolders folders of kFilesEach files.
@@ -982,6 +983,76 @@ void tst_SearchEngine::rewrittenWithTimesSetBackIsTestedAgain()
     QVERIFY(::utimensat(AT_FDCWD, folder.c_str(), folderTimes, 0) == 0);
 
     QCOMPARE(search(), (std::vector<std::string> {"f\\added.txt", "newsub\\deep.txt", "sub\\inner.txt"}));
+}
+
+// A file replaced again and again while searches run (its name given to
+// one of two files by turns): whatever a search says of it is what one of
+// them is; never the size of one with the other's outcome.
+void tst_SearchEngine::replacedWhileTestedNeverMixesTwoFiles()
+{
+    TempTree tree('R');
+    QVERIFY(tree.IsValid());
+    for (int i = 0; i < 40; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "f/other%02d.txt", i);
+        QVERIFY(tree.File(name, std::string(std::size_t(20 + i), 'z') + (i % 3 ? "" : "needle")));
+    }
+    const std::string holds = "needle" + std::string(94, 'x');   // 100 bytes
+    const std::string lacks(200, 'y');
+    constexpr int kSwapped = 16;
+    std::vector<std::string> targets;
+    for (int i = 0; i < kSwapped; ++i) {
+        const std::string name = "swapped" + std::to_string(i) + ".txt";
+        QVERIFY(tree.File("f/" + name, holds));
+        targets.push_back(tree.Native("f/" + name));
+    }
+    QVERIFY(tree.Dir("side"));
+    const std::string temp = tree.Native("side/next");
+    std::atomic<bool> stop {false};
+    std::thread writer([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            // A fresh file each time, renamed over the name: every state is
+            // whole.
+            const std::string &bytes = (i / kSwapped) % 2 ? holds : lacks;
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                (void)!::write(fd, bytes.data(), bytes.size());
+                ::close(fd);
+                ::rename(temp.c_str(), targets[std::size_t(i % kSwapped)].c_str());
+            }
+        }
+    });
+    int wrong = 0;
+    int taken = 0;
+    std::string seen;
+    for (int run = 0; run < 150 && wrong == 0; ++run) {
+        SearchRequest request;
+        request.entries = {tree.WinDir("f") + "*.*"};
+        request.threads = 2;
+        request.filters = AllPass();
+        request.filters->content = Needle();
+        SearchEngine engine(std::move(request));
+        std::vector<FolderVisit> visits;
+        if (!TakeAll(engine, visits)) {
+            wrong = -1;
+            break;
+        }
+        for (const FolderVisit &v : visits) {
+            for (const FoundEntry &e : v.found) {
+                if (e.rec.Name.rfind("swapped", 0) == 0 && e.verdict == Verdict::Accepted) {
+                    ++taken;
+                    if (e.size != int64_t(holds.size()) || e.rec.Size != int64_t(holds.size())) {
+                        ++wrong;
+                        seen = RecText(e.rec) + " size " + std::to_string(e.size);
+                    }
+                }
+            }
+        }
+    }
+    stop.store(true);
+    writer.join();
+    QVERIFY2(wrong == 0, seen.c_str());
+    QVERIFY(taken > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)
