@@ -3,6 +3,7 @@
 // a helper that broke off ended.
 #include "DocumentFiles.h"
 #include "TempTree.h"
+#include "TestFiles.h"
 #include "search/DocumentReader.h"
 #include "search/ReadFailure.h"
 
@@ -77,6 +78,8 @@ void tst_ReadFailure::theHelpersAnswer()
     TempTree tree;
     TempTree cache;
     QVERIFY(tree.File("doc", bytes));
+    // Read once the clock left the tick of its writing, so the answer is kept.
+    WaitPastLastChange(tree.Native("doc"));
     const bool unreadable = failure != ReadFailure::None;
     std::string text;
     {
