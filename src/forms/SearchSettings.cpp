@@ -207,6 +207,14 @@ SearchSettings::ReadStatus SearchSettings::Read(const QString &file, std::string
         check(BoolFromValue(s.value(QStringLiteral("Maximized"), false), in.maximized));
         s.endGroup();
 
+        const QVariant context = s.value(QStringLiteral("View/ContextLines"));
+        if (context.isValid()) {
+            bool number = false;
+            const int lines = context.toString().trimmed().toInt(&number);
+            check(number && lines >= 0 && lines <= 9);
+            in.contextLines = lines;
+        }
+
         QStringList widths;
         check(ListFromValue(s.value(QStringLiteral("Grid/ColumnWidths")), widths));
         check(widths.isEmpty() || widths.size() == kColumns);
@@ -315,6 +323,9 @@ bool SearchSettings::Write(const QString &file, std::string *problem) const
         }
         s.setValue(QStringLiteral("Maximized"), maximized);
         s.endGroup();
+        if (contextLines) {
+            s.setValue(QStringLiteral("View/ContextLines"), *contextLines);
+        }
 
         if (!columnWidths.empty()) {
             QStringList widths;

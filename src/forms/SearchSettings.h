@@ -43,6 +43,7 @@ public:
     std::optional<QSize> windowSize;
     bool maximized = false;
     std::vector<int> columnWidths;         // empty, or one per grid column
+    std::optional<int> contextLines;       // the matching-lines pane's, 0..9
 
     static constexpr int kHistorySize = 10;
     static constexpr int kColumns = 4;

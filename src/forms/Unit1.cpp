@@ -9,6 +9,7 @@
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
 #include "forms/Forms.h"
+#include "forms/MatchingLines.h"
 #include "forms/Unit1Controls.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -135,6 +136,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     ConnectHandlers();
     NameControls();
+    MatchingLines = new TMatchingLines(this);
     qApp->installEventFilter(this);
 
     FormCreate();

@@ -40,6 +40,7 @@ class TAdvStringGrid;
 class TDateTimePicker;
 class TFileSearch;
 class ThhALed;
+class TMatchingLines;
 class TMemo;
 class TRxGradientCaption;
 class TSaveDialog;
@@ -187,6 +188,9 @@ public:
     TMemo *Memo3;
     QLineEdit *Edit4;
     QComboBox *DriveComboBox1;
+
+    // The matching-lines pane below the grid, its View menu and button.
+    TMatchingLines *MatchingLines = nullptr;
 
     // ---------------------------------------------------------- handlers
     void FormCreate();

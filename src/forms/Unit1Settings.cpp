@@ -4,6 +4,7 @@
 
 #include "controls/AdvStringGrid.h"
 #include "controls/TextHistory.h"
+#include "forms/MatchingLines.h"
 #include "forms/SearchSettings.h"
 #include "forms/Unit1Controls.h"
 #include "platform/Drives.h"
@@ -28,7 +29,7 @@ namespace {
 // are added by other parts of the window, and a missing one is skipped.
 const char *const kOptionNames[] = {"MatchCase1", "WholeWord1", "RegularExpression1", "AnyEncoding1",
                                     "InsideDocuments1", "SkipHidden1", "UseGitignore1", "OneFileSystem1",
-                                    "SkipNetwork1"};
+                                    "SkipNetwork1", "MatchingLines1"};
 
 std::string RootOfLetter(char letter)
 {
@@ -133,6 +134,10 @@ SearchSettings TForm1::CurrentSettings() const
         }
     }
 
+    if (MatchingLines) {
+        s.contextLines = MatchingLines->Context();
+    }
+
     s.maximized = isMaximized();
     if (s.maximized) {
         s.windowPos = normalGeometry().topLeft();
@@ -175,6 +180,10 @@ void TForm1::ApplySettings(const SearchSettings &s)
         if (known && action && action->isCheckable()) {
             action->setChecked(it.value());
         }
+    }
+
+    if (s.contextLines && MatchingLines) {
+        MatchingLines->SetContext(*s.contextLines);
     }
 
     RestoreWindowPlace(s);

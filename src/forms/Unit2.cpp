@@ -290,6 +290,8 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::FormActivate()
 {
     const std::string path = GetSelectedPath ? GetSelectedPath() : std::string();
+    const int firstMark = FirstMark;
+    FirstMark = 0;
     setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(path));
     const std::string findText = GetFindText ? GetFindText() : std::string();
     const Text::MatchOptions options = GetMatchOptions ? GetMatchOptions() : Text::MatchOptions();
@@ -300,7 +302,8 @@ void TForm2::FormActivate()
     ViewerFindBar1->ViewerFindText1->setText(Platform::ToQString(findText));
     ViewerFindBar1->SetOptions(options);
     if (!RichEdit1->MarkStarts().empty()) {
-        SelectMark(0);
+        const size_t first = size_t(std::max(firstMark, 0));
+        SelectMark(first < RichEdit1->MarkStarts().size() ? first : 0);
     } else {
         ShowMatchStatus();
         if (!findText.empty()) {

@@ -61,6 +61,10 @@ public:
     // Ctrl+L, and the bar's switch: the line-number margin. Off at start.
     QAction *LineNumbers1;
 
+    // The marked occurrence selected once the view is filled (then back to
+    // the first for the next showing).
+    int FirstMark = 0;
+
     // Fills the view; runs each time the window is shown.
     void FormActivate();
     void ToolbarButton971Click();

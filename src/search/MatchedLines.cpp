@@ -77,61 +77,154 @@ MatchedLines::Outcome MatchedLines::OfBytes(std::string_view bytes, bool text, i
         return Outcome::CutShort;
     }
     count += int64_t(ranges.size());
-    const char *const data = bytes.data();
-    const std::size_t n = bytes.size();
-    std::size_t cursor = 0;
-    std::size_t lineStart = 0;
-    int64_t line = firstLine;
-    int64_t shownUpTo = firstLine - 1;
-    std::size_t lineEnd = std::string_view::npos;   // of the line at lineStart, once known
-    const auto advance = [&](std::size_t to) {
-        while (cursor < to) {
-            const void *nl = std::memchr(data + cursor, '\n', to - cursor);
-            if (!nl) {
-                cursor = to;
-                return;
-            }
-            ++line;
-            lineStart = std::size_t(static_cast<const char *>(nl) - data) + 1;
-            lineEnd = std::string_view::npos;
-            cursor = lineStart;
-        }
-    };
-    const auto endOfLine = [&] {
-        if (lineEnd == std::string_view::npos) {
-            const void *nl = std::memchr(data + lineStart, '\n', n - lineStart);
-            lineEnd = nl ? std::size_t(static_cast<const char *>(nl) - data) : n;
-        }
-        return lineEnd;
-    };
+    int64_t lastLine = firstLine;
+    std::size_t lastStart = 0;
     if (wantLines) {
-        for (const Text::ByteRange &r : ranges) {
-            advance(r.Start);
-            for (;;) {
-                const std::size_t end = endOfLine();
-                if (line > shownUpTo) {
-                    std::string_view shown(data + lineStart, end - lineStart);
-                    if (!shown.empty() && shown.back() == '\r') {
-                        shown.remove_suffix(1);
-                    }
-                    if (line == 1 && !text && shown.substr(0, 3) == "\xEF\xBB\xBF") {
-                        shown.remove_prefix(3);   // the byte-order mark, as the viewer drops it
-                    }
-                    lines.push_back({line, ShownLine(shown)});
-                    shownUpTo = line;
-                }
-                if (end + 1 < r.End) {
-                    advance(end + 1);
-                } else {
-                    break;
-                }
+        TouchedLines(bytes, ranges, LineEnds::Lf, firstLine, [&](const LineSpan &span, std::size_t, std::size_t) {
+            std::string_view shown = bytes.substr(span.Start, span.End - span.Start);
+            if (span.Number == 1 && !text && shown.substr(0, 3) == "\xEF\xBB\xBF") {
+                shown.remove_prefix(3);   // the byte-order mark, as the viewer drops it
             }
-        }
+            lines.push_back({span.Number, ShownLine(shown)});
+            lastLine = span.Number;
+            lastStart = span.Start;
+            return true;
+        });
     }
     if (nextLine) {
-        *nextLine = line + int64_t(std::count(data + cursor, data + n, '\n'));
+        *nextLine = lastLine + int64_t(std::count(bytes.begin() + std::ptrdiff_t(lastStart), bytes.end(), '\n'));
     }
     return count > 0 ? Outcome::Found : Outcome::None;
+}
+
+namespace {
+
+// Finds line ends going forward, each kind of end byte looked for once.
+class LineCursor
+{
+public:
+    LineCursor(std::string_view bytes, MatchedLines::LineEnds ends) : m_bytes(bytes), m_ends(ends) {}
+
+    // The line that begins at start: where its text ends and the next begins.
+    void EndOf(std::size_t start, std::size_t &end, std::size_t &next)
+    {
+        const std::size_t n = m_bytes.size();
+        const std::size_t lf = Find('\n', start, m_lf);
+        if (m_ends == MatchedLines::LineEnds::Lf) {
+            next = lf < n ? lf + 1 : n;
+            end = lf;
+            if (end > start && m_bytes[end - 1] == '\r') {
+                --end;
+            }
+            return;
+        }
+        const std::size_t cr = Find('\r', start, m_cr);
+        end = std::min(lf, cr);
+        if (end >= n) {
+            end = next = n;
+        } else if (end == cr && cr + 1 < n && m_bytes[cr + 1] == '\n') {
+            next = cr + 2;
+        } else {
+            next = end + 1;
+        }
+    }
+
+private:
+    struct Seen {
+        std::size_t from = 0;
+        std::size_t at = 0;
+        bool valid = false;
+    };
+    // The first c at or after from (the size when none), reusing the last
+    // answer while it still lies ahead.
+    std::size_t Find(char c, std::size_t from, Seen &seen) const
+    {
+        const std::size_t n = m_bytes.size();
+        if (seen.valid && seen.from <= from && seen.at >= from) {
+            return seen.at;
+        }
+        const void *hit = from < n ? std::memchr(m_bytes.data() + from, c, n - from) : nullptr;
+        seen = {from, hit ? std::size_t(static_cast<const char *>(hit) - m_bytes.data()) : n, true};
+        return seen.at;
+    }
+
+    std::string_view m_bytes;
+    MatchedLines::LineEnds m_ends;
+    Seen m_lf, m_cr;
+};
+
+bool IsLineEnd(char c, MatchedLines::LineEnds ends)
+{
+    return c == '\n' || (c == '\r' && ends == MatchedLines::LineEnds::Viewer);
+}
+
+} // namespace
+
+void MatchedLines::TouchedLines(std::string_view bytes, const std::vector<Text::ByteRange> &ranges, LineEnds ends,
+                                int64_t firstLine,
+                                const std::function<bool(const LineSpan &, std::size_t, std::size_t)> &each)
+{
+    const std::size_t n = bytes.size();
+    LineCursor cursor(bytes, ends);
+    LineSpan line;
+    line.Number = firstLine;
+    cursor.EndOf(0, line.End, line.Next);
+    std::size_t i = 0;
+    while (i < ranges.size()) {
+        // On to the line that holds the range's start, unless the range
+        // began on an earlier line and still reaches into this one.
+        while (ranges[i].Start >= line.Next && line.Next < n) {
+            line.Start = line.Next;
+            ++line.Number;
+            cursor.EndOf(line.Start, line.End, line.Next);
+        }
+        std::size_t last = i;
+        while (last + 1 < ranges.size() && ranges[last + 1].Start < line.Next) {
+            ++last;
+        }
+        if (!each(line, i, last)) {
+            return;
+        }
+        if (ranges[last].End > line.Next && line.Next < n) {
+            line.Start = line.Next;
+            ++line.Number;
+            cursor.EndOf(line.Start, line.End, line.Next);
+            i = last;
+        } else {
+            i = last + 1;
+        }
+    }
+}
+
+bool MatchedLines::LineBefore(std::string_view bytes, const LineSpan &line, LineEnds ends, LineSpan &before)
+{
+    if (line.Start == 0) {
+        return false;
+    }
+    before.Number = line.Number - 1;
+    before.Next = line.Start;
+    std::size_t end = line.Start - 1;   // the last byte of the line end before this line
+    if (bytes[end] == '\n' && end > 0 && bytes[end - 1] == '\r') {
+        --end;
+    }
+    before.End = end;
+    std::size_t start = end;
+    while (start > 0 && !IsLineEnd(bytes[start - 1], ends)) {
+        --start;
+    }
+    before.Start = start;
+    return true;
+}
+
+bool MatchedLines::LineAfter(std::string_view bytes, const LineSpan &line, LineEnds ends, LineSpan &after)
+{
+    if (line.Next >= bytes.size()) {
+        return false;
+    }
+    after.Number = line.Number + 1;
+    after.Start = line.Next;
+    LineCursor(bytes, ends).EndOf(after.Start, after.End, after.Next);
+    return true;
 }
 
 MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantLines,

@@ -54,6 +54,29 @@ public:
     // One line's bytes as shown (see above).
     static std::string ShownLine(std::string_view bytes);
 
+    // Where lines end: at LF as grep counts them (a CR before the LF is no
+    // part of the line), or as the viewer ends them (LF, CR LF and a lone CR).
+    enum class LineEnds { Lf, Viewer };
+    // A line of bytes: [Start, End) its text, Next where the next line
+    // begins (the size of the bytes after the last line).
+    struct LineSpan {
+        int64_t Number = 0;
+        std::size_t Start = 0;
+        std::size_t End = 0;
+        std::size_t Next = 0;
+    };
+    // Calls `each` once for every line the sorted, non-overlapping ranges
+    // touch, in order, with the indexes of the first and last range touching
+    // it; lines are numbered from firstLine. `each` returns false to stop.
+    // The one place that says which lines a match is on: `--lines`, the
+    // counts and the matching-lines pane all go through it.
+    static void TouchedLines(std::string_view bytes, const std::vector<Text::ByteRange> &ranges, LineEnds ends,
+                             int64_t firstLine,
+                             const std::function<bool(const LineSpan &line, std::size_t first, std::size_t last)> &each);
+    // The line before / after a line (false when it is the first / last).
+    static bool LineBefore(std::string_view bytes, const LineSpan &line, LineEnds ends, LineSpan &before);
+    static bool LineAfter(std::string_view bytes, const LineSpan &line, LineEnds ends, LineSpan &after);
+
 private:
     const Text::Matcher &m_matcher;
     DocumentReader *m_documents;

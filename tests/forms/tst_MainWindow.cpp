@@ -410,7 +410,10 @@ void tst_MainWindow::toolbarAndMenus()
         QCOMPARE(action->statusTip(), QString::fromLatin1(hint));
     }
     QCOMPARE(f->Close1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-    QCOMPARE(f->MainMenu1->actions().size(), 4);
+    // The four menus, and the View menu added before Help.
+    QCOMPARE(f->MainMenu1->actions().size(), 5);
+    QCOMPARE(f->MainMenu1->actions().at(3)->text(), QStringLiteral("&View"));
+    QCOMPARE(f->MainMenu1->actions().at(4), f->Help1->menuAction());
     QVERIFY(f->N3->isSeparator() && f->N4->isSeparator());
 
     const QList<QAction *> popup = f->PopupMenu1->actions();
