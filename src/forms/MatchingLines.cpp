@@ -86,9 +86,10 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     ToolbarButton980->setToolTip(QStringLiteral("Matching lines"));
     ToolbarButton980->setStatusTip(QStringLiteral("Show the matching lines of the highlighted file"));
     ToolbarButton980->setGeometry(4, 2, 23, 22);
-    ToolbarButton980->setDefaultAction(MatchingLines1);
-    // The default action brings its own texts; the button keeps its hint.
-    ToolbarButton980->setToolTip(QStringLiteral("Matching lines"));
+    // Pressed while the pane shows; it and the menu command are one switch.
+    ToolbarButton980->setCheckable(true);
+    connect(ToolbarButton980, &QToolButton::toggled, MatchingLines1, &QAction::setChecked);
+    connect(MatchingLines1, &QAction::toggled, ToolbarButton980, &QToolButton::setChecked);
     Toolbar972->show();
 
     // The pane, below the grid.

@@ -99,59 +99,33 @@ MatchedLines::Outcome MatchedLines::OfBytes(std::string_view bytes, bool text, i
 
 namespace {
 
-// Finds line ends going forward, each kind of end byte looked for once.
-class LineCursor
+// The line that begins at start: where its text ends and the next begins.
+// Each end byte is looked for only as far as the line goes, so walking the
+// lines of a file reads each byte about once.
+void EndOf(std::string_view bytes, MatchedLines::LineEnds ends, std::size_t start, std::size_t &end,
+           std::size_t &next)
 {
-public:
-    LineCursor(std::string_view bytes, MatchedLines::LineEnds ends) : m_bytes(bytes), m_ends(ends) {}
-
-    // The line that begins at start: where its text ends and the next begins.
-    void EndOf(std::size_t start, std::size_t &end, std::size_t &next)
-    {
-        const std::size_t n = m_bytes.size();
-        const std::size_t lf = Find('\n', start, m_lf);
-        if (m_ends == MatchedLines::LineEnds::Lf) {
-            next = lf < n ? lf + 1 : n;
-            end = lf;
-            if (end > start && m_bytes[end - 1] == '\r') {
-                --end;
-            }
-            return;
+    const std::size_t n = bytes.size();
+    const void *hit = start < n ? std::memchr(bytes.data() + start, '\n', n - start) : nullptr;
+    const std::size_t lf = hit ? std::size_t(static_cast<const char *>(hit) - bytes.data()) : n;
+    if (ends == MatchedLines::LineEnds::Lf) {
+        next = lf < n ? lf + 1 : n;
+        end = lf;
+        if (end > start && bytes[end - 1] == '\r') {
+            --end;
         }
-        const std::size_t cr = Find('\r', start, m_cr);
-        end = std::min(lf, cr);
-        if (end >= n) {
-            end = next = n;
-        } else if (end == cr && cr + 1 < n && m_bytes[cr + 1] == '\n') {
-            next = cr + 2;
-        } else {
-            next = end + 1;
-        }
+        return;
     }
-
-private:
-    struct Seen {
-        std::size_t from = 0;
-        std::size_t at = 0;
-        bool valid = false;
-    };
-    // The first c at or after from (the size when none), reusing the last
-    // answer while it still lies ahead.
-    std::size_t Find(char c, std::size_t from, Seen &seen) const
-    {
-        const std::size_t n = m_bytes.size();
-        if (seen.valid && seen.from <= from && seen.at >= from) {
-            return seen.at;
-        }
-        const void *hit = from < n ? std::memchr(m_bytes.data() + from, c, n - from) : nullptr;
-        seen = {from, hit ? std::size_t(static_cast<const char *>(hit) - m_bytes.data()) : n, true};
-        return seen.at;
+    const void *cr = lf > start ? std::memchr(bytes.data() + start, '\r', lf - start) : nullptr;
+    end = cr ? std::size_t(static_cast<const char *>(cr) - bytes.data()) : lf;
+    if (end >= n) {
+        end = next = n;
+    } else if (cr && end + 1 < n && bytes[end + 1] == '\n') {
+        next = end + 2;
+    } else {
+        next = end + 1;
     }
-
-    std::string_view m_bytes;
-    MatchedLines::LineEnds m_ends;
-    Seen m_lf, m_cr;
-};
+}
 
 bool IsLineEnd(char c, MatchedLines::LineEnds ends)
 {
@@ -165,10 +139,9 @@ void MatchedLines::TouchedLines(std::string_view bytes, const std::vector<Text::
                                 const std::function<bool(const LineSpan &, std::size_t, std::size_t)> &each)
 {
     const std::size_t n = bytes.size();
-    LineCursor cursor(bytes, ends);
     LineSpan line;
     line.Number = firstLine;
-    cursor.EndOf(0, line.End, line.Next);
+    EndOf(bytes, ends, 0, line.End, line.Next);
     std::size_t i = 0;
     while (i < ranges.size()) {
         // On to the line that holds the range's start, unless the range
@@ -176,7 +149,7 @@ void MatchedLines::TouchedLines(std::string_view bytes, const std::vector<Text::
         while (ranges[i].Start >= line.Next && line.Next < n) {
             line.Start = line.Next;
             ++line.Number;
-            cursor.EndOf(line.Start, line.End, line.Next);
+            EndOf(bytes, ends, line.Start, line.End, line.Next);
         }
         std::size_t last = i;
         while (last + 1 < ranges.size() && ranges[last + 1].Start < line.Next) {
@@ -188,7 +161,7 @@ void MatchedLines::TouchedLines(std::string_view bytes, const std::vector<Text::
         if (ranges[last].End > line.Next && line.Next < n) {
             line.Start = line.Next;
             ++line.Number;
-            cursor.EndOf(line.Start, line.End, line.Next);
+            EndOf(bytes, ends, line.Start, line.End, line.Next);
             i = last;
         } else {
             i = last + 1;
@@ -223,7 +196,7 @@ bool MatchedLines::LineAfter(std::string_view bytes, const LineSpan &line, LineE
     }
     after.Number = line.Number + 1;
     after.Start = line.Next;
-    LineCursor(bytes, ends).EndOf(after.Start, after.End, after.Next);
+    EndOf(bytes, ends, after.Start, after.End, after.Next);
     return true;
 }
 

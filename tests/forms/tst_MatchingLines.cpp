@@ -126,7 +126,12 @@ void tst_MatchingLines::windowAtStartIsUnchanged()
     }
     QCOMPARE(menus, (QStringList{"Se&arch", "S&ort", "&Export", "&View", "&Help"}));
     QCOMPARE(f->Toolbar971->geometry(), QRect(0, 0, 192, 26));
-    QVERIFY(!f->findChild<QToolButton *>(QStringLiteral("ToolbarButton980"))->toolTip().isEmpty());
+    auto *button = f->findChild<QToolButton *>(QStringLiteral("ToolbarButton980"));
+    QVERIFY(button && !button->toolTip().isEmpty() && !button->isChecked());
+    button->click();
+    QVERIFY(command->isChecked());
+    button->click();
+    QVERIFY(!command->isChecked());
 
     // Shown and hidden again, the grid gets its place back.
     f->show();
