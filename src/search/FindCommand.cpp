@@ -166,6 +166,9 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     if (!matcher->IsEmpty()) {
         filters.content = std::make_shared<const ContentTest>(matcher, a.documents,
                                                               documents ? documents->Cache().Folder() : std::string());
+        // The counts are made by the walk's workers, as the window's Hits
+        // column has them.
+        filters.countHits = a.report == Report::Count;
     }
 
     FindOutput out(outFd, a, [&stopSignal] { return stopSignal() != 0; });
@@ -173,7 +176,12 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     const bool outToTerminal = progress.Active() && ::isatty(outFd) == 1;
     const auto keepGoing = [&stopSignal] { return stopSignal() == 0; };
     std::unique_ptr<LineJobs> lineJobs;
-    if (a.report != Report::Rows) {
+    // Counts the walk left to its caller, here (a file it did not judge).
+    std::unique_ptr<MatchedLines> counter;
+    if (a.report == Report::Count) {
+        counter = std::make_unique<MatchedLines>(*matcher, documents);
+    }
+    if (a.report == Report::Lines) {
         // A few: the walk's workers already keep the processors busy, and the
         // found files are few beside the files tested.
         const int threads = std::clamp(SearchEngine::DefaultThreads() / 4, 2, 4);
@@ -277,6 +285,30 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             row.dateText = entry.dateText;
             out.AddRow(row);
             ++listed;
+            return;
+        }
+        if (a.report == Report::Count) {
+            int64_t count = entry.hits;
+            MatchedLines::Outcome outcome = count > 0 ? MatchedLines::Outcome::Found : MatchedLines::Outcome::None;
+            if (count < 0) {
+                std::vector<FindOutput::Line> none;
+                outcome = counter->Of(row.nativePath, false, none, count, keepGoing);
+            }
+            switch (outcome) {
+            case MatchedLines::Outcome::Found:
+                out.AddCount(row.nativePath, count);
+                ++listed;
+                break;
+            case MatchedLines::Outcome::CutShort:
+                ++cutShort;
+                break;
+            case MatchedLines::Outcome::Unreadable:
+                noteUnreadable(row.nativePath, counter->Failure());
+                break;
+            case MatchedLines::Outcome::None:
+            case MatchedLines::Outcome::Stopped:
+                break;
+            }
             return;
         }
         lineJobs->Add(std::move(row.nativePath));

@@ -212,9 +212,18 @@ MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantL
     if (!fd.IsOpen()) {
         return Outcome::None;
     }
+    return OfOpen(fd.Get(), st, wantLines, lines, count, keepGoing);
+}
+
+MatchedLines::Outcome MatchedLines::OfOpen(int fd, const struct stat &st, bool wantLines,
+                                           std::vector<FindOutput::Line> &lines, int64_t &count,
+                                           const std::function<bool()> &keepGoing)
+{
+    lines.clear();
+    count = 0;
     if (m_documents) {
         std::string text;
-        switch (m_documents->ReadOpen(fd.Get(), st, text, keepGoing)) {
+        switch (m_documents->ReadOpen(fd, st, text, keepGoing)) {
         case DocumentReader::Outcome::Text:
             return OfBytes(text, true, 1, wantLines, lines, count);
         case DocumentReader::Outcome::Unreadable:
@@ -238,7 +247,7 @@ MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantL
         const std::size_t want = std::size_t(std::min<int64_t>(size - offset, int64_t(kWindow)));
         window.resize(want);
         bool failed = false;
-        const std::size_t got = Platform::ReadFully(fd.Get(), window.data(), want, offset, &failed);
+        const std::size_t got = Platform::ReadFully(fd, window.data(), want, offset, &failed);
         if (failed) {
             return Outcome::None;
         }
@@ -251,7 +260,7 @@ MatchedLines::Outcome MatchedLines::Of(const std::string &nativePath, bool wantL
             // the whole file at once.
             if (int64_t(got) < size) {
                 window.resize(std::size_t(size));
-                const std::size_t more = Platform::ReadFully(fd.Get(), window.data() + got, std::size_t(size) - got,
+                const std::size_t more = Platform::ReadFully(fd, window.data() + got, std::size_t(size) - got,
                                                              int64_t(got), &failed);
                 window.resize(got + more);
             }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DocumentReader;
+struct stat;
 
 // The lines of a found file that hold a match, and how many matches it
 // holds, for `--find --lines` and `--count`: the matches are the matcher's
@@ -41,6 +42,10 @@ public:
     // lines only when wanted; count always. Found when count > 0.
     Outcome Of(const std::string &nativePath, bool wantLines, std::vector<FindOutput::Line> &lines,
                int64_t &count, const std::function<bool()> &keepGoing);
+    // The same for a regular file open at fd (read from its start), st its
+    // fstat: a search's worker counts the files it found so.
+    Outcome OfOpen(int fd, const struct stat &st, bool wantLines, std::vector<FindOutput::Line> &lines,
+                   int64_t &count, const std::function<bool()> &keepGoing);
 
     // The matching lines of bytes already in memory (text: decoded UTF-8,
     // matched as text), numbered from firstLine; the number of the line

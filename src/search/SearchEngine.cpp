@@ -10,6 +10,7 @@
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FilterModes.h"
+#include "search/MatchedLines.h"
 #include "search/OwnFiles.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
@@ -153,6 +154,8 @@ struct SearchEngine::Shared {
     };
     void RunPart(Node &node, uint32_t part, Tools &tools);
     void RunBatch(Node &node, Tools &tools);
+    // The matches of the part's accepted files (SearchFilters::countHits).
+    void CountHits(Node &node, uint32_t part, Tools &tools);
     Verdict Judge(Node &node, std::size_t i, int dirFd, Tools &tools, bool *deferred);
     Verdict TestContent(int fd, const struct stat &st, std::unique_ptr<DocumentReader> &reader);
     Verdict TestContentAt(const std::string &path, std::unique_ptr<DocumentReader> &reader,
@@ -575,6 +578,40 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     parts.fetch_add(partCount, std::memory_order_relaxed);
 }
 
+void SearchEngine::Shared::CountHits(Node &node, uint32_t part, Tools &tools)
+{
+    const ContentTest &test = *request.filters->content;
+    const int dirFd = node.dirFd.Get();
+    std::unique_ptr<DocumentReader> &reader = tools.reader;
+    if (test.InsideDocuments() && !reader) {
+        reader = std::make_unique<DocumentReader>(std::string(), test.CacheFolder());
+    }
+    MatchedLines counter(test.Matcher(), test.InsideDocuments() ? reader.get() : nullptr);
+    const std::function<bool()> keepGoing = [this] { return !Cancelled(); };
+    std::vector<FindOutput::Line> none;
+    for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1] && !Cancelled(); ++i) {
+        FoundEntry &e = node.found[i];
+        if (e.verdict != Verdict::Accepted) {
+            continue;
+        }
+        struct stat st {};
+        const char *native = node.natives.data() + node.nativeAt[i];
+        const Platform::FileDescriptor fd(dirFd >= 0 ? Platform::OpenFileInFolder(dirFd, native, st)
+                                                     : Platform::OpenRegularFile(
+                                                           Platform::ToNative(node.folder + e.rec.Name), st));
+        if (fd.Get() < 0) {
+            continue;
+        }
+        int64_t count = 0;
+        // A count cut short or a document gone unreadable stays unknown: the
+        // caller counts again and tells why.
+        const MatchedLines::Outcome outcome = counter.OfOpen(fd.Get(), st, false, none, count, keepGoing);
+        if (outcome == MatchedLines::Outcome::Found || outcome == MatchedLines::Outcome::None) {
+            e.hits = count;
+        }
+    }
+}
+
 void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
 {
     const int dirFd = node.dirFd.Get();
@@ -597,6 +634,13 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     }
     if (batch && tools.batch->Count() > 0) {
         RunBatch(node, tools);
+    }
+    if (request.filters->countHits && request.filters->content && !request.filters->content->Empty()) {
+        try {
+            CountHits(node, part, tools);
+        } catch (...) {
+            // Counts left unknown: the files are found all the same.
+        }
     }
 }
 

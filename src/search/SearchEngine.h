@@ -48,6 +48,9 @@ struct SearchFilters {
     // The content test; none, or one that can match nothing, asks for no
     // content: every regular file that passed the other tests is taken.
     std::shared_ptr<const ContentTest> content;
+    // With a content test: each accepted file's matches are counted too
+    // (FoundEntry::hits), on the worker that accepted it.
+    bool countHits = false;
 };
 
 struct SearchRequest {
@@ -81,6 +84,9 @@ struct FoundEntry {
     std::string dateText;
     // For an unreadable document: why.
     ReadFailure failure = ReadFailure::None;
+    // With SearchFilters::countHits: the matches in an accepted file, as
+    // `--count` counts them (MatchedLines); -1 when not counted.
+    int64_t hits = -1;
 };
 
 // One folder the walk entered, with every entry of it that the mask took.
