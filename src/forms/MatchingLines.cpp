@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QTimer>
 #include <QToolButton>
 
@@ -109,6 +108,11 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     m_queued->setSingleShot(true);
     m_queued->setInterval(0);
     connect(m_queued, &QTimer::timeout, this, [this] { Refresh(); });
+    // Often enough that the first lines show at once, seldom enough to cost
+    // nothing while the rows come.
+    m_take = new QTimer(this);
+    m_take->setInterval(5);
+    connect(m_take, &QTimer::timeout, this, [this] { TakeRows(); });
 
     connect(MatchingLines1, &QAction::toggled, this, [this](bool on) { ShowPane(on); });
     TAdvStringGrid *grid = form->AdvStringGrid1;
@@ -150,7 +154,6 @@ void TMatchingLines::ShowPane(bool on)
     } else {
         // Hidden, the pane does no work.
         StopJobs();
-        ++m_generation;
         m_key.clear();
         m_path.clear();
         MatchList1->ListModel()->Clear();
@@ -201,7 +204,6 @@ void TMatchingLines::Refresh(bool force)
         return;
     }
     StopJobs();
-    const unsigned generation = ++m_generation;
     m_key = key;
     m_path = path;
     m_complete = false;
@@ -215,24 +217,8 @@ void TMatchingLines::Refresh(bool force)
     auto job = std::make_unique<Job>();
     Job *const raw = job.get();
     const int context = m_context;
-    const auto post = [this, generation](std::shared_ptr<MatchListLines::Rows> rows, bool last) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, rows, last] {
-                if (generation != m_generation) {
-                    return;   // rows of a file no longer shown
-                }
-                if (rows) {
-                    MatchList1->ListModel()->Append(std::move(*rows));
-                }
-                if (last) {
-                    m_complete = true;
-                }
-            },
-            Qt::QueuedConnection);
-    };
     try {
-        raw->thread = std::thread([raw, native, matcher, documents, context, post] {
+        raw->thread = std::thread([raw, native, matcher, documents, context] {
             const std::function<bool()> keepGoing = [raw] { return !raw->stop.load(std::memory_order_relaxed); };
             std::unique_ptr<DocumentReader> reader;
             try {
@@ -240,8 +226,11 @@ void TMatchingLines::Refresh(bool force)
                     reader = std::make_unique<DocumentReader>();
                 }
                 MatchListLines::BuildForFile(native, *matcher, reader.get(), context, keepGoing,
-                                             [&](MatchListLines::Rows &&rows) {
-                                                 post(std::make_shared<MatchListLines::Rows>(std::move(rows)), false);
+                                             [raw](MatchListLines::Rows &&rows) {
+                                                 const std::lock_guard<std::mutex> lock(raw->mutex);
+                                                 raw->rows.insert(raw->rows.end(),
+                                                                  std::make_move_iterator(rows.begin()),
+                                                                  std::make_move_iterator(rows.end()));
                                              });
             } catch (const std::exception &) {
                 // Out of memory or a helper that could not start: the pane
@@ -250,18 +239,47 @@ void TMatchingLines::Refresh(bool force)
             if (reader) {
                 reader->Stop();
             }
-            post(nullptr, true);
+            {
+                const std::lock_guard<std::mutex> lock(raw->mutex);
+                raw->finished = true;
+            }
             raw->done.store(true);
         });
     } catch (const std::system_error &) {
         m_complete = true;
         return;   // no thread to be had: the pane stays empty
     }
+    m_current = raw;
+    m_take->start();
     m_jobs.push_back(std::move(job));
+}
+
+void TMatchingLines::TakeRows()
+{
+    if (!m_current) {
+        m_take->stop();
+        return;
+    }
+    std::vector<Text::ShownMatchLine> rows;
+    bool finished = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_current->mutex);
+        rows.swap(m_current->rows);
+        finished = m_current->finished;
+    }
+    MatchList1->ListModel()->Append(std::move(rows));
+    if (finished) {
+        m_complete = true;
+        m_current = nullptr;
+        m_take->stop();
+        ReapJobs();
+    }
 }
 
 void TMatchingLines::StopJobs()
 {
+    m_current = nullptr;
+    m_take->stop();
     for (const std::unique_ptr<Job> &job : m_jobs) {
         job->stop.store(true);
     }

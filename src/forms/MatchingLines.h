@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,9 +57,15 @@ public:
     void OpenRow(int row);
 
 private:
+    // One file's rows in the making. The thread leaves them under the lock;
+    // the window takes them on its own timer, so nothing of Qt is called
+    // from the thread.
     struct Job {
         std::atomic<bool> stop{false};
         std::atomic<bool> done{false};
+        std::mutex mutex;
+        std::vector<Text::ShownMatchLine> rows;   // made, not yet taken
+        bool finished = false;
         std::thread thread;
     };
 
@@ -66,12 +73,15 @@ private:
     void QueueRefresh();
     void StopJobs();
     void ReapJobs();
+    // Takes the current job's new rows into the list.
+    void TakeRows();
     std::string HighlightedPath() const;
 
     TForm1 *m_form;
     QTimer *m_queued;
+    QTimer *m_take;
+    Job *m_current = nullptr;
     std::vector<std::unique_ptr<Job>> m_jobs;
-    unsigned m_generation = 0;
     std::string m_path;
     std::string m_key;   // what the shown rows were made from
     bool m_complete = false;
