@@ -122,6 +122,13 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     connect(grid->model(), &QAbstractItemModel::rowsRemoved, this, [this] { QueueRefresh(); });
     connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { QueueRefresh(); });
     connect(grid->model(), &QAbstractItemModel::dataChanged, this, [this] { QueueRefresh(); });
+    // The lines are those of the text and options as they stand, as the
+    // viewer would show them now.
+    connect(form->Edit3, &QLineEdit::textChanged, this, [this] { QueueRefresh(); });
+    for (QAction *option : {form->MatchCase1, form->WholeWord1, form->RegularExpression1, form->AnyEncoding1,
+                            form->InsideDocuments1}) {
+        connect(option, &QAction::toggled, this, [this] { QueueRefresh(); });
+    }
 }
 
 TMatchingLines::~TMatchingLines()

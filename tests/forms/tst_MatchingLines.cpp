@@ -172,8 +172,7 @@ void tst_MatchingLines::paneFollowsTheHighlight()
 
     // Another text, other lines.
     f->Edit3->setText(QStringLiteral("three"));
-    f->MatchingLines->Refresh();
-    QTRY_VERIFY(f->MatchingLines->Complete());
+    QTRY_VERIFY(f->MatchingLines->Complete() && PaneRows().size() == 2);
     QCOMPARE(PaneRows(), (QStringList{"2|the search a", "3|three"}));
 }
 
