@@ -225,6 +225,13 @@ private:
         const std::string_view slice = m_text.substr(from, to - from);
         // Only the file's first bytes lose a byte-order mark in the viewer.
         const bool keepMark = from > 0 && slice.substr(0, 3) == "\xEF\xBB\xBF";
+        if (keepMark) {
+            // Decoded without those three bytes, shown as the character.
+            for (std::size_t k = 0; k < starts.size(); ++k) {
+                starts[k] = std::max(starts[k] - 3, 0);
+                ends[k] = std::max(ends[k] - 3, 0);
+            }
+        }
         row.Text = Text::DecodeShownTextRanges(keepMark ? slice.substr(3) : slice, starts, ends);
         int shift = 0;
         if (keepMark) {

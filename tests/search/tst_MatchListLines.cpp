@@ -96,6 +96,9 @@ void tst_MatchListLines::rows_data()
     QTest::newRow("binary: the printable stretch")
         << std::string("\x01\x02\x00\x03head\nab\x01the search here\x02\x00tail", 33) << "search" << 2 << false
         << "2|the [search] here";
+    QTest::newRow("binary: a byte-order mark inside is a character")
+        << std::string("\x00\n\x01\xEF\xBB\xBF" "cd search\n", 17) << "search" << 0 << false
+        << QString::fromUtf8("2|\xEF\xBB\xBF" "cd [search]");
     QTest::newRow("CR LF and lone CR lines")
         << std::string("one\r\ntwo search\rthree\rfour\r\n") << "search" << 1 << false
         << "1|one\n2|two [search]\n3|three";
