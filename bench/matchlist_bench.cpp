@@ -173,6 +173,10 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     std::printf("pane for a %d MiB text file (%d rounds, medians)\n", mb, rounds);
+    for (const bool caseOff : {false, true}) {
+    // Match case off: the matcher's own search rather than the byte search.
+    f->MatchCase1->setChecked(!caseOff);
+    std::printf("%s\n", caseOff ? "match case off:" : "match case on (the defaults):");
     for (const char *name : {"many.txt", "few.txt"}) {
         std::vector<double> firsts, completes, gaps, alone;
         int rows = 0;
@@ -190,6 +194,7 @@ int main(int argc, char **argv)
         std::printf("%-9s rows %5d | first lines %.1f ms (limit 100: %.2f x) | all %.1f ms | longest stretch "
                     "without events %.1f ms, worst round (limit 50: %.2f x) | rows alone, first %.1f ms (%d rows)\n",
                     name, rows, first, first / 100.0, Median(completes), gap, gap / 50.0, Median(alone), aloneRows);
+    }
     }
     return 0;
 }
