@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kRowHeight = 15;
 constexpr int kColWidths[] = {100, 346, 64, 113};
+// A column shown beyond the four (the window's Hits) starts this wide.
+constexpr int kExtraColWidth = 48;
 
 // The horizontal header shows grid row 0. Its mouse handling is the grid's
 // (click events, header-click sort, popup), not Qt's section selection, and
@@ -289,6 +291,21 @@ void TAdvStringGrid::AssignRow(int row, const std::vector<std::string> &texts)
 int TAdvStringGrid::ColCount() const
 {
     return m_model->ColCount();
+}
+
+void TAdvStringGrid::SetColCount(int n)
+{
+    for (int c = 0; c < ColCount(); ++c) {
+        m_colWidths[std::size_t(c)] = columnWidth(c);
+    }
+    m_model->SetColCount(n);
+    if (int(m_colWidths.size()) < ColCount()) {
+        m_colWidths.resize(std::size_t(ColCount()), kExtraColWidth);
+    }
+    for (int c = 0; c < ColCount(); ++c) {
+        setColumnWidth(c, m_colWidths[std::size_t(c)]);
+    }
+    UpdateSortMark();
 }
 
 std::vector<int> TAdvStringGrid::ColWidths() const

@@ -45,6 +45,8 @@ public:
     // The i-th text goes to column i; columns without a text are emptied.
     void AssignRow(int row, const std::vector<std::string> &texts);
     int ColCount() const;
+    // Four columns at start; one more may be shown (TAdvStringGridModel).
+    void SetColCount(int n);
     // The columns' widths; they stay as set when the rows change.
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int> &widths);

@@ -40,7 +40,7 @@ TAdvStringGridModel::TAdvStringGridModel(QObject *parent)
 
 std::string_view TAdvStringGridModel::CellView(int col, int row) const
 {
-    if (col < 0 || col >= kColCount || row < 0) {
+    if (col < 0 || col >= m_colCount || row < 0) {
         return {};
     }
     if (row < RowCount()) {
@@ -52,7 +52,7 @@ std::string_view TAdvStringGridModel::CellView(int col, int row) const
 
 void TAdvStringGridModel::SetCell(int col, int row, std::string_view text)
 {
-    if (col < 0 || col >= kColCount || row < 0) {
+    if (col < 0 || col >= m_colCount || row < 0) {
         return;
     }
     if (row >= RowCount()) {
@@ -82,7 +82,7 @@ void TAdvStringGridModel::CellChanged(int col, int row)
         return;   // the view does not show this row yet
     }
     const int first = col < 0 ? 0 : col;
-    const int last = col < 0 ? kColCount - 1 : col;
+    const int last = col < 0 ? m_colCount - 1 : col;
     if (row < Hdr()) {
         emit headerDataChanged(Qt::Horizontal, first, last);
         return;
@@ -170,7 +170,7 @@ void TAdvStringGridModel::SetFixedRows(int n)
     // Only the shading of the extra fixed rows changes.
     m_fixedRows = n;
     if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColCount - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_colCount - 1), {Qt::BackgroundRole});
     }
 }
 
@@ -269,7 +269,7 @@ void TAdvStringGridModel::DeleteRows(int row, int count)
 
 void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
 {
-    if (col < 0 || col >= kColCount) {
+    if (col < 0 || col >= m_colCount) {
         return;
     }
     const int first = m_fixedRows;
@@ -279,12 +279,12 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
     }
     AnnouncePendingRows();
     std::vector<int> cols;
-    for (int c = col; c == col || (c <= lastTieCol && c < kColCount); ++c) {
+    for (int c = col; c == col || (c <= lastTieCol && c < m_colCount); ++c) {
         cols.push_back(c);
     }
     // Valued columns sort by keys made from their texts: a value's key is
     // a tag byte and the value's bits in an order that compares as bytes.
-    std::string keyBytes[kColCount];
+    std::string keyBytes[kMaxColCount];
     const auto columnTexts = [&](int c, std::vector<std::string_view> &out) {
         if (m_valueOf[c]) {
             ValueKeys(c, first, out, keyBytes[c]);
@@ -319,7 +319,7 @@ void TAdvStringGridModel::SortRows(int col, bool ascending, int lastTieCol)
 
 void TAdvStringGridModel::SetColumnValue(int col, ValueOf valueOf)
 {
-    if (col >= 0 && col < kColCount) {
+    if (col >= 0 && col < kMaxColCount) {
         m_valueOf[col] = std::move(valueOf);
     }
 }
@@ -395,7 +395,21 @@ void TAdvStringGridModel::SetSortMark(int col, int mark)
     }
     m_sortMarkCol = col;
     m_sortMark = mark;
-    emit headerDataChanged(Qt::Horizontal, 0, kColCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, m_colCount - 1);
+}
+
+void TAdvStringGridModel::SetColCount(int n)
+{
+    n = std::clamp(n, int(kColCount), int(kMaxColCount));
+    if (n > m_colCount) {
+        beginInsertColumns(QModelIndex(), m_colCount, n - 1);
+        m_colCount = n;
+        endInsertColumns();
+    } else if (n < m_colCount) {
+        beginRemoveColumns(QModelIndex(), n, m_colCount - 1);
+        m_colCount = n;
+        endRemoveColumns();
+    }
 }
 
 int TAdvStringGridModel::rowCount(const QModelIndex &parent) const
@@ -405,7 +419,7 @@ int TAdvStringGridModel::rowCount(const QModelIndex &parent) const
 
 int TAdvStringGridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kColCount;
+    return parent.isValid() ? 0 : m_colCount;
 }
 
 QVariant TAdvStringGridModel::data(const QModelIndex &index, int role) const
@@ -432,7 +446,7 @@ QVariant TAdvStringGridModel::data(const QModelIndex &index, int role) const
 
 QVariant TAdvStringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_colCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (role) {

@@ -31,14 +31,18 @@ class TAdvStringGridModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    static constexpr int kColCount = TGridRow::kCols;
+    // Four columns; SetColCount may show one more (up to kMaxColCount).
+    static constexpr int kColCount = 4;
+    static constexpr int kMaxColCount = TGridRow::kCols;
     // headerData role: 0 no mark, 1 triangle up (ascending), 2 down.
     static constexpr int SortMarkRole = Qt::UserRole + 1;
 
     explicit TAdvStringGridModel(QObject *parent = nullptr);
 
     // Grid side.
-    int ColCount() const { return kColCount; }
+    int ColCount() const { return m_colCount; }
+    // Shows n columns (kColCount or more); the cells of a hidden column stay.
+    void SetColCount(int n);
     int RowCount() const { return int(m_rows.size()); }
     int FixedRows() const { return m_fixedRows; }
     std::string_view CellView(int col, int row) const;   // valid until the next change
@@ -83,7 +87,8 @@ private:
     std::deque<TGridRow> m_rows;          // grid rows 0 .. RowCount-1
     std::map<int, TGridRow> m_beyond;     // cells written below the last row
     int m_fixedRows = 1;
-    ValueOf m_valueOf[kColCount];
+    ValueOf m_valueOf[kMaxColCount];
+    int m_colCount = kColCount;
     int m_sortMarkCol = -1;
     int m_sortMark = 0;
 

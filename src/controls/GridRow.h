@@ -12,7 +12,8 @@
 class TGridRow
 {
 public:
-    static constexpr int kCols = 4;
+    // The four columns of the results, and room for one the window may add.
+    static constexpr int kCols = 5;
 
     TGridRow() = default;
     TGridRow(TGridRow &&) noexcept = default;

@@ -217,7 +217,8 @@ SearchSettings::ReadStatus SearchSettings::Read(const QString &file, std::string
 
         QStringList widths;
         check(ListFromValue(s.value(QStringLiteral("Grid/ColumnWidths")), widths));
-        check(widths.isEmpty() || widths.size() == kColumns);
+        // The four columns, or five with the Hits column.
+        check(widths.isEmpty() || widths.size() == kColumns || widths.size() == kColumns + 1);
         for (const QString &text : widths) {
             bool number = false;
             const int width = text.trimmed().toInt(&number);

@@ -9,6 +9,7 @@
 #include "forms/ClassicFont.h"
 #include "forms/FormFrame.h"
 #include "forms/Forms.h"
+#include "forms/HitsColumn.h"
 #include "forms/MatchingLines.h"
 #include "forms/Unit1Controls.h"
 #include "forms/Unit3.h"
@@ -137,6 +138,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     ConnectHandlers();
     NameControls();
     MatchingLines = new TMatchingLines(this);
+    HitsColumn = new THitsColumn(this, MatchingLines);
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -679,7 +681,11 @@ void TForm1::Button1Click()
 
 std::vector<std::string> TForm1::HeaderTexts() const
 {
-    return Memo3->Lines();
+    std::vector<std::string> texts = Memo3->Lines();
+    if (HitsColumn && HitsColumn->Shown()) {
+        texts.emplace_back("Hits");
+    }
+    return texts;
 }
 
 // -------------------------------------------------------------- routing

@@ -40,6 +40,7 @@ class TAdvStringGrid;
 class TDateTimePicker;
 class TFileSearch;
 class ThhALed;
+class THitsColumn;
 class TMatchingLines;
 class TMemo;
 class TRxGradientCaption;
@@ -191,6 +192,8 @@ public:
 
     // The matching-lines pane below the grid, its View menu and button.
     TMatchingLines *MatchingLines = nullptr;
+    // The grid's Hits column and its commands (View menu).
+    THitsColumn *HitsColumn = nullptr;
 
     // ---------------------------------------------------------- handlers
     void FormCreate();

@@ -4,6 +4,7 @@
 #include "controls/ALed.h"
 #include "controls/AdvStatusBar.h"
 #include "controls/AdvStringGrid.h"
+#include "forms/HitsColumn.h"
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
@@ -228,6 +229,8 @@ std::optional<SearchFilters> TForm1::RunFilters()
     f.dateSecond = DateTimePicker2->Value();
     if (!m_edit3Bytes.Of(Edit3->text()).empty()) {
         f.content = CurrentContentTest();
+        // Counted by the workers only while the column is there to show them.
+        f.countHits = HitsColumn && HitsColumn->Shown();
     }
     return f;
 }
@@ -263,11 +266,15 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
     case Verdict::Unjudged:
         return true;
     }
-    RowBuffer.resize(4);
+    const bool hits = HitsColumn && HitsColumn->Shown();
+    RowBuffer.resize(hits ? 5 : 4);
     RowBuffer[0].assign(info.Name);
     RowBuffer[1].assign(fullpath).append(info.Name);
     RowBuffer[2] = IntToStr(found->size);
     RowBuffer[3].assign(found->dateText);
+    if (hits) {
+        RowBuffer[4] = found->hits >= 0 ? THitsColumn::CellText(found->hits) : HitsColumn->CountHere(RowBuffer[1]);
+    }
     AdvStringGrid1->InsertBlankRows(1, 1);
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
@@ -367,6 +374,9 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     RowBuffer.push_back(path);
     RowBuffer.push_back(IntToStr(size));
     RowBuffer.push_back(GetFileDateText(path));
+    if (HitsColumn && HitsColumn->Shown()) {
+        RowBuffer.push_back(text.empty() ? std::string() : HitsColumn->CountHere(path));
+    }
     AdvStringGrid1->InsertBlankRows(1, 1);
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;

@@ -29,7 +29,7 @@ namespace {
 // are added by other parts of the window, and a missing one is skipped.
 const char *const kOptionNames[] = {"MatchCase1", "WholeWord1", "RegularExpression1", "AnyEncoding1",
                                     "InsideDocuments1", "SkipHidden1", "UseGitignore1", "OneFileSystem1",
-                                    "SkipNetwork1", "MatchingLines1"};
+                                    "SkipNetwork1", "MatchingLines1", "HitsColumn1"};
 
 std::string RootOfLetter(char letter)
 {

@@ -42,7 +42,7 @@ void tst_GridRow::assignKeepsEveryText_data()
     QTest::newRow("empty name, path set") << Texts{"", "C:\\x", "0", ""};
     QTest::newRow("only the last cell") << Texts{"", "", "", "d"};
     QTest::newRow("fewer texts than cells") << Texts{"a", "b"};
-    QTest::newRow("more texts than cells") << Texts{"a", "b", "c", "d", "ignored"};
+    QTest::newRow("more texts than cells") << Texts{"a", "b", "c", "d", "e", "ignored"};
     QTest::newRow("NUL bytes") << Texts{std::string("a\0b", 3), std::string("x\\a\0b", 5), "", ""};
     QTest::newRow("lengths 127 and 128") << Texts{Repeat('n', 127), Repeat('p', 128), "", ""};
     QTest::newRow("length 16384") << Texts{"z", Repeat('p', 16383) + "z", Repeat('s', 16384), "d"};
@@ -82,7 +82,7 @@ void tst_GridRow::setCellRebuildsFromItsOwnTexts()
 {
     QFETCH(int, col);
     QFETCH(int, fromCol);
-    const Texts texts{"b.doc", "D:\\x\\b.doc", Repeat('9', 200), "01/02/2003"};
+    const Texts texts{"b.doc", "D:\\x\\b.doc", Repeat('9', 200), "01/02/2003", "17"};
     TGridRow row;
     row.Assign(texts);
     // The new text is a view into the row's own block.
@@ -103,13 +103,14 @@ void tst_GridRow::fileNameSharesThePathsBytes()
     const std::string path = "C:\\home\\user\\documents\\" + name;
     TGridRow row;
     row.Assign({name, path, "1234", "12/15/2026"});
-    QCOMPARE(row.BlockSize(), size_t(4 + path.size() + 4 + 10));
+    // Five lengths: the four columns and the window's Hits column.
+    QCOMPARE(row.BlockSize(), size_t(5 + path.size() + 4 + 10));
     // Pointers compared as such: QCOMPARE would compare the texts as C strings.
     QVERIFY(row.Cell(1).data() + path.size() - name.size() == row.Cell(0).data());
 
     TGridRow other;
     other.Assign({"x.txt", path, "1234", "12/15/2026"});
-    QCOMPARE(other.BlockSize(), size_t(4 + 5 + path.size() + 4 + 10));
+    QCOMPARE(other.BlockSize(), size_t(5 + 5 + path.size() + 4 + 10));
 }
 
 void tst_GridRow::blankRowHasNoBlock()
@@ -119,7 +120,7 @@ void tst_GridRow::blankRowHasNoBlock()
     row.Assign({"", "", "", ""});
     QCOMPARE(row.BlockSize(), size_t(0));
     row.SetCell(2, "s");
-    QCOMPARE(row.BlockSize(), size_t(5));
+    QCOMPARE(row.BlockSize(), size_t(6));
     row.Clear();
     QVERIFY(row.Cell(2).empty());
 }
