@@ -2,6 +2,10 @@
 // the same search without it and against rg's counts:
 //
 //   bench_hits_bench DIR [--text T] [--rounds N] [--travilo PATH]
+//   bench_hits_bench DIR --window [--text T] [--rounds N]
+//
+// --window: the window's Search command (offscreen) with the Hits column off
+// and on, alternating; hit counts checked against the run without.
 //
 // runs, each round in a shuffled order and as processes of their own with
 // their output into files: `travilo --find T -0 DIR` (the files only),
@@ -13,11 +17,22 @@
 
 #include "common/PeerRun.h"
 
+#include "controls/AdvStringGrid.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "platform/Application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,9 +96,66 @@ std::vector<std::string> NulPaths(const std::string &file)
 
 } // namespace
 
+int WindowRounds(const std::string &dir, const std::string &text, int rounds)
+{
+    TFormSet forms;
+    TForm1 *f = Form1;
+    QAction *hits = f->findChild<QAction *>(QStringLiteral("HitsColumn1"));
+    const auto run = [&](bool on) {
+        hits->setChecked(on);
+        f->SetLocationText(Platform::ToWindows(dir));
+        f->SearchMode = "Folder";
+        f->ComboBox2->setEditText(QStringLiteral("*.*"));
+        f->Edit3->setText(QString::fromStdString(text));
+        const auto t0 = Clock::now();
+        f->Button3->click();
+        const double s = Seconds(t0, Clock::now());
+        long long total = 0;
+        for (int row = f->AdvStringGrid1->FixedRows(); on && row < f->AdvStringGrid1->RowCount(); ++row) {
+            total += std::atoll(f->AdvStringGrid1->Cells(4, row).c_str());
+        }
+        return std::pair<double, long long>(s, total);
+    };
+    run(false);
+    run(true);
+    std::vector<double> ratios, off, on;
+    long long total = 0;
+    int found = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const bool onFirst = r % 2 == 1;
+        const auto a = run(onFirst);
+        const auto b = run(!onFirst);
+        const double tOff = onFirst ? b.first : a.first;
+        const double tOn = onFirst ? a.first : b.first;
+        total = onFirst ? a.second : b.second;
+        found = f->FoundCount;
+        off.push_back(tOff);
+        on.push_back(tOn);
+        ratios.push_back(tOn / tOff);
+        std::printf("  round %d: Hits off %.3f s, on %.3f s\n", r + 1, tOff, tOn);
+    }
+    std::printf("window, %d files, %lld hits: off %.3f s, on %.3f s; Hits on over off: %.2f x (limit 1.3)\n", found,
+                total, Median(off), Median(on), Median(ratios));
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        window = window || std::string(argv[i]) == "--window";
+    }
+    if (window) {
+        UseOffscreenQt();
+    }
+    // The command-line rounds need no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (window) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    Platform::InitLocale();
     std::string dir, text = "Free Software Foundation";
     std::string travilo = QCoreApplication::applicationDirPath().toStdString() + "/travilo";
     int rounds = 5;
@@ -95,6 +167,8 @@ int main(int argc, char **argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--travilo" && i + 1 < argc) {
             travilo = argv[++i];
+        } else if (a == "--window") {
+            continue;
         } else {
             dir = a;
         }
@@ -102,6 +176,9 @@ int main(int argc, char **argv)
     if (dir.empty()) {
         std::fprintf(stderr, "usage: bench_hits_bench DIR [--text T] [--rounds N] [--travilo PATH]\n");
         return 2;
+    }
+    if (window) {
+        return WindowRounds(dir, text, rounds);
     }
     const std::string out = "/tmp/travilo-hits-bench-" + std::to_string(getpid());
     long long traviloTotal = 0;
