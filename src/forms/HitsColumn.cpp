@@ -44,8 +44,8 @@ THitsColumn::THitsColumn(TForm1 *form, TMatchingLines *view) : QObject(form), m_
     Sortbyhits1 = new QAction(QStringLiteral("Sort by &hits"), form);
     Sortbyhits1->setObjectName(QStringLiteral("Sortbyhits1"));
     Sortbyhits1->setStatusTip(QStringLiteral("Sort by hits"));
-    Sortbyhits1->setVisible(false);
-    form->Sort1->addAction(Sortbyhits1);
+    // In the Sort menu only while the column is shown: the menu is as it
+    // was until then.
 
     ToolbarButton981 = new QToolButton(view->Toolbar972);
     ToolbarButton981->setObjectName(QStringLiteral("ToolbarButton981"));
@@ -94,7 +94,11 @@ void THitsColumn::Show(bool on)
         // Counts come with the next search; the rows listed now have none.
         grid->SetCells(kColumn, 0, "Hits");
     }
-    Sortbyhits1->setVisible(on);
+    if (on) {
+        m_form->Sort1->addAction(Sortbyhits1);
+    } else {
+        m_form->Sort1->removeAction(Sortbyhits1);
+    }
     ToolbarButton981->setVisible(on);
     QWidget *bar = ToolbarButton981->parentWidget();
     bar->resize(on ? 54 : 31, bar->height());

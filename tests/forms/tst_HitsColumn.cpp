@@ -137,8 +137,8 @@ void tst_HitsColumn::offAtStart()
     QVERIFY(f->findChild<QMenu *>(QStringLiteral("ViewMenu1"))->actions().contains(command));
     QCOMPARE(f->AdvStringGrid1->ColCount(), 4);
     QCOMPARE(f->AdvStringGrid1->model()->columnCount(), 4);
-    QVERIFY(!f->findChild<QAction *>(QStringLiteral("Sortbyhits1"))->isVisible());
-    QCOMPARE(f->Sort1->actions().size(), 4);   // three sorts, the fourth hidden
+    QCOMPARE(f->Sort1->actions().size(), 3);
+    QVERIFY(!f->Sort1->actions().contains(f->findChild<QAction *>(QStringLiteral("Sortbyhits1"))));
     QVERIFY(f->findChild<QToolButton *>(QStringLiteral("ToolbarButton981"))->isHidden());
     Search();
     QCOMPARE(f->AdvStringGrid1->ColCount(), 4);
@@ -182,6 +182,7 @@ void tst_HitsColumn::countsAgainstAPlainCount()
     // Off again: four columns, as before.
     f->findChild<QAction *>(QStringLiteral("HitsColumn1"))->setChecked(false);
     QCOMPARE(f->AdvStringGrid1->ColCount(), 4);
+    QCOMPARE(f->Sort1->actions().size(), 3);
     QCOMPARE(f->AdvStringGrid1->model()->columnCount(), 4);
 }
 
@@ -200,7 +201,8 @@ void tst_HitsColumn::sortsByValue()
     grid->HeaderClickSort(THitsColumn::kColumn);
     // By value: 10 after 3, where bytes would put it first.
     QCOMPARE(column(), (std::vector<int>{2, 3, 10, 30}));
-    QVERIFY(f->findChild<QAction *>(QStringLiteral("Sortbyhits1"))->isVisible());
+    QVERIFY(f->Sort1->actions().contains(f->findChild<QAction *>(QStringLiteral("Sortbyhits1"))));
+    QCOMPARE(f->Sort1->actions().size(), 4);
     f->findChild<QAction *>(QStringLiteral("Sortbyhits1"))->trigger();
     QCOMPARE(column(), (std::vector<int>{30, 10, 3, 2}));
     f->findChild<QToolButton *>(QStringLiteral("ToolbarButton981"))->click();
