@@ -87,8 +87,8 @@ long RunEngineAsTheCommand(const std::string &winDir, const std::string &text, O
     search.OnFileFind = [&](const std::string &folder, TSearchRec info) {
         ++entries;
         const std::string p = folder + info.Name;
-        const int second = StrToInt("0");
-        const int first = StrToInt("0");
+        const int64_t second = SizeBoundBytes(StrToInt("0"));
+        const int64_t first = SizeBoundBytes(StrToInt("0"));
         if (!SizeFilterAccepts(SizeModes().front().caption, GetFileSizeBytes(p), first, second)) {
             return;
         }

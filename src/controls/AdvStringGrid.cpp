@@ -387,8 +387,15 @@ void TAdvStringGrid::SetSortShow(bool show)
     UpdateSortMark();
 }
 
+void TAdvStringGrid::ClearSortMark()
+{
+    m_sortMarkShown = false;
+    m_model->SetSortMark(-1, m_sortDirection == sdAscending ? 1 : 2);
+}
+
 void TAdvStringGrid::UpdateSortMark()
 {
+    m_sortMarkShown = m_sortShow;
     m_model->SetSortMark(m_sortShow ? m_sortColumn : -1, m_sortDirection == sdAscending ? 1 : 2);
 }
 

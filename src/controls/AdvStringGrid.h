@@ -63,6 +63,11 @@ public:
     void SetSortColumn(int col);
     bool SortShow() const { return m_sortShow; }
     void SetSortShow(bool show);
+    // Takes the direction mark off the header until the next sort or sort
+    // setting: rows that arrive in the walk's order are in no sort's order.
+    // SortColumn and SortDirection stay as they are.
+    void ClearSortMark();
+    bool SortMarkShown() const { return m_sortMarkShown; }
     // Stable sort of the data rows by one column in SortDirection, comparing
     // unsigned bytes. SortColumn and the mark stay as they are.
     void SortRowsByColumn(int col);
@@ -124,5 +129,6 @@ private:
     TSortDirection m_sortDirection = sdAscending;
     int m_sortColumn = 0;
     bool m_sortShow = true;
+    bool m_sortMarkShown = true;
     std::vector<int> m_colWidths;   // kept across model resets; the user may drag them
 };

@@ -384,6 +384,10 @@ private:
     // Takes the walk's verdict on an entry: true when it had one.
     bool TakeVerdict(const std::string &fullpath, const TSearchRec &info);
     void FinishRun();
+    // "n Items found   ( b ) bytes": the running figures while rows arrive,
+    // and the start of the summary at the end.
+    std::string FoundFigures() const;
+    void ShowFoundSoFar();
     bool CurrentRunStopped() const;
     void RemovePlaceholder();
     // The Begin-search button is the Stop button while any search runs.

@@ -16,6 +16,7 @@
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
+#include "search/FilterModes.h"
 #include "search/MapTextfile.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
@@ -115,6 +116,10 @@ void TForm1::Button3Click()
     ShowUnreadableLink();
     AdvStringGrid1->setEnabled(false);
     ResetTable(true);
+    // The figures and the sort mark of the search before describe rows that
+    // are gone; the new rows come in the walk's order.
+    ShowFoundSoFar();
+    AdvStringGrid1->ClearSortMark();
 
     try {
         WalkRoots();
@@ -218,8 +223,8 @@ std::optional<SearchFilters> TForm1::RunFilters()
     try {
         // In the handler's order: when both bounds are bad, the second one's
         // error is raised.
-        f.sizeSecond = StrToInt(m_edit2Bytes.Of(Edit2->text()));
-        f.sizeFirst = StrToInt(m_edit1Bytes.Of(Edit1->text()));
+        f.sizeSecond = SizeBoundBytes(StrToInt(m_edit2Bytes.Of(Edit2->text())));
+        f.sizeFirst = SizeBoundBytes(StrToInt(m_edit1Bytes.Of(Edit1->text())));
     } catch (const EConvertError &) {
         return std::nullopt;
     }
@@ -279,6 +284,7 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += found->size;
+    ShowFoundSoFar();
     return true;
 }
 
@@ -298,7 +304,7 @@ void TForm1::FinishRun()
         AdvStatusBar1->SetPanelText(0, "Search stopped");
     }
     SetBusyCursor(false);
-    std::string summary = IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+    std::string summary = FoundFigures();
     if (SkippedFolders > 0) {
         summary += ", " + IntToStr(int64_t(SkippedFolders)) + " folders skipped";
     }
@@ -316,6 +322,16 @@ void TForm1::FinishRun()
     hhALed1->SetValue(true);
     hhALed2->SetValue(false);
     RemovePlaceholder();
+}
+
+std::string TForm1::FoundFigures() const
+{
+    return IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+}
+
+void TForm1::ShowFoundSoFar()
+{
+    AdvStatusBar1->SetPanelText(1, FoundFigures());
 }
 
 void TForm1::RemovePlaceholder()
@@ -343,8 +359,8 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     }
     const std::string path = fullpath + info.Name;
 
-    const int second = StrToInt(m_edit2Bytes.Of(Edit2->text()));
-    const int first = StrToInt(m_edit1Bytes.Of(Edit1->text()));
+    const int64_t second = SizeBoundBytes(StrToInt(m_edit2Bytes.Of(Edit2->text())));
+    const int64_t first = SizeBoundBytes(StrToInt(m_edit1Bytes.Of(Edit1->text())));
     if (!SizeFilterAccepts(m_label3Bytes.Of(Label3->text()), GetFileSizeBytes(path), first, second)) {
         return;
     }
@@ -381,6 +397,7 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     AdvStringGrid1->AssignRow(1, RowBuffer);
     ++FoundCount;
     FoundBytes += size;
+    ShowFoundSoFar();
 }
 
 Text::MatchOutcome TForm1::ContainsText(const std::string &path, const std::string &text)

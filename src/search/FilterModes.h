@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ struct FilterMode {
 };
 
 const std::vector<FilterMode> &SizeModes();   // the size row's, in FilterModes.cpp
+
+// The window's size bounds count kilobytes of 1,024 bytes, as their "kb"
+// captions say; the tests compare bytes (the command line's bounds are bytes
+// already). A bound of n kb is n * 1,024 bytes: "Greather than" 1 takes a
+// file of 1,025 bytes, not one of 1,024.
+constexpr int64_t kSizeBoundUnit = 1024;
+constexpr int64_t SizeBoundBytes(int64_t kilobytes)
+{
+    return kilobytes * kSizeBoundUnit;
+}
 const std::vector<FilterMode> &DateModes();   // the date row's, in FilterModes.cpp
 
 // The mode of that caption, or nullptr for a text that names none.

@@ -302,8 +302,11 @@ void tst_SearchCommand::emptyFindTextWithFilters_data()
     QTest::addColumn<QString>("masks");
     QTest::addColumn<Names_t>("expected");
     QTest::newRow("include all, *.log") << 0 << "0" << "*.log" << Names_t{"e.log"};
-    QTest::newRow("greater than 10") << 1 << "10" << "*.txt" << Names_t{"a.txt", "c.txt"};
-    QTest::newRow("less than 1") << 2 << "1" << "*.txt" << Names_t{"empty.txt"};
+    // a.txt, b.txt, c.txt and d.txt hold a few bytes each, empty.txt none:
+    // every one is below a kilobyte, none above it.
+    QTest::newRow("greater than 0") << 1 << "0" << "*.txt" << Names_t{"a.txt", "b.txt", "c.txt", "d.txt"};
+    QTest::newRow("greater than 1") << 1 << "1" << "*.txt" << Names_t{""};
+    QTest::newRow("less than 1") << 2 << "1" << "*.txt" << Names_t{"a.txt", "b.txt", "c.txt", "d.txt", "empty.txt"};
     QTest::newRow("two masks") << 0 << "0" << "a.txt;e.log" << Names_t{"a.txt", "e.log"};
 }
 
@@ -443,14 +446,19 @@ void tst_SearchCommand::sizeModes_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<Names_t>("expected");
-    // Sizes: s9 9 bytes, s10 10, s11 11, s2 2 (no text; never listed).
-    QTest::newRow("include all") << 0 << "0" << "0" << Names_t{"s10", "s11", "s9"};
-    QTest::newRow("greater than 10") << 1 << "10" << "0" << Names_t{"s11"};
-    QTest::newRow("less than 10") << 2 << "10" << "0" << Names_t{"s9"};
-    QTest::newRow("between 9 and 11") << 3 << "9" << "11" << Names_t{"s10"};
-    QTest::newRow("between 10 and 11") << 3 << "10" << "11" << Names_t{};
-    QTest::newRow("between, second below first") << 3 << "11" << "9" << Names_t{};
-    QTest::newRow("back to include all") << 4 << "10" << "10" << Names_t{"s10", "s11", "s9"};
+    // The bounds count kilobytes of 1,024 bytes, as their "kb" captions say.
+    // Sizes: s1023 1,023 bytes, s1024 1,024, s1025 1,025, s2049 2,049.
+    QTest::newRow("include all") << 0 << "0" << "0" << Names_t{"s1023", "s1024", "s1025", "s2049"};
+    QTest::newRow("greater than 1") << 1 << "1" << "0" << Names_t{"s1025", "s2049"};
+    QTest::newRow("greater than 2") << 1 << "2" << "0" << Names_t{"s2049"};
+    QTest::newRow("greater than 0") << 1 << "0" << "0" << Names_t{"s1023", "s1024", "s1025", "s2049"};
+    QTest::newRow("less than 1") << 2 << "1" << "0" << Names_t{"s1023"};
+    QTest::newRow("less than 2") << 2 << "2" << "0" << Names_t{"s1023", "s1024", "s1025"};
+    QTest::newRow("between 0 and 1") << 3 << "0" << "1" << Names_t{"s1023"};
+    QTest::newRow("between 1 and 3") << 3 << "1" << "3" << Names_t{"s1025", "s2049"};
+    QTest::newRow("between 1 and 1") << 3 << "1" << "1" << Names_t{};
+    QTest::newRow("between, second below first") << 3 << "3" << "1" << Names_t{};
+    QTest::newRow("back to include all") << 4 << "1" << "1" << Names_t{"s1023", "s1024", "s1025", "s2049"};
 }
 
 void tst_SearchCommand::sizeModes()
@@ -459,9 +467,10 @@ void tst_SearchCommand::sizeModes()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(Names_t, expected);
-    QVERIFY(m_tree->File("size/s9.txt", "search123"));
-    QVERIFY(m_tree->File("size/s10.txt", "search1234"));
-    QVERIFY(m_tree->File("size/s11.txt", "search12345"));
+    for (int size : {1023, 1024, 1025, 2049}) {
+        const std::string name = "size/s" + std::to_string(size) + ".txt";
+        QVERIFY(m_tree->File(name, "search" + std::string(size - 6, 'x')));
+    }
     PickFolder(m_tree->Win("size"));
     f->ComboBox2->setEditText(QStringLiteral("*"));
     for (int i = 0; i < presses; ++i) {
