@@ -94,8 +94,11 @@ QString TAdvStatusBar::ShownPanelText(int index) const
 
 QString TAdvStatusBar::ElidePath(const QString &path, const QFontMetrics &metrics, int width)
 {
-    const QChar sep(u'\\');
-    const bool drivePath = path.size() >= 3 && path.at(1) == u':' && path.at(2) == sep;
+    // A Windows-form path keeps its drive and first folder, a native one its
+    // first folder ("/home/").
+    const bool native = path.startsWith(u'/');
+    const QChar sep = native ? QChar(u'/') : QChar(u'\\');
+    const bool drivePath = native || (path.size() >= 3 && path.at(1) == u':' && path.at(2) == sep);
     if (!drivePath || metrics.horizontalAdvance(path) <= width) {
         return path;
     }

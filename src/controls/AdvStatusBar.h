@@ -46,8 +46,9 @@ public:
     QSize sizeHint() const override;
 
     // The drive and first folder, "…", and as many of the last components as
-    // fit; Qt's middle elision when not even that fits. A text that fits, or
-    // is no path with a drive, comes back as it is.
+    // fit; Qt's middle elision when not even that fits. A native path keeps
+    // its first folder the same way. A text that fits, or is no path with a
+    // drive nor a native one, comes back as it is.
     static QString ElidePath(const QString &path, const QFontMetrics &metrics, int width);
 
 signals:

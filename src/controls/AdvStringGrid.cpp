@@ -428,6 +428,11 @@ void TAdvStringGrid::SetColumnValue(int col, std::function<bool(std::string_view
     m_model->SetColumnValue(col, std::move(valueOf));
 }
 
+void TAdvStringGrid::SetColumnShown(int col, std::function<std::string(std::string_view text)> shownOf)
+{
+    m_model->SetColumnShown(col, std::move(shownOf));
+}
+
 // ---------------------------------------------------------------- export
 
 void TAdvStringGrid::ExportAsText(const std::string &path)

@@ -80,6 +80,10 @@ public:
     // (ascending: texts with a value first, by value, then the others in
     // byte order); see TAdvStringGridModel::SetColumnValue.
     void SetColumnValue(int col, std::function<bool(std::string_view text, double &value)> valueOf);
+    // Column col's data cells are shown, exported and copied as shownOf
+    // turns their texts (see TAdvStringGridModel::SetColumnShown); empty:
+    // as they are.
+    void SetColumnShown(int col, std::function<std::string(std::string_view text)> shownOf);
 
     // Writers; Windows-form path; EFCreateError "Cannot create file <path>".
     void ExportAsText(const std::string &path);   // hourglass while it runs

@@ -388,6 +388,27 @@ int TAdvStringGridModel::GridRowOfView(int viewRow) const
     return g;
 }
 
+void TAdvStringGridModel::SetColumnShown(int col, ShownOf shownOf)
+{
+    if (col < 0 || col >= kColCount) {
+        return;
+    }
+    m_shownOf[col] = std::move(shownOf);
+    const int rows = rowCount();
+    if (rows > 0) {
+        emit dataChanged(index(0, col), index(rows - 1, col), {Qt::DisplayRole});
+    }
+}
+
+std::string TAdvStringGridModel::ShownCell(int col, int row) const
+{
+    const std::string_view text = CellView(col, row);
+    if (row < 1 || !ColumnTurned(col)) {
+        return std::string(text);
+    }
+    return m_shownOf[col](text);
+}
+
 void TAdvStringGridModel::SetSortMark(int col, int mark)
 {
     if (col == m_sortMarkCol && mark == m_sortMark) {
@@ -430,6 +451,9 @@ QVariant TAdvStringGridModel::data(const QModelIndex &index, int role) const
     const int row = GridRowOfView(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        if (ColumnTurned(index.column())) {
+            return Platform::ToQString(ShownCell(index.column(), row));
+        }
         return Platform::ToQString(CellView(index.column(), row));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);

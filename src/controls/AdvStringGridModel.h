@@ -61,6 +61,14 @@ public:
     // others follow in byte order. An empty function: byte order again.
     using ValueOf = std::function<bool(std::string_view text, double &value)>;
     void SetColumnValue(int col, ValueOf valueOf);
+    // A column whose data cells are shown (and exported) as this turns
+    // their texts; the cells keep their texts, the sorts read those. The
+    // header row is shown as it is. An empty function: the texts themselves.
+    using ShownOf = std::function<std::string(std::string_view text)>;
+    void SetColumnShown(int col, ShownOf shownOf);
+    bool ColumnTurned(int col) const { return col >= 0 && col < kColCount && bool(m_shownOf[col]); }
+    // The cell as the view shows it.
+    std::string ShownCell(int col, int row) const;
     // Direct row access for the writers (0 <= row < RowCount).
     const TGridRow &Row(int row) const { return m_rows[size_t(row)]; }
 
@@ -88,6 +96,7 @@ private:
     std::map<int, TGridRow> m_beyond;     // cells written below the last row
     int m_fixedRows = 1;
     ValueOf m_valueOf[kMaxColCount];
+    ShownOf m_shownOf[kMaxColCount];
     int m_colCount = kColCount;
     int m_sortMarkCol = -1;
     int m_sortMark = 0;

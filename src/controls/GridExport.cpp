@@ -7,7 +7,9 @@
 #include "platform/SafeFileWriter.h"
 #include "text/ExportTable.h"
 
+#include <array>
 #include <cstdio>
+#include <memory>
 
 namespace GridExport {
 
@@ -35,7 +37,18 @@ void WriteFile(const std::string &winPath, Body body)
 
 ExportTable::CellAt CellsOf(const TAdvStringGridModel &grid)
 {
-    return [&grid](std::size_t row, std::size_t col) { return grid.Row(int(row)).Cell(int(col)); };
+    // The file holds what the grid shows. A turned cell lives in its
+    // column's slot until that column is asked for again: the writers take
+    // one row's cells together, never two texts of one column at once.
+    auto shown = std::make_shared<std::array<std::string, TAdvStringGridModel::kColCount>>();
+    return [&grid, shown](std::size_t row, std::size_t col) -> std::string_view {
+        if (!grid.ColumnTurned(int(col))) {
+            return grid.Row(int(row)).Cell(int(col));
+        }
+        std::string &slot = (*shown)[col];
+        slot = grid.ShownCell(int(col), int(row));
+        return slot;
+    };
 }
 
 std::string HeaderColour()

@@ -27,6 +27,7 @@ TFormSet::TFormSet()
 
     TForm1 *main = Form1;
     Form2->GetSelectedPath = [main] { return main->SelectedPath; };
+    Form2->GetShownPath = [main](const std::string &path) { return main->ShownPath(path); };
     Form2->GetFindText = [main] { return Platform::FromQString(main->Edit3->text()); };
     Form2->GetMatchOptions = [main] { return main->CurrentMatchOptions(); };
     Form2->GetDocumentText = [main](const std::string &path, std::string &text,

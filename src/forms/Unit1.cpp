@@ -121,6 +121,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     clientLayout->addWidget(Dock971);
     BuildCriteriaPanel(client);
     BuildMatchOptions();
+    BuildViewOptions();
     clientLayout->addWidget(Panel4);
     BuildGrid(client);
     clientLayout->addWidget(AdvStringGrid1, 1);
@@ -133,7 +134,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // The frame the system would draw: the caption is our own, the border too.
     setContentsMargins(4, 4, 4, 4);
     move(124, 60);
-    resize(674, 513);
+    resize(kDesignedWidth, kDesignedHeight);
+    UseTheRoom();
 
     ConnectHandlers();
     NameControls();

@@ -47,6 +47,7 @@ class TRxGradientCaption;
 class TSaveDialog;
 class TUnreadableForm;
 class TUpDown;
+class WidthFollower;
 
 // The main window: criteria panel, results grid, status bar with the two
 // lights, menus and toolbar. Controls and handlers are public so the other
@@ -101,6 +102,11 @@ public:
     QAction *OneFileSystem1;
     QAction *SkipNetwork1;
     QAction *SkipPreset1;
+    // How the results read (Unit1View).
+    QAction *N7 = nullptr;
+    QAction *NativePaths1 = nullptr;
+    QAction *HumanSizes1 = nullptr;
+    QAction *DateAndTime1 = nullptr;
     QAction *N3;
     QAction *Close1;
     QMenu *Sort1;
@@ -297,6 +303,19 @@ public:
 
     // The location box's text as bytes (a picked folder keeps the bytes the
     // file system gave; typed text is converted from what was typed).
+    // A Windows-form path as the window shows and writes it: native while
+    // NativePaths1 is on.
+    std::string ShownPath(const std::string &winPath) const;
+    // A Date cell: the date text, and the time of day of `when` while
+    // DateAndTime1 is on.
+    std::string DateCellText(const std::string &dateText, TDateTime when) const;
+
+    // The designed outer size; wider, the boxes and Fullpath grow (Unit1Room).
+    static constexpr int kDesignedWidth = 674;
+    static constexpr int kDesignedHeight = 513;
+    // The width the window has beyond kDesignedWidth, as the controls follow it.
+    int RoomExtra() const;
+
     std::string LocationText() const;
     void SetLocationText(const std::string &text);
     std::string Edit4Text() const;
@@ -357,6 +376,7 @@ protected:
 
 private:
     void BuildMenus(QWidget *menuHost);
+    void UseTheRoom();
     void BuildToolbar(QWidget *client);
     void BuildCriteriaPanel(QWidget *client);
     void BuildGrid(QWidget *client);
@@ -364,6 +384,8 @@ private:
     void BuildDrivePanel(QWidget *client);
     void BuildHiddenControls(QWidget *client);
     void BuildMatchOptions();
+    void BuildViewOptions();
+    void ShowPathsAsChosen();
     void ConnectHandlers();
     // Names for assistive tools, label buddies and the Tab order.
     void NameControls();
@@ -446,6 +468,7 @@ private:
     ShadowText m_edit4;
 
     QString m_settingsFile;
+    WidthFollower *m_widthFollower = nullptr;
     QStringList m_definedMasks;
     QStringList m_maskHistory;
     TextHistory *m_edit3History = nullptr;

@@ -79,7 +79,11 @@ std::vector<std::string> DriveListEntries()
         }
         const char upper = char('A' + bit);
         const std::string letter(1, char('a' + bit));
-        const std::string volumeText = "[" + LowerText(Platform::GetVolumeLabel(upper)) + "]";
+        // A label is shown in lower case; a mount point, which stands in for
+        // a missing label, as it is written (paths tell case apart).
+        const std::string label = Platform::GetVolumeLabel(upper);
+        const std::string volumeText
+            = "[" + (label.empty() ? Platform::GetVolumeName(upper) : LowerText(label)) + "]";
         switch (Platform::GetDriveKind(upper)) {
         case Platform::DRIVE_REMOVABLE:
             entries.push_back(letter + ":");

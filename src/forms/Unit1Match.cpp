@@ -1,6 +1,8 @@
 // The four match commands: how the find text is looked for.
 #include "forms/Unit1.h"
 
+#include "controls/BoxButtons.h"
+
 #include "platform/Application.h"
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
@@ -72,6 +74,9 @@ void TForm1::BuildMatchOptions()
          "Also find the text written as UTF-16 or in code page 1252", "Any encoding", "\u20ac",
          false, false},
     };
+    // Compact buttons at the box's right: the box's own action buttons
+    // would leave a short box too little room for its text.
+    auto *optionButtons = new BoxButtons(Edit3);
     N5 = new QAction(this);
     N5->setSeparator(true);
     N5->setObjectName(QStringLiteral("N5"));
@@ -92,7 +97,7 @@ void TForm1::BuildMatchOptions()
             action->setIcon(OptionIcon(glyph, underline, on));
         });
         Search1->insertAction(N3, action);
-        Edit3->addAction(action, QLineEdit::TrailingPosition);
+        optionButtons->Add(action);
         *command.Action = action;
     }
 }

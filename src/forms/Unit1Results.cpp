@@ -2,6 +2,7 @@
 #include "forms/Unit1.h"
 
 #include "controls/AdvStringGrid.h"
+#include "controls/CellText.h"
 #include "controls/GridDrag.h"
 #include "forms/Forms.h"
 #include "forms/Unit2.h"
@@ -39,15 +40,8 @@ bool SizeCellValue(std::string_view text, double &value)
 
 bool DateCellValue(std::string_view text, double &value)
 {
-    if (text.empty()) {
-        return false;
-    }
-    try {
-        value = StrToDate(std::string(text));
-    } catch (const EConvertError &) {
-        return false;
-    }
-    return true;
+    // The day, and the time of day when the cells show one.
+    return CellText::DateCellValue(text, value);
 }
 
 void TForm1::AdvStringGrid1ClickCell(QObject *, int ARow, int)

@@ -276,7 +276,7 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
     RowBuffer[0].assign(info.Name);
     RowBuffer[1].assign(fullpath).append(info.Name);
     RowBuffer[2] = IntToStr(found->size);
-    RowBuffer[3].assign(found->dateText);
+    RowBuffer[3] = DateCellText(found->dateText, found->rec.Time);
     if (hits) {
         RowBuffer[4] = found->hits >= 0 ? THitsColumn::CellText(found->hits) : HitsColumn->CountHere(RowBuffer[1]);
     }
@@ -293,7 +293,7 @@ void TForm1::FinishRun()
     TAdvStringGrid *grid = AdvStringGrid1;
     if (FoundCount != 0) {
         // The last folder the walk entered, whatever was shown meanwhile.
-        AdvStatusBar1->SetPanelText(0, m_lastFolder);
+        AdvStatusBar1->SetPanelText(0, ShownPath(m_lastFolder));
         grid->setEnabled(true);
         SetResultCommandsEnabled(true);
     } else {
@@ -389,7 +389,7 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     RowBuffer.push_back(info.Name);
     RowBuffer.push_back(path);
     RowBuffer.push_back(IntToStr(size));
-    RowBuffer.push_back(GetFileDateText(path));
+    RowBuffer.push_back(DateCellText(GetFileDateText(path), GetFileDateTime(path)));
     if (HitsColumn && HitsColumn->Shown()) {
         RowBuffer.push_back(text.empty() ? std::string() : HitsColumn->CountHere(path));
     }
@@ -490,7 +490,7 @@ void TForm1::FileSearch1ChangeFolder(const std::string &fullpath, const TSearchR
     const auto now = std::chrono::steady_clock::now();
     if (now - m_folderShownAt >= std::chrono::milliseconds(kFolderShownMs)) {
         m_folderShownAt = now;
-        AdvStatusBar1->SetPanelText(0, fullpath);
+        AdvStatusBar1->SetPanelText(0, ShownPath(fullpath));
     }
 }
 

@@ -29,7 +29,8 @@ namespace {
 // are added by other parts of the window, and a missing one is skipped.
 const char *const kOptionNames[] = {"MatchCase1", "WholeWord1", "RegularExpression1", "AnyEncoding1",
                                     "InsideDocuments1", "SkipHidden1", "UseGitignore1", "OneFileSystem1",
-                                    "SkipNetwork1", "MatchingLines1", "HitsColumn1"};
+                                    "SkipNetwork1", "MatchingLines1", "HitsColumn1", "NativePaths1",
+                                    "HumanSizes1", "DateAndTime1"};
 
 std::string RootOfLetter(char letter)
 {
@@ -149,6 +150,11 @@ SearchSettings TForm1::CurrentSettings() const
     for (int c = 0; c < AdvStringGrid1->ColCount(); ++c) {
         s.columnWidths.push_back(AdvStringGrid1->columnWidth(c));
     }
+    // Fullpath is kept as wide as it would be at the designed window width:
+    // the room of a wider window is added back when it opens.
+    if (s.columnWidths.size() > 1) {
+        s.columnWidths[1] = std::max(1, s.columnWidths[1] - RoomExtra());
+    }
     return s;
 }
 
@@ -188,7 +194,9 @@ void TForm1::ApplySettings(const SearchSettings &s)
 
     RestoreWindowPlace(s);
     if (int(s.columnWidths.size()) == AdvStringGrid1->ColCount()) {
-        AdvStringGrid1->SetColWidths(s.columnWidths);
+        std::vector<int> widths = s.columnWidths;
+        widths[1] += RoomExtra();
+        AdvStringGrid1->SetColWidths(widths);
     }
 }
 
@@ -264,17 +272,34 @@ bool TForm1::RestoreLocation(const SearchSettings &s)
 
 void TForm1::RestoreWindowPlace(const SearchSettings &s)
 {
+    // Only a place from which the title bar can still be reached: a screen
+    // taken away since would leave the window out of sight.
+    const bool placeShown = s.windowPos && QGuiApplication::screenAt(*s.windowPos + QPoint(40, 10));
+    const QScreen *screen = placeShown ? QGuiApplication::screenAt(*s.windowPos + QPoint(40, 10))
+                                       : QGuiApplication::primaryScreen();
+    // A window remembered at another scale factor or on a larger monitor is
+    // fitted to the room its screen has, all of it in sight.
+    // A window that fits stays where it was put, partly out of sight or not.
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    bool fitted = false;
     if (s.windowSize) {
         QSize size = s.windowSize->expandedTo(minimumSize()).expandedTo(QSize(100, 100));
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            size = size.boundedTo(screen->availableVirtualGeometry().size());
+        if (!room.isEmpty() && (size.width() > room.width() || size.height() > room.height())) {
+            size = size.boundedTo(room.size());
+            fitted = true;
         }
         resize(size);
     }
-    // Only a place from which the title bar can still be reached: a screen
-    // taken away since would leave the window out of sight.
-    if (s.windowPos && QGuiApplication::screenAt(*s.windowPos + QPoint(40, 10))) {
-        move(*s.windowPos);
+    if (fitted && !placeShown) {
+        move(room.topLeft());
+    }
+    if (placeShown) {
+        QPoint place = *s.windowPos;
+        if (fitted) {
+            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+        }
+        move(place);
     }
     if (s.maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);

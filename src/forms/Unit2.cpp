@@ -292,7 +292,7 @@ void TForm2::FormActivate()
     const std::string path = GetSelectedPath ? GetSelectedPath() : std::string();
     const int firstMark = FirstMark;
     FirstMark = 0;
-    setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(path));
+    setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(GetShownPath ? GetShownPath(path) : path));
     const std::string findText = GetFindText ? GetFindText() : std::string();
     const Text::MatchOptions options = GetMatchOptions ? GetMatchOptions() : Text::MatchOptions();
     if (!LoadMarked(path, findText, options)) {

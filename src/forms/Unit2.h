@@ -35,6 +35,9 @@ public:
 
     // Wired by the main window: its SelectedPath, and Edit3's text as bytes.
     std::function<std::string()> GetSelectedPath;
+    // The path as the title shows it (the main window's path form); the
+    // selected path itself when unset.
+    std::function<std::string(const std::string &path)> GetShownPath;
     std::function<std::string()> GetFindText;
     // The main window's match options (the defaults when not wired).
     std::function<Text::MatchOptions()> GetMatchOptions;

@@ -341,6 +341,15 @@ std::string GetVolumeLabel(char letter)
     return d ? d->Label : std::string();
 }
 
+std::string GetVolumeName(char letter)
+{
+    const DriveInfo *d = Drives().Find(letter);
+    if (!d) {
+        return std::string();
+    }
+    return d->Label.empty() ? d->Root : d->Label;
+}
+
 std::string GetNetworkName(char letter)
 {
     const DriveInfo *d = Drives().Find(letter);

@@ -75,6 +75,10 @@ void SetDrives(DriveTable table);
 uint32_t GetLogicalDrives();                  // bit 0 = A:
 int GetDriveKind(char letter);                // DriveType
 std::string GetVolumeLabel(char letter);      // "" when none
+// What names the volume of that letter in the drive list: its label, or,
+// for a volume without one, its native mount point ("/mnt/data"), which is
+// all that tells two such volumes apart. "" for a letter not in the table.
+std::string GetVolumeName(char letter);
 std::string GetNetworkName(char letter);      // "" when none
 
 } // namespace Platform

@@ -62,6 +62,15 @@ std::string GetFileDateText(const std::string &path)
     return DayText(info.mtime);
 }
 
+TDateTime GetFileDateTime(const std::string &path)
+{
+    ProbeCache::Info info;
+    if (!ProbeCache::Stat(path, info)) {
+        return Now();
+    }
+    return info.mtime;
+}
+
 bool IsListableFile(const std::string &path)
 {
     ProbeCache::Info info;

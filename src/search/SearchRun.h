@@ -22,6 +22,10 @@ int64_t GetFileSizeBytes(const std::string &path);
 // Opens nothing.
 std::string GetFileDateText(const std::string &path);
 
+// Modification time of a regular file at a Windows-form path (its day and
+// time of day), else now. Opens nothing.
+TDateTime GetFileDateTime(const std::string &path);
+
 // True for a regular file, or a link to one, at a Windows-form path: what a
 // name-only search (an empty find text) lists in place of a content match.
 // Folders, FIFOs, sockets and devices are not; opens nothing.

@@ -69,6 +69,9 @@ private slots:
     void folderButton();
 
 private:
+    // The tree's entry in the location box: a volume without a label, named
+    // by its mount point.
+    std::string TreeEntry() const { return "t: [" + m_tree->Root() + "]"; }
     std::unique_ptr<TempTree> m_tree;
     std::unique_ptr<TFormSet> m_forms;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -245,10 +248,10 @@ void tst_CriteriaPanel::spinners()
 void tst_CriteriaPanel::locationChoices()
 {
     QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
-    Choose(f, QStringLiteral("t: []"));
+    Choose(f, QString::fromStdString(TreeEntry()));
     QCOMPARE(f->SearchMode, std::string("Disk"));
     QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
-    QCOMPARE(f->LocationText(), std::string("t: []"));
+    QCOMPARE(f->LocationText(), TreeEntry());
 
     // The drive panel opens; Memo1 waits for Ok.
     Choose(f, QStringLiteral("Selected drive for search"));
@@ -272,7 +275,7 @@ void tst_CriteriaPanel::choosingWithTheArrowKeys()
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QCOMPARE(f->ComboBox1->currentIndex(), 0);  // C:
     QTest::keyClick(f->ComboBox1, Qt::Key_Down);
-    QCOMPARE(f->LocationText(), std::string("t: []"));
+    QCOMPARE(f->LocationText(), TreeEntry());
     QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"t"});
     QTest::keyClick(f->ComboBox1, Qt::Key_Down);
     QCOMPARE(f->LocationText(), std::string("Selected drive for search"));
@@ -330,7 +333,7 @@ void tst_CriteriaPanel::folderButton_data()
     QTest::addColumn<std::string>("location");
     QTest::newRow("drive root") << std::string("T:\\") << std::string("T:");
     QTest::newRow("subfolder") << std::string("T:\\sub") << std::string("T:\\sub");
-    QTest::newRow("cancel") << std::string() << std::string("c: []");
+    QTest::newRow("cancel") << std::string() << std::string("c: [/]");
 }
 
 void tst_CriteriaPanel::folderButton()

@@ -174,10 +174,11 @@ void tst_MainWindow::startupState()
     // Criteria panel.
     QCOMPARE(f->SearchMode, std::string("Disk"));
     // The system drive, though another volume comes second.
-    QCOMPARE(f->LocationText(), std::string("c: []"));
+    // A volume without a label is named by its mount point.
+    QCOMPARE(f->LocationText(), std::string("c: [/]"));
     QCOMPARE(f->Memo1->Lines(), std::vector<std::string>{"c"});
-    const std::vector<std::string> entries{"c: []", "t: []", "Selected drive for search",
-                                           "All drives ( C: T:)"};
+    const std::vector<std::string> entries{"c: [/]", "t: [" + m_tree->Root() + "]",
+                                           "Selected drive for search", "All drives ( C: T:)"};
     QCOMPARE(Items(f->ComboBox1), entries);
     QCOMPARE(f->AllDrivesList, std::string(" C: T:"));
     QVERIFY(f->Panel3->isHidden());
@@ -225,15 +226,15 @@ void tst_MainWindow::locationEntriesFromDriveTable_data()
                                   Drive('R', DRIVE_RAMDISK), Drive('S', DRIVE_REMOVABLE, "Stick"),
                                   Drive('U', DRIVE_UNKNOWN)}
         << std::vector<std::string>{"c: [root fs]", "e: [dvd]", "m: [net]", "n: //server/share",
-                                    "r: []", "s:", "Selected drive for search",
+                                    "r: [/nonexistent-travilo/R]", "s:", "Selected drive for search",
                                     "All drives ( C: E: M: N: R: S: U:)"}
         << std::string("c: [root fs]") << std::vector<std::string>{"C:\\"};
     // On Linux the second entry is some other volume: the start is C: all the same.
     QTest::newRow("system disk and a scratch volume")
         << std::vector<DriveInfo>{Drive('C', DRIVE_FIXED), Drive('D', DRIVE_FIXED)}
-        << std::vector<std::string>{"c: []", "d: []", "Selected drive for search",
+        << std::vector<std::string>{"c: [/]", "d: [/nonexistent-travilo/D]", "Selected drive for search",
                                     "All drives ( C: D:)"}
-        << std::string("c: []") << std::vector<std::string>{"C:\\", "D:\\"};
+        << std::string("c: [/]") << std::vector<std::string>{"C:\\", "D:\\"};
     QTest::newRow("system disk after two others")
         << std::vector<DriveInfo>{Drive('A', DRIVE_REMOVABLE), Drive('B', DRIVE_REMOVABLE),
                                   Drive('C', DRIVE_FIXED, "Sys")}
@@ -247,8 +248,8 @@ void tst_MainWindow::locationEntriesFromDriveTable_data()
         << std::string("e: [two]") << std::vector<std::string>{"D:\\", "E:\\"};
     QTest::newRow("one drive")
         << std::vector<DriveInfo>{Drive('C', DRIVE_FIXED)}
-        << std::vector<std::string>{"c: []", "Selected drive for search", "All drives ( C:)"}
-        << std::string("c: []") << std::vector<std::string>{"C:\\"};
+        << std::vector<std::string>{"c: [/]", "Selected drive for search", "All drives ( C:)"}
+        << std::string("c: [/]") << std::vector<std::string>{"C:\\"};
 }
 
 void tst_MainWindow::locationEntriesFromDriveTable()

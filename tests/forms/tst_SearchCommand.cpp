@@ -556,11 +556,13 @@ void tst_SearchCommand::masks()
 
 void tst_SearchCommand::diskModeUsesTheDriveLetter()
 {
-    const int entry = f->ComboBox1->findText(QStringLiteral("t: []"));
+    // The tree's volume has no label: its mount point names it.
+    const std::string tree = "t: [" + m_tree->Root() + "]";
+    const int entry = f->ComboBox1->findText(QString::fromStdString(tree));
     f->ComboBox1->setCurrentIndex(entry);
     emit f->ComboBox1->activated(entry);
     QCOMPARE(f->SearchMode, std::string("Disk"));
-    QCOMPARE(f->LocationText(), std::string("t: []"));
+    QCOMPARE(f->LocationText(), tree);
     f->ComboBox2->setEditText(QStringLiteral("*.log"));
     f->Button3->click();
     QCOMPARE(f->Edit4Text(), std::string("t:\\*.log"));

@@ -194,6 +194,11 @@ void tst_Drives::queries()
     QCOMPARE(GetDriveKind('Z'), int(DRIVE_NO_ROOT_DIR));
     QCOMPARE(GetVolumeLabel('f'), std::string("MY STICK"));
     QCOMPARE(GetVolumeLabel('A'), std::string());
+    // A volume without a label is named by its mount point.
+    QCOMPARE(GetVolumeName('f'), std::string("MY STICK"));
+    QCOMPARE(GetVolumeName('I'), std::string("/mnt/ram"));
+    QCOMPARE(GetVolumeName('g'), std::string("/mnt/back\\slash"));
+    QCOMPARE(GetVolumeName('A'), std::string());
     QCOMPARE(GetNetworkName('H'), std::string("server:/export"));
     QCOMPARE(GetNetworkName('C'), std::string());
 }
