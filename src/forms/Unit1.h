@@ -306,9 +306,10 @@ public:
     // A Windows-form path as the window shows and writes it: native while
     // NativePaths1 is on.
     std::string ShownPath(const std::string &winPath) const;
-    // A Date cell: the date text, and the time of day of `when` while
-    // DateAndTime1 is on.
-    std::string DateCellText(const std::string &dateText, TDateTime when) const;
+    // DateAndTime1 is on: the Date cells of the rows found get the time of
+    // day after the date (WithTimeOfDay).
+    bool ShowsTimeOfDay() const;
+    static std::string WithTimeOfDay(const std::string &dateText, TDateTime when);
 
     // The designed outer size; wider, the boxes and Fullpath grow (Unit1Room).
     static constexpr int kDesignedWidth = 674;

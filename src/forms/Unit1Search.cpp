@@ -276,7 +276,16 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
     RowBuffer[0].assign(info.Name);
     RowBuffer[1].assign(fullpath).append(info.Name);
     RowBuffer[2] = IntToStr(found->size);
-    RowBuffer[3] = DateCellText(found->dateText, found->rec.Time);
+    if (ShowsTimeOfDay()) {
+        // The time the date probe read: the entry's own record when it is
+        // the regular file itself (the probe took it from there); a link's
+        // record is the link's, so its target is asked.
+        const bool ownRecord = (found->rec.Attr & faArchive) != 0;
+        RowBuffer[3] = WithTimeOfDay(found->dateText,
+                                     ownRecord ? found->rec.Time : GetFileDateTime(RowBuffer[1]));
+    } else {
+        RowBuffer[3].assign(found->dateText);
+    }
     if (hits) {
         RowBuffer[4] = found->hits >= 0 ? THitsColumn::CellText(found->hits) : HitsColumn->CountHere(RowBuffer[1]);
     }
@@ -389,7 +398,8 @@ void TForm1::FileSearch1FileFind(const std::string &fullpath, const TSearchRec &
     RowBuffer.push_back(info.Name);
     RowBuffer.push_back(path);
     RowBuffer.push_back(IntToStr(size));
-    RowBuffer.push_back(DateCellText(GetFileDateText(path), GetFileDateTime(path)));
+    RowBuffer.push_back(ShowsTimeOfDay() ? WithTimeOfDay(GetFileDateText(path), GetFileDateTime(path))
+                                         : GetFileDateText(path));
     if (HitsColumn && HitsColumn->Shown()) {
         RowBuffer.push_back(text.empty() ? std::string() : HitsColumn->CountHere(path));
     }

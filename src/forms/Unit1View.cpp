@@ -32,7 +32,7 @@ void TForm1::BuildViewOptions()
     const ViewCommand commands[] = {
         {&NativePaths1, "NativePaths1", "&Linux paths", "Show paths as Linux writes them (/home/me/a.txt)"},
         {&HumanSizes1, "HumanSizes1", "Sizes in &KiB, MiB\u2026", "Show sizes in KiB, MiB and GiB"},
-        {&DateAndTime1, "DateAndTime1", "Date and &time", "Show the time of day beside the date"},
+        {&DateAndTime1, "DateAndTime1", "Date and &time", "Show the time of day beside the date of the files found from now on"},
     };
     N7 = new QAction(this);
     N7->setSeparator(true);
@@ -61,11 +61,14 @@ std::string TForm1::ShownPath(const std::string &winPath) const
     return Platform::ToNative(winPath);
 }
 
-std::string TForm1::DateCellText(const std::string &dateText, TDateTime when) const
+bool TForm1::ShowsTimeOfDay() const
 {
-    if (!DateAndTime1 || !DateAndTime1->isChecked()) {
-        return dateText;
-    }
+    return DateAndTime1 && DateAndTime1->isChecked();
+}
+
+std::string TForm1::WithTimeOfDay(const std::string &dateText, TDateTime when)
+{
+    // CellText::DateAndTime's form, with the date the run's probe wrote.
     return dateText + " " + TimeToStr(when);
 }
 

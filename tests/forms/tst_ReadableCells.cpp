@@ -61,6 +61,8 @@ private slots:
     void nativePathsEverywhere();
     void humanSizesSortByValue();
     void dateAndTimeSortsByTime();
+    void linkShowsItsTargetsTime_data();
+    void linkShowsItsTargetsTime();
     void exportsWriteWhatIsShown_data();
     void exportsWriteWhatIsShown();
 
@@ -302,6 +304,35 @@ void tst_ReadableCells::dateAndTimeSortsByTime()
     f->DateAndTime1->setChecked(false);
     Search();
     QCOMPARE(grid->Cells(3, 1), day);
+}
+
+void tst_ReadableCells::linkShowsItsTargetsTime_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("four threads") << 4;
+}
+
+void tst_ReadableCells::linkShowsItsTargetsTime()
+{
+    // The date is the target's (the probes follow links): so is the time,
+    // not the link's own.
+    QFETCH(int, threads);
+    QVERIFY(m_tree->Symlink("docs/link.txt", "a.txt"));
+    QVERIFY(m_tree->SetTime("docs/link.txt", 2020, 5, 10, 20, 0, 0));
+    f->DateAndTime1->setChecked(true);
+    RunWithThreads(f, threads, [&] { f->Button3->click(); });
+    QVERIFY(m_messages->messages.empty());
+    TAdvStringGrid *grid = f->AdvStringGrid1;
+    const std::string want = DateToStr(EncodeDate(2020, 5, 10)) + " " + TimeToStr(EncodeTime(9, 5, 7));
+    int rows = 0;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        if (grid->Cells(0, r) == "link.txt" || grid->Cells(0, r) == "a.txt") {
+            QCOMPARE(grid->Cells(3, r), want);
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 2);
 }
 
 void tst_ReadableCells::exportsWriteWhatIsShown_data()
