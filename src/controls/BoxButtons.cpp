@@ -21,7 +21,7 @@ void BoxButtons::Add(QAction *action)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
-    button->setIconSize(QSize(kButtonWidth - 1, kButtonWidth - 1));
+    button->setIconSize(QSize(kButtonWidth, kButtonWidth));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // No frame of its own: the icon shows whether it is on.
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; margin: 0px; }"));

@@ -23,7 +23,9 @@ namespace {
 QIcon OptionIcon(const QString &glyph, bool underline, bool checked)
 {
     QIcon icon;
-    for (const int side : {16, 32}) {
+    // 12 and 24: the find box's compact buttons (BoxButtons), drawn at their
+    // size rather than scaled down from 16.
+    for (const int side : {12, 16, 24, 32}) {
         QPixmap pm(side, side);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
@@ -36,7 +38,7 @@ QIcon OptionIcon(const QString &glyph, bool underline, bool checked)
             p.drawRoundedRect(QRectF(0.5 * k, 0.5 * k, side - k, side - k), 2 * k, 2 * k);
         }
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(int(9 * k));
+        f.setPixelSize(side % 12 == 0 ? side * 2 / 3 : int(9 * k));
         f.setBold(true);
         f.setUnderline(underline);
         p.setFont(f);
