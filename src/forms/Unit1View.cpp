@@ -14,9 +14,15 @@
 
 namespace {
 
-bool IsDrivePath(std::string_view text)
+// The native form of a Windows-form path; a text that is none, or names a
+// drive the table does not hold, is shown as it is.
+std::string NativeOrAsIs(std::string_view text)
 {
-    return text.size() >= 2 && text[1] == ':';
+    if (text.size() < 2 || text[1] != ':') {
+        return std::string(text);
+    }
+    std::string native = Platform::ToNative(std::string(text));
+    return native.empty() ? std::string(text) : native;
 }
 
 } // namespace
@@ -55,10 +61,10 @@ void TForm1::BuildViewOptions()
 
 std::string TForm1::ShownPath(const std::string &winPath) const
 {
-    if (!NativePaths1 || !NativePaths1->isChecked() || !IsDrivePath(winPath)) {
+    if (!NativePaths1 || !NativePaths1->isChecked()) {
         return winPath;
     }
-    return Platform::ToNative(winPath);
+    return NativeOrAsIs(winPath);
 }
 
 bool TForm1::ShowsTimeOfDay() const
@@ -75,9 +81,7 @@ std::string TForm1::WithTimeOfDay(const std::string &dateText, TDateTime when)
 void TForm1::ShowPathsAsChosen()
 {
     if (NativePaths1->isChecked()) {
-        AdvStringGrid1->SetColumnShown(1, [](std::string_view text) {
-            return IsDrivePath(text) ? Platform::ToNative(std::string(text)) : std::string(text);
-        });
+        AdvStringGrid1->SetColumnShown(1, NativeOrAsIs);
     } else {
         AdvStringGrid1->SetColumnShown(1, {});
     }

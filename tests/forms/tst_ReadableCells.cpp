@@ -59,6 +59,7 @@ private slots:
     void offAtStartAndRemembered();
     void nativePathsEverywhere_data();
     void nativePathsEverywhere();
+    void cellsThatNameNoDriveShownAsTheyAre();
     void humanSizesSortByValue();
     void dateAndTimeSortsByTime();
     void linkShowsItsTargetsTime_data();
@@ -256,6 +257,24 @@ void tst_ReadableCells::nativePathsEverywhere()
         QCOMPARE(f->AdvStatusBar1->PanelText(0),
                  native ? m_tree->WinDir("docs") : m_tree->Native("docs") + "/");
     }
+}
+
+void tst_ReadableCells::cellsThatNameNoDriveShownAsTheyAre()
+{
+    f->NativePaths1->setChecked(true);
+    TAdvStringGrid *grid = f->AdvStringGrid1;
+    const std::vector<std::string> paths{m_tree->Win("docs/a.txt"), "Q:\\nothing.txt", "", "relative\\x.txt"};
+    grid->SetRowCount(int(paths.size()) + 1);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        grid->AssignRow(int(i) + 1, {"n", paths[i], "1", "05/10/2020"});
+    }
+    QCOMPARE(ShownColumn(1), (QStringList{QString::fromStdString(m_tree->Native("docs/a.txt")),
+                                          QStringLiteral("Q:\\nothing.txt"), QString(),
+                                          QStringLiteral("relative\\x.txt")}));
+    // The header keeps its caption.
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Fullpath"));
+    f->SelectedPath = "Q:\\nothing.txt";
+    QCOMPARE(f->ShownPath(f->SelectedPath), f->SelectedPath);
 }
 
 void tst_ReadableCells::humanSizesSortByValue()
