@@ -75,7 +75,7 @@ QMap<QString, QRect> tst_WindowRoom::Geometries() const
 {
     QMap<QString, QRect> all;
     for (const QWidget *w : f->findChildren<QWidget *>()) {
-        // Qt's own parts ("qt_...") are laid out by their owners.
+        // Qt's own widgets ("qt_...") are laid out by their owners.
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) && !w->isWindow()) {
             all.insert(w->objectName(), w->geometry());
         }
