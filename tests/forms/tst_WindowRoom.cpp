@@ -156,6 +156,24 @@ void tst_WindowRoom::widerWindowGrows()
     for (const char *moves : {"SpeedButton1", "Panel1", "Panel2"}) {
         QVERIFY2(wide.value(moves) == designed.value(moves).translated(extra, 0), moves);
     }
+    // Every control of the criteria panel right of a box, in its row, moves
+    // with it; no two controls of the panel overlap that did not before.
+    QList<QWidget *> children;
+    for (QWidget *child : f->Panel4->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (designed.contains(child->objectName())) {
+            children.append(child);
+        }
+    }
+    QVERIFY(children.size() >= 9);
+    for (const QWidget *a : children) {
+        for (const QWidget *b : children) {
+            if (a != b && a->isVisibleTo(f->Panel4) && b->isVisibleTo(f->Panel4)
+                && !designed.value(a->objectName()).intersects(designed.value(b->objectName()))) {
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
+            }
+        }
+    }
     // Inside the moved rows and to the left of the boxes, nothing changes.
     for (const char *stays : {"Label1", "Label2", "Label5", "BitBtn1", "Label3", "Edit1", "UpDown1", "Label4",
                               "Edit2", "UpDown2", "Label7", "BitBtn2", "Label6", "DateTimePicker1",
