@@ -1,27 +1,42 @@
-#include "forms/Forms.h"
-#include "forms/Unit1.h"
-#include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DateTime.h"
 #include "platform/FileDescriptor.h"
+#include "platform/OwnPrograms.h"
 #include "platform/StopSignals.h"
 #include "search/FindCommand.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
-#include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The window is a program of its own (travilo-window): this one stays free of
+// the window system's libraries, which would take most of a small search's
+// time just to load. Same arguments, argv[0] kept, so the window's class and
+// the application's name are the ones of travilo.
+int StartWindow(char *argv[])
+{
+    const std::string window = Platform::OwnProgram("travilo-window");
+    ::execv(window.c_str(), argv);
+    const int error = errno;
+    std::fprintf(stderr, "travilo: cannot start the window program %s: %s\n", window.c_str(),
+                 std::strerror(error));
+    return 127;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // The command line is read before any window system is touched, so
-    // --help and --version need no display.
+    // The command line is answered here, without any window system: --help,
+    // --version and --find need no display and load only Qt's core.
     const std::vector<std::string> args(argv, argv + argc);
     const Platform::CommandLine commandLine = Platform::ParseCommandLine(args);
     if (commandLine.action != Platform::CommandLine::Action::Run
@@ -53,35 +68,5 @@ int main(int argc, char *argv[])
         }
         return status;
     }
-    QApplication app(qtArgc, argv);
-    // The window's class (WM_CLASS) and the desktop entry's name follow these.
-    QApplication::setApplicationName(QStringLiteral("travilo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("travilo"));
-    Platform::InitLocale();
-    Platform::SetApplicationTitle("Travilo V1.0");
-    QApplication::setApplicationDisplayName(QStringLiteral("Travilo V1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/travilo.svg")));
-
-    TFormSet forms;
-    // The last search comes back; a FOLDER given now wins over its location.
-    Form1->RememberSearches();
-    std::string problem;
-    if (!commandLine.folder.empty()) {
-        const Platform::StartFolder start =
-            Platform::ResolveStartFolder(commandLine.folder, Platform::CurrentFolder());
-        if (start.ok) {
-            Form1->SetFolderLocation(start.path);
-        } else {
-            problem = start.error;
-            std::fprintf(stderr, "travilo: %s\n", problem.c_str());
-        }
-    }
-    Form1->show();
-    if (!problem.empty()) {
-        // Over the window, once it is on the screen.
-        QTimer::singleShot(0, Form1, [problem] {
-            Platform::ShowErrorBox(Platform::ApplicationTitle(), problem);
-        });
-    }
-    return app.exec();
+    return StartWindow(argv);
 }

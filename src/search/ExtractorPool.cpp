@@ -1,8 +1,7 @@
 #include "search/ExtractorPool.h"
 
+#include "platform/OwnPrograms.h"
 #include "text/ExtractProtocol.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,7 +70,7 @@ ExtractorPool::~ExtractorPool()
 
 std::string ExtractorPool::DefaultHelper()
 {
-    return QCoreApplication::applicationDirPath().toStdString() + "/travilo-extract";
+    return Platform::OwnProgram("travilo-extract");
 }
 
 bool ExtractorPool::Start(Helper &h)
