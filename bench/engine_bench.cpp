@@ -310,7 +310,20 @@ void CommandLineGroup(const std::string &native, const std::string &text, int ro
     // "binary file matches" instead).
     g.runners.push_back(PeerLineRunner("rg -n -a -F -uuu", {"rg", "-n", "-a", "-F", "-uuu", text, native}));
     g.pairs.push_back({"cli --lines", 4, 5});
+    // The start alone: an empty folder, where nothing but starting and
+    // ending the process is measured.
+    char emptyDir[] = "/tmp/travilo-bench-empty-XXXXXX";
+    const bool haveEmpty = mkdtemp(emptyDir) != nullptr;
+    if (haveEmpty) {
+        g.runners.push_back(CliRunner("travilo --find T -0 (empty)", {program, "--find", text, "-0", emptyDir},
+                                      '\0', false));
+        g.runners.push_back(PeerRunner("rg -l -F -uuu (empty)", {"rg", "-l", "-F", "-uuu", text, emptyDir}));
+        g.pairs.push_back({"cli start-up (empty folder)", 6, 7});
+    }
     RunGroup(std::move(g), rounds, 6);
+    if (haveEmpty) {
+        rmdir(emptyDir);
+    }
 }
 
 void PrintSummary()

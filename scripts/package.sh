@@ -17,7 +17,7 @@ dir=build-package
 # package holds.
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAVILO_HARDENING=ON -DTRAVILO_FUZZ=OFF \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$dir" -j"$(build_jobs)" --target travilo travilo-extract
+cmake --build "$dir" -j"$(build_jobs)" --target travilo travilo-window travilo-extract
 cd "$dir"
 rm -f travilo_*.deb
 cpack -G DEB

@@ -34,7 +34,7 @@ done
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/bin/travilo usr/bin/travilo-extract \
+for f in usr/bin/travilo usr/bin/travilo-extract usr/lib/travilo/travilo-window \
          usr/share/doc/travilo/copyright \
          usr/share/doc/travilo/changelog.Debian.gz \
          usr/share/applications/travilo.desktop \
@@ -47,8 +47,12 @@ for f in usr/bin/travilo usr/bin/travilo-extract \
 done
 [ -x "$root/usr/bin/travilo" ] || fail "/usr/bin/travilo not executable"
 [ -x "$root/usr/bin/travilo-extract" ] || fail "/usr/bin/travilo-extract not executable"
+# The window is a program of the package's own, started by travilo: not on
+# PATH, so no manual page of its own.
+[ -x "$root/usr/lib/travilo/travilo-window" ] || fail "/usr/lib/travilo/travilo-window not executable"
 # Nothing from the build tree (tests, benchmarks) is packed.
-extra="$(cd "$root" && find . -type f | grep -v -e '^./usr/bin/travilo$' -e '^./usr/bin/travilo-extract$' -e '^./usr/share/' || true)"
+extra="$(cd "$root" && find . -type f | grep -v -e '^./usr/bin/travilo$' -e '^./usr/bin/travilo-extract$' \
+    -e '^./usr/lib/travilo/travilo-window$' -e '^./usr/share/' || true)"
 [ -z "$extra" ] || fail "unexpected files: $extra"
 # The desktop finds the entry's icon and program by these names.
 grep -qx 'Icon=travilo' "$root/usr/share/applications/travilo.desktop" || fail "icon name"
@@ -68,11 +72,11 @@ zcat "$root/usr/share/doc/travilo/changelog.Debian.gz" | head -1 \
 # Built with Debian's hardening flags (scripts/test.sh and package.sh turn
 # them on): read-only relocations bound at start.
 if grep -qx 'TRAVILO_HARDENING:BOOL=ON' "$build/CMakeCache.txt" && command -v readelf >/dev/null; then
-    for binary in travilo travilo-extract; do
-        readelf -lW "$root/usr/bin/$binary" | grep -q GNU_RELRO || fail "$binary: no RELRO"
-        readelf -dW "$root/usr/bin/$binary" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "$binary: no BIND_NOW"
+    for binary in bin/travilo bin/travilo-extract lib/travilo/travilo-window; do
+        readelf -lW "$root/usr/$binary" | grep -q GNU_RELRO || fail "$binary: no RELRO"
+        readelf -dW "$root/usr/$binary" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "$binary: no BIND_NOW"
         # Fortified functions (lintian's hardening-no-fortify-functions).
-        symbols="$(readelf --dyn-syms -W "$root/usr/bin/$binary")"
+        symbols="$(readelf --dyn-syms -W "$root/usr/$binary")"
         grep -E '__[a-z_]+_chk@' <<<"$symbols" | grep -v '__stack_chk_fail' >/dev/null \
             || fail "$binary: no fortified functions"
     done
@@ -97,6 +101,18 @@ printf 'other\n' >"$work/tree/b.txt"
 found="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$work/cache" \
     "$root/usr/bin/travilo" --find 'packed text' --lines "$work/tree")" || fail "packed --find exited $?"
 [ "$found" = "$work/tree/sub/a.txt:2:packed text" ] || fail "packed --find printed: $found"
+# The search loads no window system; the window's program does.
+readelf -dW "$root/usr/bin/travilo" | grep -q 'NEEDED.*libQt6Core' || fail "travilo does not use Qt Core"
+! readelf -dW "$root/usr/bin/travilo" | grep -E 'NEEDED.*lib(Qt6(Gui|Widgets|DBus|Svg)|xcb|GL)' \
+    || fail "travilo links the window system"
+readelf -dW "$root/usr/lib/travilo/travilo-window" | grep -q 'NEEDED.*libQt6Widgets' \
+    || fail "travilo-window does not use Qt Widgets"
+# Without FOLDER or --find, the packed travilo starts the packed window
+# program: with no display that one stops at Qt's display connection.
+window_err="$( (ulimit -c 0; env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    XDG_CONFIG_HOME="$work/config" "$root/usr/bin/travilo" </dev/null) 2>&1 >/dev/null || true)"
+! grep -q 'cannot start the window program' <<<"$window_err" || fail "packed window: $window_err"
+grep -qi 'display' <<<"$window_err" || fail "packed travilo did not reach the window: $window_err"
 bash -n "$root/usr/share/bash-completion/completions/travilo" || fail "bash completion does not parse"
 # The packed helper starts and ends quietly when nobody asks it anything.
 "$root/usr/bin/travilo-extract" </dev/null || fail "packed travilo-extract does not run"
