@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(build_jobs)" --target travilo
+cmake --build build -j"$(build_jobs)" --target travilo travilo-window
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/travilo
 fi

@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(build_jobs)" --target travilo
+cmake --build build -j"$(build_jobs)" --target travilo travilo-window
 
 out="$PWD/docs/travilo-window.png"
 work="$(mktemp -d)"
