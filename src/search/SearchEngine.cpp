@@ -137,7 +137,11 @@ struct SearchEngine::Shared {
     std::atomic<uint64_t> folders {0}, entries {0}, parts {0}, extracted {0}, cacheHits {0}, skipped {0};
     std::size_t peakBuffered = 0;
 
-    std::vector<std::thread> workers;
+    std::vector<std::thread> workers;   // grown under the mutex, never beyond threads
+    // Starts workers for jobs that no waiting worker will take, up to the
+    // thread count: a small walk then never pays for a thread, a ring and
+    // buffers per core. Called with the mutex held.
+    void StartWorkers(std::size_t jobs);
 
     bool Cancelled() const { return cancel.load(std::memory_order_relaxed); }
     void Work();
@@ -147,7 +151,9 @@ struct SearchEngine::Shared {
     struct Tools {
         std::unique_ptr<DocumentReader> reader;
         std::unique_ptr<Platform::BatchReader> batch;
-        std::vector<char> buffer;            // a slot of kSlot bytes per file of the batch
+        // A slot of kSlot bytes per file of the batch, left unfilled: only the
+        // pages a read lands in are ever touched.
+        std::unique_ptr<char[]> buffer;
         std::vector<std::size_t> batched;    // entries of the node in the batch
         std::vector<long> results;
         static constexpr std::size_t kSlot = ContentTest::kBytesAtOnce + 1;
@@ -329,6 +335,9 @@ void SearchEngine::Shared::Work()
                     heap.push_back(std::move(j));
                     std::push_heap(heap.begin(), heap.end(), Later());
                 }
+                if (jobs.size() > std::size_t(idle)) {
+                    StartWorkers(jobs.size() - std::size_t(idle));
+                }
                 // Only workers that wait are woken, and no more than there
                 // are new jobs: a wake-up costs a system call.
                 if (idle > 0 && jobs.size() >= std::size_t(idle)) {
@@ -357,6 +366,17 @@ void SearchEngine::Shared::Work()
     }
     lock.unlock();
     RingPool::Give(std::move(tools.batch));
+}
+
+void SearchEngine::Shared::StartWorkers(std::size_t jobs)
+{
+    while (jobs-- > 0 && int(workers.size()) < threads && !Cancelled()) {
+        workers.emplace_back([this] {
+            // Named, so that a profile or a process list tells them apart.
+            ::pthread_setname_np(::pthread_self(), "travilo-search");
+            Work();
+        });
+    }
 }
 
 void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
@@ -618,7 +638,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     const bool batch = batching && dirFd >= 0;
     if (batch && !tools.batch) {
         tools.batch = RingPool::Take();
-        tools.buffer.resize(Tools::kSlot * Platform::BatchReader::kMaxFiles);
+        tools.buffer = std::make_unique_for_overwrite<char[]>(Tools::kSlot * Platform::BatchReader::kMaxFiles);
     }
     for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
         bool deferred = false;
@@ -655,7 +675,7 @@ void SearchEngine::Shared::RunBatch(Node &node, Tools &tools)
         FoundEntry &e = node.found[tools.batched[k]];
         Verdict v = Verdict::Unjudged;
         if (k < tools.results.size() && tools.results[k] == long(e.size) && !Cancelled()) {
-            v = VerdictOf(test.TestBytes(std::string_view(tools.buffer.data() + k * Tools::kSlot, std::size_t(e.size))));
+            v = VerdictOf(test.TestBytes(std::string_view(tools.buffer.get() + k * Tools::kSlot, std::size_t(e.size))));
         } else if (!Cancelled()) {
             v = TestAsOpened(node, tools.batched[k], node.dirFd.Get(), tools.reader);
         }
@@ -746,7 +766,7 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, Tools 
         // A small regular file by its look: read with others in one go. A
         // byte more is asked for, so a file grown since shows.
         const std::size_t slot = std::size_t(tools.batch->Count());
-        if (tools.batch->Add(dirFd, native, tools.buffer.data() + slot * Tools::kSlot, Tools::kSlot)) {
+        if (tools.batch->Add(dirFd, native, tools.buffer.get() + slot * Tools::kSlot, Tools::kSlot)) {
             tools.batched.push_back(i);
             e.size = size;
             e.dateText = std::move(dateText);
@@ -922,19 +942,20 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
         return;
     }
     s.workers.reserve(std::size_t(s.threads));
-    for (int i = 0; i < s.threads; ++i) {
-        s.workers.emplace_back([&s] {
-            // Named, so that a profile or a process list tells them apart.
-            ::pthread_setname_np(::pthread_self(), "travilo-search");
-            s.Work();
-        });
-    }
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.StartWorkers(s.heap.size());
 }
 
 SearchEngine::~SearchEngine()
 {
     Stop();
-    for (std::thread &t : m_shared->workers) {
+    // Once stopped no worker starts another, so the list is final.
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        workers.swap(m_shared->workers);
+    }
+    for (std::thread &t : workers) {
         t.join();
     }
 }

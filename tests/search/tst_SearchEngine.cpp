@@ -709,7 +709,6 @@ void tst_SearchEngine::stopEndsWalkAtOnce()
     bool ended = false;
     {
         SearchEngine engine(std::move(request));
-        threadsDuring = ThreadsOfProcess();
         clock.start();
         std::thread stopper([&] {
             if (huge) {
@@ -724,6 +723,9 @@ void tst_SearchEngine::stopEndsWalkAtOnce()
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
             }
+            // Workers start as the walk finds work for them: counted
+            // when there is work for all.
+            threadsDuring = ThreadsOfProcess();
             stoppedAt.store(clock.nsecsElapsed());
             engine.Stop();
             stopped.store(true);
@@ -758,9 +760,10 @@ void tst_SearchEngine::stopEndsWalkAtOnce()
     QVERIFY2(ended, "Take never gave Done");
     QCOMPARE(visitsAfterStop, 0);
     if (huge) {
-        // Busy for many seconds: the count after is worth something. (The
-        // others' workers may be through before they are counted.)
-        QVERIFY2(threadsDuring >= threadsBefore + threads, "the workers were not running");
+        // Busy for many seconds: the count is worth something. Workers
+        // start as the walk finds work for them: here the stopper and at
+        // least the one reading the huge files.
+        QVERIFY2(threadsDuring >= threadsBefore + 2, "no worker was running");
     }
     QVERIFY2(ms < 2000, (QByteArray::number(ms, 'f', 1) + " ms from Stop to the engine's end").constData());
     QCOMPARE(ThreadsOfProcess(), threadsBefore);
