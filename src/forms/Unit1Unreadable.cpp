@@ -32,7 +32,7 @@ void TForm1::ShowUnreadableLink()
     const std::size_t shown = std::min(UnreadableList.size(), kTipDocuments);
     for (std::size_t i = 0; i < shown; ++i) {
         const UnreadableDocument &d = UnreadableList[i];
-        tip += Platform::ToQString(d.path).toHtmlEscaped() + QStringLiteral(" (")
+        tip += Platform::ToQString(ShownPath(d.path)).toHtmlEscaped() + QStringLiteral(" (")
                + Platform::ToQString(ReadFailureText(d.why)) + QStringLiteral(")<br>");
     }
     if (UnreadableList.size() > shown) {
@@ -54,7 +54,12 @@ void TForm1::ShowUnreadableDocuments()
     if (!UnreadableForm1) {
         UnreadableForm1 = new TUnreadableForm(this);   // the window owns it
     }
-    UnreadableForm1->SetDocuments(UnreadableList);
+    // Shown, and copied, in the form the grid shows paths in.
+    std::vector<UnreadableDocument> shown = UnreadableList;
+    for (UnreadableDocument &d : shown) {
+        d.path = ShownPath(d.path);
+    }
+    UnreadableForm1->SetDocuments(shown);
     UnreadableForm1->show();
     UnreadableForm1->raise();
     UnreadableForm1->activateWindow();

@@ -190,6 +190,22 @@ void tst_UnreadableDocuments::windowListsThemWithWhy()
     // A click elsewhere on the bar opens nothing.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PanelRect(0).center());
     QVERIFY(!list->isVisible());
+
+    // With Linux paths the list and its copy name them natively, as the grid.
+    f->NativePaths1->setChecked(true);
+    f->ShowUnreadableLink();
+    for (const Unreadable &u : kUnreadable) {
+        QVERIFY2(bar->PanelToolTip(1).contains(QString::fromStdString(m_tree->Native(u.rel)).toHtmlEscaped()),
+                 qPrintable(bar->PanelToolTip(1)));
+    }
+    f->ShowUnreadableDocuments();
+    for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+        QCOMPARE(rows->topLevelItem(i)->text(0), QString::fromStdString(m_tree->Native(kUnreadable[i].rel)));
+    }
+    list->CopyUnreadable1->click();
+    QVERIFY(QApplication::clipboard()->text().startsWith(QString::fromStdString(m_tree->Native(kUnreadable[0].rel))));
+    list->CloseUnreadable1->click();
+    f->NativePaths1->setChecked(false);
 }
 
 void tst_UnreadableDocuments::noneLeavesThePanelPlain()
