@@ -2,6 +2,7 @@
 // in a process of its own with hard limits, so a hostile PDF or zip can at
 // worst end this process. Started by the search with a socket as standard
 // input and output (ExtractProtocol.h); not meant to be run by hand.
+#include "text/documents/ArchiveMembers.h"
 #include "text/documents/DocumentText.h"
 #include "text/ExtractProtocol.h"
 
@@ -29,6 +30,11 @@ struct Options {
     ExtractLimits Limits;
     long CpuSeconds = 10;               // per document
     long AddressSpaceMiB = 2048;
+    // "--archives 1": every request is an archive to list (ArchiveMembers.h);
+    // "--inside-documents 1": its document members are read as documents.
+    bool Archives = false;
+    bool InsideDocuments = false;
+    ArchiveLimits Archive;
 };
 
 long Number(const char *text)
@@ -54,6 +60,10 @@ Options ParseOptions(int argc, char **argv)
         } else if (name == "--inflate-mib") {
             o.Limits.DocumentBytes = int64_t(value) << 20;
             o.Limits.MemberBytes = std::min(o.Limits.MemberBytes, o.Limits.DocumentBytes);
+        } else if (name == "--archives") {
+            o.Archives = true;
+        } else if (name == "--inside-documents") {
+            o.InsideDocuments = true;
         } else if (name == "--text-mib") {
             o.Limits.TextBytes = int64_t(value) << 20;
         } else {
@@ -94,7 +104,10 @@ int main(int argc, char **argv)
     // This process never writes a file: no core dumps next to anything, and
     // writing to a pipe or socket is not limited by RLIMIT_FSIZE.
     SetLimit(RLIMIT_CORE, 0, 0);
-    SetLimit(RLIMIT_FSIZE, 0, 0);
+    // An archive's document members are read from a file in memory
+    // (memfd), which this limit covers as well: as big as a member may be.
+    const rlim_t fileSize = options.Archives ? rlim_t(options.Archive.MemberBytes) : 0;
+    SetLimit(RLIMIT_FSIZE, fileSize, fileSize);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // A sanitizer reserves terabytes of shadow memory: no limit on the
     // address space in a sanitizer's build.
@@ -118,7 +131,16 @@ int main(int argc, char **argv)
         SetLimit(RLIMIT_CPU, rlim_t(now + options.CpuSeconds), lifetime);
 
         std::string text;
-        const ExtractStatus status = ExtractDocumentText(fd, options.Limits, text);
+        ExtractStatus status;
+        if (options.Archives) {
+            ArchiveListing listing;
+            status = ListArchive(fd, options.Archive, options.InsideDocuments, options.Limits, listing);
+            if (status == ExtractStatus::Text) {
+                text = listing.Encode();
+            }
+        } else {
+            status = ExtractDocumentText(fd, options.Limits, text);
+        }
         ::close(fd);
 
         const ExtractProtocol::ReplyHeader header {ExtractProtocol::kMagic, uint32_t(status),

@@ -200,6 +200,10 @@ void TForm1::BuildMenus(QWidget *menuHost)
                                "Search the text inside PDF, office documents, EPUB, RTF and gzip files");
     InsideDocuments1->setCheckable(true);
     InsideDocuments1->setChecked(false);
+    InsideArchives1 = addItem(Search1, "InsideArchives1", "Inside &archives",
+                              "Search the files inside zip, tar and 7z archives and compressed files as files");
+    InsideArchives1->setCheckable(true);
+    InsideArchives1->setChecked(false);
     N6 = addSeparator(Search1, "N6");
     SkipHidden1 = addItem(Search1, "SkipHidden1", "Skip &hidden files and folders",
                           "Leave out files and folders whose names begin with a dot");
@@ -642,6 +646,9 @@ void TForm1::ConnectHandlers()
         FileSearch1ChangeFolder(fullpath, info);
     };
     FileSearch1->OnFinish = [this](QObject *sender) { FileSearch1Finish(sender); };
+    FileSearch1->OnArchiveFind = [this](const std::string &fullpath, const FoundEntry &entry) {
+        FileSearch1ArchiveFind(fullpath, entry);
+    };
     connect(Timer1, &QTimer::timeout, this, Platform::Handler([this] { Timer1Timer(); }));
 
     // Menu highlights are hints too.

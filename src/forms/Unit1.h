@@ -95,6 +95,7 @@ public:
     // Checked: documents (PDF, office, EPUB, RTF, gzip) are searched in
     // their text rather than their bytes. Off at start.
     QAction *InsideDocuments1;
+    QAction *InsideArchives1;
     // Where not to look: the four rules and the skip box's preset.
     QAction *N6;
     QAction *SkipHidden1;
@@ -222,6 +223,7 @@ public:
     // The search run.
     void Button3Click();
     void FileSearch1FileFind(const std::string &fullpath, const TSearchRec &info);
+    void FileSearch1ArchiveFind(const std::string &fullpath, const FoundEntry &entry);
     void FileSearch1ChangeFolder(const std::string &fullpath, const TSearchRec &info);
     void FileSearch1Finish(QObject *Sender);
     void Timer1Timer();
@@ -451,6 +453,7 @@ private:
         TDateTime first = 0, second = 0;
         std::shared_ptr<const Text::Matcher> matcher;
         bool documents = false;
+        bool archives = false;
         bool filtered = false;
     };
     std::vector<FilterSnapshot> m_runFilters;

@@ -13,11 +13,13 @@
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "text/ByteSearch.h"
+#include "search/ArchiveSearch.h"
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
 #include "search/MapTextfile.h"
+#include "search/MemberPath.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
 #include "search/WalkRules.h"
@@ -184,6 +186,7 @@ void TForm1::RunRoot(const std::string &searchFile)
     CurrentMatcher();
     snapshot.matcher = m_matcher;
     snapshot.documents = InsideDocuments1->isChecked();
+    snapshot.archives = InsideArchives1->isChecked();
     FileSearch1->Filters = RunFilters();
     snapshot.filtered = FileSearch1->Filters.has_value();
     m_runFilters.push_back(std::move(snapshot));
@@ -232,6 +235,7 @@ std::optional<SearchFilters> TForm1::RunFilters()
     f.dateMode = m_label6Bytes.Of(Label6->text());
     f.dateFirst = DateTimePicker1->Value();
     f.dateSecond = DateTimePicker2->Value();
+    f.archives = InsideArchives1->isChecked();
     if (!m_edit3Bytes.Of(Edit3->text()).empty()) {
         f.content = CurrentContentTest();
         // Counted by the workers only while the column is there to show them.
@@ -249,6 +253,7 @@ bool TForm1::FiltersAsAtRunStart()
     return Edit1->text() == s.edit1 && Edit2->text() == s.edit2 && Label3->text() == s.label3
            && Label6->text() == s.label6 && DateTimePicker1->Value() == s.first
            && DateTimePicker2->Value() == s.second && InsideDocuments1->isChecked() == s.documents
+           && InsideArchives1->isChecked() == s.archives
            && &CurrentMatcher() == s.matcher.get();
 }
 
@@ -295,6 +300,30 @@ bool TForm1::TakeVerdict(const std::string &fullpath, const TSearchRec &info)
     FoundBytes += found->size;
     ShowFoundSoFar();
     return true;
+}
+
+void TForm1::FileSearch1ArchiveFind(const std::string &fullpath, const FoundEntry &entry)
+{
+    // The walk's finds count only with the criteria as the run began: the
+    // window has no test of its own for a member.
+    if (CurrentRunStopped() || !FiltersAsAtRunStart()) {
+        return;
+    }
+    const ArchiveFinds &finds = *entry.archive;
+    UnreadableDocuments += int(finds.Unreadable);
+    CutShortCount += int(finds.CutShort);
+    for (const FoundMember &m : finds.Members) {
+        const MemberPath member {fullpath + entry.rec.Name, m.Path};
+        RowBuffer.resize(4);
+        RowBuffer[0] = member.Name();
+        RowBuffer[1] = member.WinForm();
+        RowBuffer[2] = IntToStr(m.Size);
+        RowBuffer[3] = m.DateText;
+        AdvStringGrid1->InsertBlankRows(1, 1);
+        AdvStringGrid1->AssignRow(1, RowBuffer);
+        ++FoundCount;
+        FoundBytes += m.Size;
+    }
 }
 
 void TForm1::FinishRun()

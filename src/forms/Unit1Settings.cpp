@@ -28,9 +28,9 @@ namespace {
 // The checkable commands whose state is remembered, found by name: they
 // are added by other parts of the window, and a missing one is skipped.
 const char *const kOptionNames[] = {"MatchCase1", "WholeWord1", "RegularExpression1", "AnyEncoding1",
-                                    "InsideDocuments1", "SkipHidden1", "UseGitignore1", "OneFileSystem1",
-                                    "SkipNetwork1", "MatchingLines1", "HitsColumn1", "NativePaths1",
-                                    "HumanSizes1", "DateAndTime1"};
+                                    "InsideDocuments1", "InsideArchives1", "SkipHidden1", "UseGitignore1",
+                                    "OneFileSystem1", "SkipNetwork1", "MatchingLines1", "HitsColumn1",
+                                    "NativePaths1", "HumanSizes1", "DateAndTime1"};
 
 std::string RootOfLetter(char letter)
 {

@@ -70,6 +70,8 @@ std::string HelpText(const std::string &program)
            "      --any-encoding   also TEXT as UTF-16 and in code page 1252\n"
            "      --documents      search inside documents (PDF, OpenDocument, Office,\n"
            "                       EPUB, RTF, gzip) in their text\n"
+           "      --archives       search the members of archives (zip, tar, 7z,\n"
+           "                       compressed files) as files: ARCHIVE{MEMBER}\n"
            "      --larger N       only files of more than N bytes (k, M, G: 1024,\n"
            "                       1024^2, 1024^3)\n"
            "      --smaller N      only files of less than N bytes\n"
@@ -215,6 +217,7 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     const QCommandLineOption regex(QStringList{QStringLiteral("e"), QStringLiteral("regex")});
     const QCommandLineOption anyEncoding(QStringList{QStringLiteral("any-encoding")});
     const QCommandLineOption documents(QStringList{QStringLiteral("documents")});
+    const QCommandLineOption archives(QStringList{QStringLiteral("archives")});
     const QCommandLineOption larger = valued({QStringLiteral("larger")});
     const QCommandLineOption smaller = valued({QStringLiteral("smaller")});
     const QCommandLineOption after = valued({QStringLiteral("after")});
@@ -230,7 +233,7 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     const QCommandLineOption count(QStringList{QStringLiteral("count")});
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose")});
     for (const QCommandLineOption *option : {&help, &version, &find, &masks, &ignoreCase, &wholeWord, &regex,
-                                             &anyEncoding, &documents, &larger, &smaller, &after, &before,
+                                             &anyEncoding, &documents, &archives, &larger, &smaller, &after, &before,
                                              &skip, &noHidden, &gitignore, &oneFileSystem, &noNetwork,
                                              &format, &null, &lines, &count, &verbose}) {
         parser.addOption(*option);
@@ -263,6 +266,7 @@ CommandLine ParseFind(const std::string &program, const QStringList &arguments)
     f.gitignore = parser.isSet(gitignore);
     f.oneFileSystem = parser.isSet(oneFileSystem);
     f.noNetwork = parser.isSet(noNetwork);
+    f.archives = parser.isSet(archives);
     for (const auto &[option, bound, name] :
          {std::tuple{&larger, &f.larger, "--larger"}, std::tuple{&smaller, &f.smaller, "--smaller"}}) {
         if (parser.isSet(*option)) {

@@ -24,6 +24,7 @@ struct FindArguments {
     bool regex = false;
     bool anyEncoding = false;
     bool documents = false;
+    bool archives = false;        // --archives: members of archives as files
     // Strict size bounds in bytes.
     std::optional<int64_t> larger;
     std::optional<int64_t> smaller;

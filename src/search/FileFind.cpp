@@ -82,7 +82,7 @@ void TFileSearch::Execute()
             if (Stop) {
                 break;
             }
-            if (OnFileFind) {
+            if (OnFileFind && !found.memberOnly) {
                 {
                     // The handler's probes of the entry share one look at
                     // the file as it is now (ProbeCache.h): the walk's own
@@ -100,6 +100,9 @@ void TFileSearch::Execute()
                     m_current = outer;
                 }
                 m_filesFound.Add(visit.folder, found.rec.Name);
+            }
+            if (found.archive && OnArchiveFind && !Stop) {
+                OnArchiveFind(visit.folder, found);
             }
             Platform::ProcessMessages();
         }

@@ -68,6 +68,10 @@ public:
     std::function<void(const std::string &fullpath, TSearchRec info)> OnFileFind;
     std::function<void(const std::string &fullpath, TSearchRec info)> OnChangeFolder;
     std::function<void(QObject *sender)> OnFinish;
+    // "Inside archives" (SearchFilters::archives): after an entry (or in its
+    // place, when the mask did not take its own name), what was found
+    // inside it; fullpath as for OnFileFind.
+    std::function<void(const std::string &fullpath, const FoundEntry &entry)> OnArchiveFind;
 
     void Execute();
 

@@ -1,5 +1,8 @@
 #include "search/FindCommand.h"
 
+#include "search/ArchiveSearch.h"
+#include "search/MemberPath.h"
+
 #include "platform/CommandLine.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
@@ -163,6 +166,7 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     walk.oneFileSystem = a.oneFileSystem;
     walk.skipNetwork = a.noNetwork;
     const auto rules = std::make_shared<const WalkRules>(std::move(walk));
+    filters.archives = a.archives;
     if (!matcher->IsEmpty()) {
         filters.content = std::make_shared<const ContentTest>(matcher, a.documents,
                                                               documents ? documents->Cache().Folder() : std::string());
@@ -254,7 +258,28 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
 
     // nativeFolder: the folder's native form (ending in "/"), made once for
     // all its entries; empty: each path is converted whole.
-    const auto take = [&](const std::string &folder, const std::string &nativeFolder, FoundEntry &entry) {
+    // What was found inside an archive: its members' rows after its own.
+    // The lines and counts reports read files on disk: members are listed
+    // in the rows report only.
+    const auto takeMembers = [&](const std::string &winPath, const FoundEntry &entry) {
+        if (!entry.archive || a.report != Report::Rows) {
+            return;
+        }
+        unreadable += entry.archive->Unreadable;
+        cutShort += entry.archive->CutShort;
+        for (const FoundMember &m : entry.archive->Members) {
+            MemberPath member {winPath, m.Path};
+            FindOutput::Row row;
+            row.nativePath = member.NativeForm();
+            row.name = member.Name();
+            row.winPath = member.WinForm();
+            row.size = m.Size;
+            row.dateText = m.DateText;
+            out.AddRow(row);
+            ++listed;
+        }
+    };
+    const auto takeOwn = [&](const std::string &folder, const std::string &nativeFolder, FoundEntry &entry) {
         const std::string winPath = folder + entry.rec.Name;
         switch (entry.verdict) {
         case Verdict::Accepted:
@@ -312,6 +337,12 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
             return;
         }
         lineJobs->Add(std::move(row.nativePath));
+    };
+    const auto take = [&](const std::string &folder, const std::string &nativeFolder, FoundEntry &entry) {
+        if (!entry.memberOnly) {
+            takeOwn(folder, nativeFolder, entry);
+        }
+        takeMembers(folder + entry.rec.Name, entry);
     };
 
     // The found files' lines, in the order found, as their threads have them.

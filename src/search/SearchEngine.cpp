@@ -7,6 +7,7 @@
 #include "platform/FolderReader.h"
 #include "platform/KernelFs.h"
 #include "platform/Paths.h"
+#include "search/ArchiveSearch.h"
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
 #include "search/FilterModes.h"
@@ -101,6 +102,7 @@ struct SearchEngine::Shared {
     // lists a folder of thousands. openFirst: the part's open is that look.
     bool openFirst = false;
     bool batching = false;            // small files read in batches (BatchReader.h)
+    bool archives = false;            // "Inside archives" (ArchiveSearch.h)
     // The program's own files, never listed (OwnFiles.h): the folders they
     // lie in (resolved) and their names there.
     struct Own {
@@ -150,6 +152,7 @@ struct SearchEngine::Shared {
     // A worker's own means: its document helper, its batch of small files.
     struct Tools {
         std::unique_ptr<DocumentReader> reader;
+        std::unique_ptr<ArchiveReader> archives;
         std::unique_ptr<Platform::BatchReader> batch;
         // A slot of kSlot bytes per file of the batch, left unfilled: only the
         // pages a read lands in are ever touched.
@@ -174,6 +177,7 @@ struct SearchEngine::Shared {
         e.failure = e.verdict == Verdict::Unreadable && tools.reader ? tools.reader->LastFailure()
                                                                       : ReadFailure::None;
     }
+    void SearchArchive(Node &node, std::size_t i, Tools &tools);
 };
 
 namespace {
@@ -388,6 +392,14 @@ void SearchEngine::Shared::PartDone(Node &node, std::unique_lock<std::mutex> &)
         node.dirFd.Close();
         openFolders.fetch_sub(1, std::memory_order_relaxed);
     }
+    if (archives) {
+        // An entry the mask did not take stays only for what it holds.
+        for (std::size_t i = 0; i < node.found.size(); ++i) {
+            if (node.found[i].memberOnly && !node.found[i].archive) {
+                node.vanished[i] = true;
+            }
+        }
+    }
     if (std::find(node.vanished.begin(), node.vanished.end(), true) != node.vanished.end()) {
         // Entries gone before they were looked at are not reported, as a
         // listing that reaches them gone leaves them out.
@@ -465,7 +477,13 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
         return true;
     };
     {
-        Platform::DirListing list(node.folder + mask, faAnyFile,
+        // "Inside archives" looks into every archive, whatever its name:
+        // the mask is applied here, to the entries' own names.
+        Platform::NameMask ownNames(mask);
+        // A walk of one folder alone (a file named on the command line) keeps
+        // to the names it was given.
+        const bool allNames = !archives || ownNames.TakesAll() || !request.recurse;
+        Platform::DirListing list(node.folder + (allNames ? mask : std::string("*")), faAnyFile,
                                   filters ? Platform::DirListing::Detail::Lean : Platform::DirListing::Detail::Full,
                                   Platform::DirListing::Dots::Skipped, below);
         resolved = list.Resolved();
@@ -504,6 +522,13 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             }
             FoundEntry e;
             e.rec = list.Rec();
+            if (!allNames && !ownNames.Matches(list.NativeName())) {
+                if ((e.rec.Attr & faDirectory) != 0) {
+                    list.Advance();
+                    continue;
+                }
+                e.memberOnly = true;
+            }
             node.found.push_back(std::move(e));
             node.nativeAt.push_back(uint32_t(node.natives.size()));
             node.natives.append(list.NativeName());
@@ -642,6 +667,10 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     }
     for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
         bool deferred = false;
+        if (node.found[i].memberOnly) {
+            node.found[i].verdict = Verdict::Rejected;
+            continue;
+        }
         try {
             node.found[i].verdict = Judge(node, i, dirFd, tools, batch ? &deferred : nullptr);
         } catch (...) {
@@ -661,6 +690,70 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
         } catch (...) {
             // Counts left unknown: the files are found all the same.
         }
+    }
+    if (archives) {
+        for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1] && !Cancelled(); ++i) {
+            try {
+                SearchArchive(node, i, tools);
+            } catch (...) {
+                // Out of memory: the archive counts as unreadable.
+                auto finds = std::make_shared<ArchiveFinds>();
+                finds->Unreadable = 1;
+                node.found[i].archive = std::move(finds);
+            }
+        }
+    }
+}
+
+void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i, Tools &tools)
+{
+    FoundEntry &e = node.found[i];
+    if (node.vanished[i] || (e.rec.Attr & faDirectory) != 0) {
+        return;
+    }
+    const char *native = node.natives.data() + node.nativeAt[i];
+    struct stat st {};
+    int opened = node.dirFd.IsOpen() ? Platform::OpenFileInFolder(node.dirFd.Get(), native, st) : Platform::kOpenUnjudged;
+    if (opened == Platform::kOpenUnjudged) {
+        opened = Platform::OpenRegularFile(Platform::ToNative(node.folder + e.rec.Name), st);
+    }
+    const Platform::FileDescriptor fd(opened);
+    if (!fd.IsOpen()) {
+        return;
+    }
+    const SearchFilters &f = *request.filters;
+    if (!tools.archives) {
+        const bool documents = f.content && f.content->InsideDocuments();
+        tools.archives = std::make_unique<ArchiveReader>(documents, f.content ? f.content->CacheFolder() : std::string());
+    }
+    ArchiveReader &reader = *tools.archives;
+    const int extractedBefore = reader.Extracted;
+    const int hitsBefore = reader.CacheHits;
+    ArchiveListing listing;
+    const ArchiveReader::Outcome read = reader.ReadOpen(fd.Get(), st, listing, [this] { return !Cancelled(); });
+    extracted.fetch_add(uint64_t(reader.Extracted - extractedBefore), std::memory_order_relaxed);
+    cacheHits.fetch_add(uint64_t(reader.CacheHits - hitsBefore), std::memory_order_relaxed);
+    auto finds = std::make_shared<ArchiveFinds>();
+    switch (read) {
+    case ArchiveReader::Outcome::NotArchive:
+    case ArchiveReader::Outcome::Stopped:
+        return;
+    case ArchiveReader::Outcome::Unreadable:
+        finds->Unreadable = 1;
+        break;
+    case ArchiveReader::Outcome::Listed:
+        finds->Unreadable = listing.Unreadable;
+        TestMembers(listing, e.rec.Name, masks[node.entry], f, *finds);
+        break;
+    }
+    if (f.content && !f.content->Empty() && e.verdict != Verdict::Unjudged) {
+        // An archive's contents are its members, not its compressed bytes.
+        e.verdict = Verdict::Rejected;
+        e.size = -1;
+        e.dateText.clear();
+    }
+    if (!finds->Members.empty() || finds->Unreadable > 0 || finds->CutShort > 0) {
+        e.archive = std::move(finds);
     }
 }
 
@@ -920,6 +1013,7 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
         const char *batch = std::getenv("TRAVILO_BATCH");
         s.batching = contents && !f->content->InsideDocuments() && !(batch && std::strcmp(batch, "0") == 0)
                      && Platform::BatchReader().Ok();
+        s.archives = f->archives;
         s.openFirst = contents && !s.batching && f->sizeMode == SizeModes().front().caption
                  && f->dateMode == DateModes().front().caption;
     }

@@ -13,6 +13,7 @@
 
 class ContentTest;
 class WalkRules;
+struct ArchiveFinds;
 
 // The search without a window: walks folder trees on every processor,
 // applies the size, date and content tests to each entry, and hands the
@@ -51,6 +52,9 @@ struct SearchFilters {
     // With a content test: each accepted file's matches are counted too
     // (FoundEntry::hits), on the worker that accepted it.
     bool countHits = false;
+    // "Inside archives": the members of every archive file (ArchiveSearch.h)
+    // are tested as files, whatever the archive's own name.
+    bool archives = false;
 };
 
 struct SearchRequest {
@@ -87,6 +91,11 @@ struct FoundEntry {
     // With SearchFilters::countHits: the matches in an accepted file, as
     // `--count` counts them (MatchedLines); -1 when not counted.
     int64_t hits = -1;
+    // "Inside archives": what was found inside the entry (none when it is
+    // no archive or nothing was). memberOnly: the entry is listed only for
+    // its members (the mask did not take its own name): never a result.
+    std::shared_ptr<const ArchiveFinds> archive;
+    bool memberOnly = false;
 };
 
 // One folder the walk entered, with every entry of it that the mask took.

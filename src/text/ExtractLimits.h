@@ -26,3 +26,21 @@ enum class ExtractStatus : uint32_t {
     TooBig = 4,       // a limit was reached
     Unreadable = 5,   // the file itself could not be read
 };
+
+// What one archive may cost "Inside archives": members' bytes are inflated
+// in the helper and handed to the search whole, so every figure bounds the
+// memory of one worker as well. An archive (or member) beyond them is counted
+// as unreadable and the search goes on.
+struct ArchiveLimits {
+    // Bytes inflated from one member, and from all of an archive's members
+    // together (nested archives count towards their top archive).
+    int64_t MemberBytes = int64_t(128) << 20;
+    int64_t ArchiveBytes = int64_t(256) << 20;
+    // Inflated bytes over the archive's stored bytes, once past RatioFloor.
+    int64_t Ratio = 1000;
+    int64_t RatioFloor = int64_t(16) << 20;
+    // Entries (of any type) read from one archive, nested ones included.
+    int64_t Members = 65536;
+    // Archives opened one inside another: the top one is 1.
+    int Depth = 3;
+};

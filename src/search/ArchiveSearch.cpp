@@ -1,0 +1,208 @@
+#include "search/ArchiveSearch.h"
+
+#include "platform/DateTime.h"
+#include "platform/Errors.h"
+#include "platform/FileProbe.h"
+#include "platform/FolderReader.h"
+#include "search/ContentTest.h"
+#include "search/MemberPath.h"
+#include "search/SearchRun.h"
+#include "text/ArchiveKind.h"
+
+#include <unistd.h>
+
+namespace {
+
+class FdOwner
+{
+public:
+    explicit FdOwner(int fd) : m_fd(fd) {}
+    ~FdOwner()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FdOwner(const FdOwner &) = delete;
+    FdOwner &operator=(const FdOwner &) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::vector<std::string> HelperArguments(bool insideDocuments)
+{
+    std::vector<std::string> args {"--archives", "1"};
+    if (insideDocuments) {
+        args.insert(args.end(), {"--inside-documents", "1"});
+    }
+    return args;
+}
+
+// The path a row shows, the unnamed file of a compressed file named after it.
+std::vector<std::string> NamedPath(const ArchiveMember &m, const std::string &archiveName)
+{
+    std::vector<std::string> path = m.Path;
+    if (!path.empty() && path.front().empty()) {
+        path.front() = CompressedFileName(archiveName);
+    }
+    return path;
+}
+
+} // namespace
+
+ArchiveReader::ArchiveReader(bool insideDocuments, const std::string &documentCacheFolder, std::string helper)
+    : m_documents(insideDocuments),
+      m_pool(std::move(helper), HelperArguments(insideDocuments)),
+      m_cache(CacheFolderBeside(documentCacheFolder, insideDocuments))
+{
+}
+
+std::string ArchiveReader::CacheFolderBeside(const std::string &documentCacheFolder, bool insideDocuments)
+{
+    // A listing with documents' text differs from one with their bytes:
+    // each has a cache of its own.
+    const std::string base = documentCacheFolder.empty() ? DocumentCache::DefaultFolder() : documentCacheFolder;
+    return base + (insideDocuments ? ".archives-documents" : ".archives");
+}
+
+ArchiveReader::Outcome ArchiveReader::Read(const std::string &nativePath, ArchiveListing &listing,
+                                           const std::function<bool()> &keepGoing)
+{
+    struct stat st {};
+    const FdOwner fd(Platform::OpenRegularFile(nativePath, st));
+    if (fd.Get() < 0) {
+        listing = ArchiveListing();
+        return Outcome::NotArchive;
+    }
+    return ReadOpen(fd.Get(), st, listing, keepGoing);
+}
+
+ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, ArchiveListing &listing,
+                                               const std::function<bool()> &keepGoing)
+{
+    listing = ArchiveListing();
+    char head[kArchiveHeadBytes];
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n <= 0 || ArchiveKindOf(std::string_view(head, std::size_t(n))) == ArchiveKind::None) {
+        return Outcome::NotArchive;
+    }
+    const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+                                  int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    ExtractStatus status = ExtractStatus::Unreadable;
+    std::string encoded;
+    bool cached = m_cache.Find(key, status, encoded);
+    if (cached && status == ExtractStatus::Text && !listing.Decode(encoded)) {
+        cached = false;   // an entry of another kind: read afresh
+    }
+    if (cached) {
+        ++CacheHits;
+    } else {
+        if (::lseek(fd, 0, SEEK_SET) != 0) {
+            return Outcome::Unreadable;
+        }
+        ExtractorPool::Result r = m_pool.Extract(fd, keepGoing);
+        if (r.How == ExtractorPool::Result::Kind::Stopped) {
+            return Outcome::Stopped;
+        }
+        if (r.How == ExtractorPool::Result::Kind::Failed) {
+            return Outcome::Unreadable;
+        }
+        ++Extracted;
+        status = r.Status;
+        if (status == ExtractStatus::Text && !listing.Decode(r.Text)) {
+            status = ExtractStatus::Malformed;
+        }
+        struct stat after {};
+        if (::fstat(fd, &after) == 0 && after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec
+            && after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+            m_cache.Store(key, status, status == ExtractStatus::Text ? r.Text : std::string());
+        }
+    }
+    switch (status) {
+    case ExtractStatus::Text:
+        return listing.Document ? Outcome::NotArchive : Outcome::Listed;
+    case ExtractStatus::NotDocument:
+        return Outcome::NotArchive;
+    default:
+        listing = ArchiveListing();
+        return Outcome::Unreadable;
+    }
+}
+
+const ArchiveMember *ArchiveReader::FindMember(const ArchiveListing &listing, const std::string &below,
+                                               const std::string &archiveName)
+{
+    for (const ArchiveMember &m : listing.Members) {
+        if (MemberPath::Below(NamedPath(m, archiveName)) == below) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+void ArchiveReader::Stop()
+{
+    m_pool.StopAll();
+}
+
+void TestMembers(const ArchiveListing &listing, const std::string &archiveName, const std::string &mask,
+                 const SearchFilters &f, ArchiveFinds &finds)
+{
+    Platform::NameMask names(mask);
+    const ContentTest *content = f.content && !f.content->Empty() ? f.content.get() : nullptr;
+    for (const ArchiveMember &m : listing.Members) {
+        FoundMember found;
+        found.Path = NamedPath(m, archiveName);
+        MemberPath member;
+        member.Members = found.Path;
+        const std::string name = member.Name();
+        if (!names.TakesAll() && !names.Matches(name.c_str())) {
+            continue;
+        }
+        if (!SizeFilterAccepts(f.sizeMode, m.Size, f.sizeFirst, f.sizeSecond)) {
+            continue;
+        }
+        // The date as a file's is tested: its day's text read back.
+        found.DateText = DateToStr(UnixToDateTime(time_t(m.Mtime)));
+        TDateTime day = 0;
+        try {
+            day = StrToDate(found.DateText);
+        } catch (const Exception &) {
+            continue;
+        }
+        if (!DateFilterAccepts(f.dateMode, day, f.dateFirst, f.dateSecond)) {
+            continue;
+        }
+        if (content && m.Kind == ArchiveMember::Content::Archive) {
+            continue;   // an archive's contents are its members
+        }
+        if (content) {
+            Text::MatchOutcome r = Text::MatchOutcome::NoMatch;
+            if (m.Kind == ArchiveMember::Content::Text) {
+                r = content->Matcher().ContainsText(m.Data);
+            } else {
+                switch (content->TestBytes(m.Data)) {
+                case ContentTest::Outcome::Holds:
+                    r = Text::MatchOutcome::Match;
+                    break;
+                case ContentTest::Outcome::CutShort:
+                    r = Text::MatchOutcome::CutShort;
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (r == Text::MatchOutcome::CutShort) {
+                ++finds.CutShort;
+                continue;
+            }
+            if (r != Text::MatchOutcome::Match) {
+                continue;
+            }
+        }
+        found.Size = m.Size;
+        finds.Members.push_back(std::move(found));
+    }
+}

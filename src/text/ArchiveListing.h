@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The members of one archive as the extraction helper hands them to the
+// search (and as the archive cache keeps them): for every regular member its
+// path, stored size and time, and what the content test reads of it (its
+// bytes, or a document's text). Encoded flat; Decode takes hostile bytes.
+struct ArchiveMember {
+    // One element per archive level: the member's path inside the top
+    // archive, then inside the archive that member is, and so on ("/"
+    // separated, never absolute, no "." or ".."). An empty element stands
+    // for the one file of a compressed file, named after it.
+    std::vector<std::string> Path;
+    int64_t Size = 0;        // as stored in the archive
+    int64_t Mtime = 0;       // seconds since 1970, UTC
+    enum class Content : uint8_t {
+        Bytes = 0,   // Data holds the member's bytes
+        Text = 1,    // Data holds a document's text ("Inside documents")
+        Archive = 2, // Data holds its bytes, and its members follow it
+    };
+    Content Kind = Content::Bytes;
+    std::string Data;
+};
+
+struct ArchiveListing {
+    std::vector<ArchiveMember> Members;
+    // Archives and members that could not be read: beyond a limit,
+    // encrypted, damaged.
+    uint32_t Unreadable = 0;
+    // The file was claimed as a document ("Inside documents"): no archive.
+    bool Document = false;
+
+    std::string Encode() const;
+    // False (and the listing cleared) on bytes that are no whole listing.
+    bool Decode(std::string_view bytes);
+};
