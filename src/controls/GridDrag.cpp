@@ -2,6 +2,7 @@
 
 #include "controls/AdvStringGrid.h"
 #include "controls/AdvStringGridModel.h"
+#include "platform/MemberPath.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/Text.h"
@@ -103,7 +104,13 @@ bool GridDrag::eventFilter(QObject *watched, QEvent *event)
 
 void GridDrag::StartDrag(int row)
 {
-    std::unique_ptr<QMimeData> data = MimeForFile(m_grid->Cells(1, row));
+    // A member of an archive drags its archive, the file on disk.
+    std::string path = m_grid->Cells(1, row);
+    MemberPath member;
+    if (MemberPath::FromRow(path, member)) {
+        path = member.Archive;
+    }
+    std::unique_ptr<QMimeData> data = MimeForFile(path);
     if (!data) {
         return;
     }

@@ -34,6 +34,10 @@ TFormSet::TFormSet()
                                     const std::function<bool()> &keepGoing) {
         return main->DocumentTextFor(path, text, keepGoing);
     };
+    Form2->GetMemberContent = [main](const std::string &path, std::string &content,
+                                     const std::function<bool()> &keepGoing) {
+        return main->MemberContentFor(path, content, keepGoing);
+    };
 }
 
 TFormSet::~TFormSet()

@@ -356,6 +356,9 @@ public:
     // The text the viewer shows for a file: true, with the text, when
     // searching inside documents and the file is a document that reads.
     bool DocumentTextFor(const std::string &path, std::string &text, const std::function<bool()> &keepGoing);
+    // A member row's content for the viewer (MemberFiles.h); false for a
+    // file's row. A member the archive no longer holds cannot be opened.
+    bool MemberContentFor(const std::string &path, std::string &content, const std::function<bool()> &keepGoing);
     // The reader for the current run's nesting depth (a search started
     // while another reads a document has its own helper).
     DocumentReader &Documents();

@@ -10,7 +10,11 @@
 #include "platform/SaveDialog.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "platform/MemberPath.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "platform/Text.h"
+#include "search/MemberFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,6 +70,16 @@ void TForm1::AdvStringGrid1DblClickCell(QObject *, int ARow, int)
 
 void TForm1::Open1Click()
 {
+    // A member of an archive opens as a copy in the private temporary
+    // folder.
+    MemberPath member;
+    if (MemberPath::FromRow(SelectedPath, member)) {
+        const std::string copy = MemberFiles::ExtractToTemp(member);
+        if (!copy.empty()) {
+            Platform::ShellOpen(Platform::ToWindows(copy));
+        }
+        return;
+    }
     Platform::ShellOpen(SelectedPath);
 }
 
@@ -80,14 +94,23 @@ void TForm1::Copyfile1Click()
         folder.pop_back();
     }
     const std::string target = folder + "\\" + SelectedName;
-    if (!Platform::CopyFileNoReplace(SelectedPath, target)) {
+    std::string source = SelectedPath;
+    MemberPath member;
+    if (MemberPath::FromRow(SelectedPath, member)) {
+        // Taken out first, then copied as a file is.
+        const std::string copy = MemberFiles::ExtractToTemp(member);
+        source = copy.empty() ? std::string() : Platform::ToWindows(copy);
+    }
+    if (source.empty() || !Platform::CopyFileNoReplace(source, target)) {
         Platform::ShowMessage("Copy Failed");
     }
 }
 
 void TForm1::OpenFolder1Click()
 {
-    Platform::ShowInFolder(SelectedPath);
+    // A member's folder is its archive's.
+    MemberPath member;
+    Platform::ShowInFolder(MemberPath::FromRow(SelectedPath, member) ? member.Archive : SelectedPath);
 }
 
 void TForm1::CopyPath1Click()
@@ -98,6 +121,14 @@ void TForm1::CopyPath1Click()
     }
     // What a drag of the row carries: the native path as text, the URI as a
     // list for file managers.
+    MemberPath member;
+    if (MemberPath::FromRow(SelectedPath, member)) {
+        // A member has no path on disk: its row's path is the one to give.
+        auto text = std::make_unique<QMimeData>();
+        text->setText(Platform::ToQString(SelectedPath));
+        QApplication::clipboard()->setMimeData(text.release());
+        return;
+    }
     std::unique_ptr<QMimeData> data = GridDrag::MimeForFile(SelectedPath);
     if (data) {
         QApplication::clipboard()->setMimeData(data.release());

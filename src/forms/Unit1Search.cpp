@@ -19,7 +19,8 @@
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
 #include "search/MapTextfile.h"
-#include "search/MemberPath.h"
+#include "search/MemberFiles.h"
+#include "platform/MemberPath.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
 #include "search/WalkRules.h"
@@ -477,6 +478,19 @@ bool TForm1::DocumentTextFor(const std::string &path, std::string &text, const s
         StopDocumentHelpers();
     }
     return read;
+}
+
+bool TForm1::MemberContentFor(const std::string &path, std::string &content,
+                              const std::function<bool()> &keepGoing)
+{
+    MemberPath member;
+    if (!MemberPath::FromRow(path, member)) {
+        return false;
+    }
+    if (!MemberFiles::Content(member, InsideDocuments1->isChecked(), content, keepGoing)) {
+        throw EFOpenError("Cannot open file " + path);
+    }
+    return true;
 }
 
 DocumentReader &TForm1::Documents()

@@ -331,14 +331,20 @@ bool TForm2::LoadMarked(const std::string &path, const std::string &findText, co
 
     // Built apart from the view; the view keeps its content if this fails.
     bool stopped = false;
-    std::string bytes = ReadViewedFile(path, keepGoing, &stopped);
+    std::string bytes;
+    // A member of an archive: what the search tested of it (its bytes, or a
+    // document's text).
+    const bool member = GetMemberContent && GetMemberContent(path, bytes, keepGoing);
+    if (!member) {
+        bytes = ReadViewedFile(path, keepGoing, &stopped);
+    }
     if (stopped) {
         return false;
     }
     // Searched inside documents: the text the search found is shown,
     // marked where it was found.
     std::string documentText;
-    if (GetDocumentText && GetDocumentText(path, documentText, keepGoing)) {
+    if (!member && GetDocumentText && GetDocumentText(path, documentText, keepGoing)) {
         bytes = std::move(documentText);
     }
     const Text::Matcher matcher(findText, options);

@@ -45,6 +45,10 @@ public:
     // text, shown instead of the file's bytes.
     std::function<bool(const std::string &path, std::string &text, const std::function<bool()> &keepGoing)>
         GetDocumentText;
+    // The content of a member of an archive (a row "Inside archives" found):
+    // false when the path names none.
+    std::function<bool(const std::string &path, std::string &content, const std::function<bool()> &keepGoing)>
+        GetMemberContent;
 
     TRxGradientCaption *RxGradientCaption1 = nullptr;
     QWidget *Dock971;

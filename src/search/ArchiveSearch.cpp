@@ -5,7 +5,7 @@
 #include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
 #include "search/ContentTest.h"
-#include "search/MemberPath.h"
+#include "platform/MemberPath.h"
 #include "search/SearchRun.h"
 #include "text/ArchiveKind.h"
 

@@ -1,7 +1,7 @@
 #include "search/FindCommand.h"
 
 #include "search/ArchiveSearch.h"
-#include "search/MemberPath.h"
+#include "platform/MemberPath.h"
 
 #include "platform/CommandLine.h"
 #include "platform/FileDescriptor.h"

@@ -8,7 +8,7 @@
 #include "search/ArchiveSearch.h"
 #include "search/ContentTest.h"
 #include "search/FilterModes.h"
-#include "search/MemberPath.h"
+#include "platform/MemberPath.h"
 #include "search/SearchEngine.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "search/MemberPath.h"
+#include "platform/MemberPath.h"
 
 #include "platform/Paths.h"
 
