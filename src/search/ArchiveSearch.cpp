@@ -40,12 +40,18 @@ std::vector<std::string> HelperArguments(bool insideDocuments)
     return args;
 }
 
-// The path a row shows, the unnamed file of a compressed file named after it.
+// The path a row shows: the unnamed file of a compressed file named after
+// the file it is in (a gzip of a gzip: after the name given to the outer).
 std::vector<std::string> NamedPath(const ArchiveMember &m, const std::string &archiveName)
 {
     std::vector<std::string> path = m.Path;
-    if (!path.empty() && path.front().empty()) {
-        path.front() = CompressedFileName(archiveName);
+    std::string outer = archiveName;
+    for (std::string &part : path) {
+        if (part.empty()) {
+            part = CompressedFileName(outer);
+        }
+        const std::size_t slash = part.rfind('/');
+        outer = slash == std::string::npos ? part : part.substr(slash + 1);
     }
     return path;
 }

@@ -13,7 +13,8 @@ struct ArchiveMember {
     // One element per archive level: the member's path inside the top
     // archive, then inside the archive that member is, and so on ("/"
     // separated, never absolute, no "." or ".."). An empty element stands
-    // for the one file of a compressed file, named after it.
+    // for the one file of a compressed file whose own name the helper does
+    // not know (the top file's, or another such): named after it.
     std::vector<std::string> Path;
     int64_t Size = 0;        // as stored in the archive
     int64_t Mtime = 0;       // seconds since 1970, UTC

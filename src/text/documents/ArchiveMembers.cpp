@@ -276,7 +276,7 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
         if (raw) {
             // The one file of a compressed file: named after it (the top
             // file's name is the search's to give).
-            path = depth == 1 ? std::string() : CompressedFileName(name);
+            path = name.empty() ? std::string() : CompressedFileName(name);
         } else {
             const char *p = archive_entry_pathname_utf8(e);
             path = CleanName(p ? p : archive_entry_pathname(e));
