@@ -58,6 +58,14 @@ private:
 std::string ArchiveListing::Encode() const
 {
     std::string out;
+    std::size_t total = 32;
+    for (const ArchiveMember &m : Members) {
+        total += 40 + m.Data.size();
+        for (const std::string &p : m.Path) {
+            total += 8 + p.size();
+        }
+    }
+    out.reserve(total);
     Put<uint32_t>(out, kMagic);
     Put<uint32_t>(out, Unreadable);
     Put<uint8_t>(out, Document ? 1 : 0);

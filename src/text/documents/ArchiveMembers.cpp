@@ -130,25 +130,35 @@ void SetFormats(struct archive *a, ArchiveKind kind)
 Lister::Read Lister::ReadData(struct archive *a, std::string &data)
 {
     data.clear();
-    char buffer[65536];
     for (;;) {
-        const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-        if (n == 0) {
+        // The reader's own blocks: one copy, into the member's bytes.
+        const void *block = nullptr;
+        size_t n = 0;
+        la_int64_t offset = 0;
+        const int r = archive_read_data_block(a, &block, &n, &offset);
+        if (r == ARCHIVE_EOF) {
             return Read::Whole;
         }
-        if (n < 0) {
-            return n == ARCHIVE_FATAL ? Read::Fatal : Read::Failed;
+        if (r < ARCHIVE_WARN) {
+            return r == ARCHIVE_FATAL ? Read::Fatal : Read::Failed;
         }
-        m_inflated += n;
+        if (offset < 0 || uint64_t(offset) < data.size()) {
+            return Read::Failed;   // blocks out of order: damaged
+        }
+        // A sparse member's holes are zeros, and count as inflated bytes.
+        const uint64_t end = uint64_t(offset) + n;
+        const int64_t grown = int64_t(end - data.size());
+        m_inflated += grown;
         if (m_inflated > m_limits.ArchiveBytes
             || (m_inflated > m_limits.RatioFloor && m_inflated / std::max<int64_t>(m_stored, 1) > m_limits.Ratio)) {
             m_stopped = true;
             return Read::TooBig;
         }
-        if (int64_t(data.size()) + n > m_limits.MemberBytes) {
+        if (end > uint64_t(m_limits.MemberBytes)) {
             return Read::TooBig;
         }
-        data.append(buffer, std::size_t(n));
+        data.resize(std::size_t(offset), '\0');
+        data.append(static_cast<const char *>(block), n);
     }
 }
 
@@ -285,6 +295,11 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
             }
         }
         std::string data;
+        if (archive_entry_size_is_set(e) && archive_entry_size(e) > 0) {
+            // One allocation for what the archive says it holds (a lie costs
+            // at most the member limit).
+            data.reserve(std::size_t(std::min<int64_t>(archive_entry_size(e), m_limits.MemberBytes)));
+        }
         const Read read = ReadData(a, data);
         if (read == Read::Fatal) {
             ++m_listing.Unreadable;
