@@ -9,6 +9,9 @@
 #include "search/SearchRun.h"
 #include "text/ArchiveKind.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +154,61 @@ const ArchiveMember *ArchiveReader::FindMember(const ArchiveListing &listing, co
 void ArchiveReader::Stop()
 {
     m_pool.StopAll();
+}
+
+struct ArchiveReaders::State {
+    bool documents;
+    std::string cacheFolder;
+    std::mutex mutex;
+    std::condition_variable freed;
+    std::vector<std::unique_ptr<ArchiveReader>> free;
+    int made = 0;
+    int limit = 1;
+};
+
+ArchiveReaders::ArchiveReaders(bool insideDocuments, std::string documentCacheFolder)
+    : m_state(std::make_unique<State>())
+{
+    m_state->documents = insideDocuments;
+    m_state->cacheFolder = std::move(documentCacheFolder);
+    m_state->limit = std::max(1, ExtractorPool::ConcurrentLimit());
+}
+
+ArchiveReaders::~ArchiveReaders() = default;
+
+std::unique_ptr<ArchiveReader> ArchiveReaders::Take(const std::function<bool()> &keepGoing)
+{
+    State &s = *m_state;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        if (keepGoing && !keepGoing()) {
+            return nullptr;
+        }
+        if (!s.free.empty()) {
+            std::unique_ptr<ArchiveReader> reader = std::move(s.free.back());
+            s.free.pop_back();
+            return reader;
+        }
+        if (s.made < s.limit) {
+            ++s.made;
+            lock.unlock();
+            return std::make_unique<ArchiveReader>(s.documents, s.cacheFolder);
+        }
+        s.freed.wait_for(lock, std::chrono::milliseconds(20));
+    }
+}
+
+void ArchiveReaders::Give(std::unique_ptr<ArchiveReader> reader)
+{
+    if (!reader) {
+        return;
+    }
+    State &s = *m_state;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.free.push_back(std::move(reader));
+    }
+    s.freed.notify_one();
 }
 
 void TestMembers(const ArchiveListing &listing, const std::string &archiveName, const std::string &mask,

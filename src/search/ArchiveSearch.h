@@ -6,6 +6,7 @@
 #include "text/ArchiveListing.h"
 
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -74,6 +75,28 @@ private:
     bool m_documents;
     ExtractorPool m_pool;
     DocumentCache m_cache;
+};
+
+// The archive readers of one search, shared by its workers: a worker takes
+// one for an archive and gives it back. At most as many as helpers may work
+// at once (ExtractorPool::ConcurrentLimit), so a search on many threads
+// starts no more helpers than can work; the others wait for a free one.
+class ArchiveReaders
+{
+public:
+    ArchiveReaders(bool insideDocuments, std::string documentCacheFolder);
+    ~ArchiveReaders();
+    ArchiveReaders(const ArchiveReaders &) = delete;
+    ArchiveReaders &operator=(const ArchiveReaders &) = delete;
+
+    // A free reader (null once keepGoing says stop), asked about every
+    // 20 ms while all are busy.
+    std::unique_ptr<ArchiveReader> Take(const std::function<bool()> &keepGoing);
+    void Give(std::unique_ptr<ArchiveReader> reader);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The members of a listing that pass the search's tests: the mask on their

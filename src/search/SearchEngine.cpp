@@ -103,6 +103,7 @@ struct SearchEngine::Shared {
     bool openFirst = false;
     bool batching = false;            // small files read in batches (BatchReader.h)
     bool archives = false;            // "Inside archives" (ArchiveSearch.h)
+    std::unique_ptr<ArchiveReaders> archiveReaders;
     // The program's own files, never listed (OwnFiles.h): the folders they
     // lie in (resolved) and their names there.
     struct Own {
@@ -152,7 +153,6 @@ struct SearchEngine::Shared {
     // A worker's own means: its document helper, its batch of small files.
     struct Tools {
         std::unique_ptr<DocumentReader> reader;
-        std::unique_ptr<ArchiveReader> archives;
         std::unique_ptr<Platform::BatchReader> batch;
         // A slot of kSlot bytes per file of the batch, left unfilled: only the
         // pages a read lands in are ever touched.
@@ -177,7 +177,7 @@ struct SearchEngine::Shared {
         e.failure = e.verdict == Verdict::Unreadable && tools.reader ? tools.reader->LastFailure()
                                                                       : ReadFailure::None;
     }
-    void SearchArchive(Node &node, std::size_t i, Tools &tools);
+    void SearchArchive(Node &node, std::size_t i);
 };
 
 namespace {
@@ -694,7 +694,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     if (archives) {
         for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1] && !Cancelled(); ++i) {
             try {
-                SearchArchive(node, i, tools);
+                SearchArchive(node, i);
             } catch (...) {
                 // Out of memory: the archive counts as unreadable.
                 auto finds = std::make_shared<ArchiveFinds>();
@@ -705,7 +705,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
     }
 }
 
-void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i, Tools &tools)
+void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i)
 {
     FoundEntry &e = node.found[i];
     if (node.vanished[i] || (e.rec.Attr & faDirectory) != 0) {
@@ -722,17 +722,24 @@ void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i, Tools &tools
         return;
     }
     const SearchFilters &f = *request.filters;
-    if (!tools.archives) {
-        const bool documents = f.content && f.content->InsideDocuments();
-        tools.archives = std::make_unique<ArchiveReader>(documents, f.content ? f.content->CacheFolder() : std::string());
+    const auto keepGoing = [this] { return !Cancelled(); };
+    std::unique_ptr<ArchiveReader> reader = archiveReaders->Take(keepGoing);
+    if (!reader) {
+        return;   // stopped
     }
-    ArchiveReader &reader = *tools.archives;
-    const int extractedBefore = reader.Extracted;
-    const int hitsBefore = reader.CacheHits;
+    const int extractedBefore = reader->Extracted;
+    const int hitsBefore = reader->CacheHits;
     ArchiveListing listing;
-    const ArchiveReader::Outcome read = reader.ReadOpen(fd.Get(), st, listing, [this] { return !Cancelled(); });
-    extracted.fetch_add(uint64_t(reader.Extracted - extractedBefore), std::memory_order_relaxed);
-    cacheHits.fetch_add(uint64_t(reader.CacheHits - hitsBefore), std::memory_order_relaxed);
+    ArchiveReader::Outcome read = ArchiveReader::Outcome::Stopped;
+    try {
+        read = reader->ReadOpen(fd.Get(), st, listing, keepGoing);
+    } catch (...) {
+        archiveReaders->Give(std::move(reader));
+        throw;
+    }
+    extracted.fetch_add(uint64_t(reader->Extracted - extractedBefore), std::memory_order_relaxed);
+    cacheHits.fetch_add(uint64_t(reader->CacheHits - hitsBefore), std::memory_order_relaxed);
+    archiveReaders->Give(std::move(reader));
     auto finds = std::make_shared<ArchiveFinds>();
     switch (read) {
     case ArchiveReader::Outcome::NotArchive:
@@ -1014,6 +1021,10 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
         s.batching = contents && !f->content->InsideDocuments() && !(batch && std::strcmp(batch, "0") == 0)
                      && Platform::BatchReader().Ok();
         s.archives = f->archives;
+        if (s.archives) {
+            s.archiveReaders = std::make_unique<ArchiveReaders>(f->content && f->content->InsideDocuments(),
+                                                                f->content ? f->content->CacheFolder() : std::string());
+        }
         s.openFirst = contents && !s.batching && f->sizeMode == SizeModes().front().caption
                  && f->dateMode == DateModes().front().caption;
     }
