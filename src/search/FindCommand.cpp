@@ -259,14 +259,39 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
     // nativeFolder: the folder's native form (ending in "/"), made once for
     // all its entries; empty: each path is converted whole.
     // What was found inside an archive: its members' rows after its own.
-    // The lines and counts reports read files on disk: members are listed
-    // in the rows report only.
+    // The lines and counts of members: their archive's listing again (from
+    // the cache the walk filled), matched here, handed back in order.
+    const auto memberLines = [&](const std::string &winPath, const FoundEntry &entry) {
+        if (!m_archives) {
+            m_archives = std::make_unique<ArchiveReader>(a.documents, documents ? documents->Cache().Folder()
+                                                                                : std::string());
+        }
+        ArchiveListing listing;
+        const bool listed = m_archives->Read(Platform::ToNative(winPath), listing, keepGoing)
+                            == ArchiveReader::Outcome::Listed;
+        MatchedLines matched(*matcher, nullptr);
+        for (const FoundMember &m : entry.archive->Members) {
+            auto job = std::make_unique<LineJobs::Job>();
+            job->nativePath = MemberPath {winPath, m.Path}.NativeForm();
+            const ArchiveMember *found = listed ? ArchiveReader::FindMember(listing, MemberPath::Below(m.Path),
+                                                                           ExtractFileName(winPath))
+                                                : nullptr;
+            job->outcome = found ? matched.OfBytes(found->Data, found->Kind == ArchiveMember::Content::Text, 1,
+                                                   a.report == Report::Lines, job->lines, job->count)
+                                 : MatchedLines::Outcome::Unreadable;
+            lineJobs->AddDone(std::move(job));
+        }
+    };
     const auto takeMembers = [&](const std::string &winPath, const FoundEntry &entry) {
-        if (!entry.archive || a.report != Report::Rows) {
+        if (!entry.archive) {
             return;
         }
         unreadable += entry.archive->Unreadable;
         cutShort += entry.archive->CutShort;
+        if (a.report != Report::Rows) {
+            memberLines(winPath, entry);
+            return;
+        }
         for (const FoundMember &m : entry.archive->Members) {
             MemberPath member {winPath, m.Path};
             FindOutput::Row row;
@@ -502,6 +527,9 @@ void FindCommand::StopLeftovers()
     }
     if (m_documents) {
         m_documents->Stop();
+    }
+    if (m_archives) {
+        m_archives->Stop();
     }
     for (const std::unique_ptr<DocumentReader> &reader : m_lineReaders) {
         reader->Stop();

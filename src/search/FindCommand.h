@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ArchiveReader;
 class DocumentReader;
 class SearchEngine;
 
@@ -47,4 +48,6 @@ private:
     std::vector<std::unique_ptr<SearchEngine>> m_engines;
     // The document readers of the threads that take found files' lines.
     std::vector<std::unique_ptr<DocumentReader>> m_lineReaders;
+    // Members' lines: their archives read again (from the cache).
+    std::unique_ptr<ArchiveReader> m_archives;
 };

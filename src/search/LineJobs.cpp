@@ -32,6 +32,16 @@ void LineJobs::Add(std::string nativePath)
     m_work.notify_one();
 }
 
+void LineJobs::AddDone(std::unique_ptr<Job> job)
+{
+    job->done = true;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_order.push_back(std::move(job));
+    }
+    m_doneSignal.notify_all();
+}
+
 std::size_t LineJobs::Waiting() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -55,7 +65,10 @@ void LineJobs::Pop()
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_order.empty()) {
         m_order.pop_front();
-        --m_next;
+        // A job done by its caller may never have been handed out.
+        if (m_next > 0) {
+            --m_next;
+        }
     }
 }
 
@@ -79,6 +92,9 @@ void LineJobs::Work(MatchedLines &lines)
         }
         Job *const job = m_order[m_next].get();
         ++m_next;
+        if (job->done) {
+            continue;   // its caller's
+        }
         lock.unlock();
         if (!m_keepGoing || m_keepGoing()) {
             job->outcome = lines.Of(job->nativePath, m_wantLines, job->lines, job->count, m_keepGoing);

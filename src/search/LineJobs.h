@@ -38,6 +38,9 @@ public:
     LineJobs &operator=(const LineJobs &) = delete;
 
     void Add(std::string nativePath);
+    // A job whose lines the caller found itself (a member of an archive),
+    // handed back in its place among the others.
+    void AddDone(std::unique_ptr<Job> job);
     // Files added and not yet taken.
     std::size_t Waiting() const;
     // The earliest job when it is done (wait: until it is), else null; Pop

@@ -72,6 +72,13 @@ private slots:
         std::replace(win.begin(), win.end(), '/', '\\');
         QVERIFY2(ran.out.find(win + "\\a.zip\\in\\deep\\zz.txt") != std::string::npos, ran.out.c_str());
 
+        // Lines and counts of members, among the files'.
+        ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--lines"), root});
+        QVERIFY2(ran.out.find(r + "/a.zip{inner.tar{x.txt}}:1:needle too\n") != std::string::npos, ran.out.c_str());
+        QVERIFY2(ran.out.find(r + "/b.txt.gz{b.txt}:1:needle in gzip\n") != std::string::npos, ran.out.c_str());
+        ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--count"), root});
+        QVERIFY2(ran.out.find(r + "/a.zip{in/deep/zz.txt}:1\n") != std::string::npos, ran.out.c_str());
+
         // Without the option no member is looked at.
         ran = Run({QStringLiteral("needle"), root});
         QCOMPARE(ran.status, 1);
