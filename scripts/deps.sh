@@ -8,7 +8,7 @@ pkgs=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sv
       qt6-qpa-plugins libgl-dev xvfb xauth x11-utils imagemagick ripgrep pkg-config libpcre2-dev
       fonts-dejavu-core clang libclang-rt-14-dev
       desktop-file-utils appstream dpkg-dev file man-db gzip dbus-daemon xdotool
-      pkg-config libpoppler-cpp-dev libarchive-dev libxml2-dev zlib1g-dev pdfgrep liburing-dev
+      pkg-config libpoppler-cpp-dev libarchive-dev libxml2-dev zlib1g-dev pdfgrep ugrep liburing-dev
       git)
 missing=()
 for p in "${pkgs[@]}"; do
