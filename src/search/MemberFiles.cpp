@@ -44,6 +44,11 @@ public:
         }
         return m_path;
     }
+    std::string IfMade()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_path;
+    }
 
 private:
     std::mutex m_mutex;
@@ -89,6 +94,11 @@ bool WriteAll(int fd, const std::string &bytes)
 std::string TempFolder()
 {
     return Folder().Path();
+}
+
+std::string TempFolderIfMade()
+{
+    return Folder().IfMade();
 }
 
 bool Content(const MemberPath &row, bool insideDocuments, std::string &content,

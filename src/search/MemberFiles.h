@@ -24,5 +24,7 @@ std::string ExtractToTemp(const MemberPath &row);
 // The private temporary folder (mode 0700, made on first use, removed with
 // all it holds when the program ends); "" when it cannot be made.
 std::string TempFolder();
+// The same once made, else "" (a search leaves it out, as the cache).
+std::string TempFolderIfMade();
 
 } // namespace MemberFiles

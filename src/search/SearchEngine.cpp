@@ -12,6 +12,7 @@
 #include "search/DocumentReader.h"
 #include "search/FilterModes.h"
 #include "search/MatchedLines.h"
+#include "search/MemberFiles.h"
 #include "search/OwnFiles.h"
 #include "search/ProbeCache.h"
 #include "search/SearchRun.h"
@@ -998,7 +999,8 @@ SearchEngine::SearchEngine(SearchRequest request) : m_shared(std::make_shared<Sh
     s.threads = s.request.threads > 0 ? std::min(s.request.threads, 256) : DefaultThreads();
     // Read when the search starts, as the program's own files lie now.
     for (const auto &[path, folder] : {std::pair<std::string, bool>(OwnFiles::CacheFolder(), true),
-                                       std::pair<std::string, bool>(OwnFiles::SettingsFile(), false)}) {
+                                       std::pair<std::string, bool>(OwnFiles::SettingsFile(), false),
+                                       std::pair<std::string, bool>(MemberFiles::TempFolderIfMade(), true)}) {
         const std::string whole = OwnFiles::Resolved(path);
         const std::size_t slash = whole.rfind('/');
         if (slash == std::string::npos || slash + 1 >= whole.size()) {

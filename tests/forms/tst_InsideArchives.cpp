@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -89,6 +90,9 @@ void tst_InsideArchives::initTestCase()
     m_cacheHome = std::make_unique<QTemporaryDir>();
     QVERIFY(m_cacheHome->isValid());
     qputenv("XDG_CACHE_HOME", m_cacheHome->path().toLocal8Bit());
+    // The private folder of opened members goes where the test can search.
+    QVERIFY(QDir().mkpath(m_cacheHome->path() + QStringLiteral("/tmp")));
+    qputenv("TMPDIR", (m_cacheHome->path() + QStringLiteral("/tmp")).toLocal8Bit());
 }
 
 void tst_InsideArchives::init()
@@ -218,6 +222,14 @@ void tst_InsideArchives::openExtractsIntoThePrivateFolder()
     // Nothing beside the archive.
     QVERIFY(!Exists(m_tree->Native("d/x.txt")));
     QVERIFY(!Exists(m_tree->Native("d/inner.tar")));
+    // A search never lists the program's own copies.
+    const std::string parent = Platform::ToWindows(m_cacheHome->path().toStdString() + "/tmp");
+    Platform::SetBrowseForFolderHook([parent] { return parent; });
+    f->SpeedButton1->click();
+    f->ComboBox2->setCurrentText(QStringLiteral("*.*"));
+    f->Edit3->setText(QString());
+    f->ToolbarButton971->click();
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("0 Items found   ( 0 ) bytes"));
 }
 
 void tst_InsideArchives::copyFileExtractsIntoTheChosenFolder()
