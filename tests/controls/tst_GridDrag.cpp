@@ -49,6 +49,7 @@ private slots:
     void mimeKeepsNonUtf8Bytes();
     void mimeForNoDrive();
     void dragStartsOnlyFromDataRows();
+    void memberRowDragsItsArchive();
 };
 
 void tst_GridDrag::mimeKeepsNonUtf8Bytes()
@@ -162,6 +163,31 @@ void tst_GridDrag::dragStartsOnlyFromDataRows()
 
     // The files are where they were.
     QCOMPARE(ReadFile(tree.Native("a.txt")), std::string("a"));
+}
+
+void tst_GridDrag::memberRowDragsItsArchive()
+{
+    // A member of an archive has no file of its own: its row drags the
+    // archive.
+    TempTree tree('T');
+    QVERIFY(tree.File("d/a.zip", "PK\x03\x04"));
+    TAdvStringGrid grid;
+    grid.resize(500, 200);
+    grid.SetRowCount(2);
+    grid.AssignRow(0, {"File", "Fullpath", "Size", "Date"});
+    grid.AssignRow(1, {"zz.txt", tree.Win("d/a.zip") + "\\in\\deep\\zz.txt", "1", "1.1.2020"});
+    new GridDrag(&grid);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+    std::vector<Dragged> drags;
+    GridDrag::SetDragHook([&](const QMimeData &data, Qt::DropActions actions) {
+        drags.push_back({data.data("text/uri-list"), data.text(), actions});
+    });
+    const QPoint row1 = grid.visualRect(grid.model()->index(0, 1)).center();
+    DragGesture(grid.viewport(), row1, QPoint(0, QApplication::startDragDistance() + 5));
+    QCOMPARE(drags.size(), size_t(1));
+    QCOMPARE(drags[0].uriList, QByteArray::fromStdString(Platform::FileUrl(tree.Native("d/a.zip")) + "\r\n"));
 }
 
 QTEST_MAIN(tst_GridDrag)
