@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ArchiveListing decoded;
     if (!decoded.Decode(bytes)) {
-        FUZZ_CHECK(decoded.Members.empty() && decoded.Unreadable == 0);
+        FUZZ_CHECK(decoded.Members.empty() && decoded.Problems.empty());
     } else {
         FUZZ_CHECK(decoded.Encode() == bytes);
     }
@@ -75,8 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         total += int64_t(m.Data.size());
     }
     FUZZ_CHECK(total <= limits.ArchiveBytes * 2);
+    for (const ArchiveProblem &p : listing.Problems) {
+        for (const std::string &part : p.Path) {
+            FUZZ_CHECK(!Escapes(part));
+        }
+    }
     ArchiveListing again;
     FUZZ_CHECK(again.Decode(listing.Encode()));
-    FUZZ_CHECK(again.Members.size() == listing.Members.size() && again.Unreadable == listing.Unreadable);
+    FUZZ_CHECK(again.Members.size() == listing.Members.size() && again.Problems.size() == listing.Problems.size());
     return 0;
 }

@@ -311,7 +311,10 @@ void TForm1::FileSearch1ArchiveFind(const std::string &fullpath, const FoundEntr
         return;
     }
     const ArchiveFinds &finds = *entry.archive;
-    UnreadableDocuments += int(finds.Unreadable);
+    for (const ArchiveFinds::Failure &failure : finds.Failures) {
+        const std::string archive = fullpath + entry.rec.Name;
+        NoteUnreadable(failure.Path.empty() ? archive : MemberPath {archive, failure.Path}.WinForm(), failure.Why);
+    }
     CutShortCount += int(finds.CutShort);
     for (const FoundMember &m : finds.Members) {
         const MemberPath member {fullpath + entry.rec.Name, m.Path};

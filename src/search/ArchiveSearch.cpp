@@ -92,6 +92,7 @@ ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, Ar
                                                const std::function<bool()> &keepGoing)
 {
     listing = ArchiveListing();
+    m_lastFailure = ReadFailure::None;
     char head[kArchiveHeadBytes];
     const ssize_t n = ::pread(fd, head, sizeof head, 0);
     if (n <= 0 || ArchiveKindOf(std::string_view(head, std::size_t(n))) == ArchiveKind::None) {
@@ -109,6 +110,7 @@ ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, Ar
         ++CacheHits;
     } else {
         if (::lseek(fd, 0, SEEK_SET) != 0) {
+            m_lastFailure = ReadFailure::ReadError;
             return Outcome::Unreadable;
         }
         ExtractorPool::Result r = m_pool.Extract(fd, keepGoing);
@@ -116,6 +118,7 @@ ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, Ar
             return Outcome::Stopped;
         }
         if (r.How == ExtractorPool::Result::Kind::Failed) {
+            m_lastFailure = r.Why;
             return Outcome::Unreadable;
         }
         ++Extracted;
@@ -136,6 +139,7 @@ ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, Ar
         return Outcome::NotArchive;
     default:
         listing = ArchiveListing();
+        m_lastFailure = ReadFailureOf(status);
         return Outcome::Unreadable;
     }
 }
@@ -216,6 +220,14 @@ void TestMembers(const ArchiveListing &listing, const std::string &archiveName, 
 {
     Platform::NameMask names(mask);
     const ContentTest *content = f.content && !f.content->Empty() ? f.content.get() : nullptr;
+    for (const ArchiveProblem &p : listing.Problems) {
+        ArchiveMember named;
+        named.Path = p.Path;
+        ArchiveFinds::Failure failure;
+        failure.Path = p.Path.empty() ? p.Path : NamedPath(named, archiveName);
+        failure.Why = ReadFailureOf(ExtractStatus(p.Status));
+        finds.Failures.push_back(std::move(failure));
+    }
     for (const ArchiveMember &m : listing.Members) {
         FoundMember found;
         found.Path = NamedPath(m, archiveName);

@@ -2,6 +2,7 @@
 
 #include "search/DocumentCache.h"
 #include "search/ExtractorPool.h"
+#include "search/ReadFailure.h"
 #include "search/SearchEngine.h"
 #include "text/ArchiveListing.h"
 
@@ -28,9 +29,13 @@ struct FoundMember {
 struct ArchiveFinds {
     std::vector<FoundMember> Members;
     // Archives or members that could not be read (limits, encryption,
-    // damage, a helper that died): counted with the documents that could
-    // not be read.
-    uint32_t Unreadable = 0;
+    // damage, a helper that died): listed with the documents that could
+    // not be read. Path as a member's; empty: the archive itself.
+    struct Failure {
+        std::vector<std::string> Path;
+        ReadFailure Why = ReadFailure::Damaged;
+    };
+    std::vector<Failure> Failures;
     uint32_t CutShort = 0;    // a runaway pattern stopped on them
 };
 
@@ -67,12 +72,15 @@ public:
                                            const std::string &archiveName);
 
     void Stop();
+    // Why the last ReadOpen gave Unreadable.
+    ReadFailure LastFailure() const { return m_lastFailure; }
 
     int Extracted = 0;
     int CacheHits = 0;
 
 private:
     bool m_documents;
+    ReadFailure m_lastFailure = ReadFailure::None;
     ExtractorPool m_pool;
     DocumentCache m_cache;
 };
@@ -102,7 +110,8 @@ private:
 // The members of a listing that pass the search's tests: the mask on their
 // names, the size and date tests on their stored size and time, the content
 // test on their bytes or text (an archive's contents are its members: with a
-// content test it is no row itself). archiveName names the one file of a
+// content test it is no row itself); and the listing's problems as
+// failures. archiveName names the one file of a
 // compressed file.
 void TestMembers(const ArchiveListing &listing, const std::string &archiveName, const std::string &mask,
                  const SearchFilters &filters, ArchiveFinds &finds);

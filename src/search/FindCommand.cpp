@@ -286,7 +286,11 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
         if (!entry.archive) {
             return;
         }
-        unreadable += entry.archive->Unreadable;
+        for (const ArchiveFinds::Failure &failure : entry.archive->Failures) {
+            noteUnreadable(failure.Path.empty() ? Platform::ToNative(winPath)
+                                                : MemberPath {winPath, failure.Path}.NativeForm(),
+                           failure.Why);
+        }
         cutShort += entry.archive->CutShort;
         if (a.report != Report::Rows) {
             memberLines(winPath, entry);

@@ -699,7 +699,7 @@ void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
             } catch (...) {
                 // Out of memory: the archive counts as unreadable.
                 auto finds = std::make_shared<ArchiveFinds>();
-                finds->Unreadable = 1;
+                finds->Failures.push_back({{}, ReadFailure::TooLarge});
                 node.found[i].archive = std::move(finds);
             }
         }
@@ -740,6 +740,7 @@ void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i)
     }
     extracted.fetch_add(uint64_t(reader->Extracted - extractedBefore), std::memory_order_relaxed);
     cacheHits.fetch_add(uint64_t(reader->CacheHits - hitsBefore), std::memory_order_relaxed);
+    const ReadFailure why = reader->LastFailure();
     archiveReaders->Give(std::move(reader));
     auto finds = std::make_shared<ArchiveFinds>();
     switch (read) {
@@ -747,10 +748,9 @@ void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i)
     case ArchiveReader::Outcome::Stopped:
         return;
     case ArchiveReader::Outcome::Unreadable:
-        finds->Unreadable = 1;
+        finds->Failures.push_back({{}, why});
         break;
     case ArchiveReader::Outcome::Listed:
-        finds->Unreadable = listing.Unreadable;
         TestMembers(listing, e.rec.Name, masks[node.entry], f, *finds);
         break;
     }
@@ -760,7 +760,7 @@ void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i)
         e.size = -1;
         e.dateText.clear();
     }
-    if (!finds->Members.empty() || finds->Unreadable > 0 || finds->CutShort > 0) {
+    if (!finds->Members.empty() || !finds->Failures.empty() || finds->CutShort > 0) {
         e.archive = std::move(finds);
     }
 }

@@ -6,6 +6,7 @@ namespace {
 
 constexpr uint32_t kMagic = 0x4c524154;  // "TARL"
 constexpr uint32_t kMaxDepth = 64;
+constexpr uint32_t kLastStatus = 5;   // ExtractStatus::Unreadable
 
 template <typename T>
 void Put(std::string &out, T value)
@@ -67,7 +68,14 @@ std::string ArchiveListing::Encode() const
     }
     out.reserve(total);
     Put<uint32_t>(out, kMagic);
-    Put<uint32_t>(out, Unreadable);
+    Put<uint64_t>(out, Problems.size());
+    for (const ArchiveProblem &p : Problems) {
+        Put<uint32_t>(out, p.Status);
+        Put<uint32_t>(out, uint32_t(p.Path.size()));
+        for (const std::string &part : p.Path) {
+            PutText(out, part);
+        }
+    }
     Put<uint8_t>(out, Document ? 1 : 0);
     Put<uint64_t>(out, Members.size());
     for (const ArchiveMember &m : Members) {
@@ -86,14 +94,28 @@ std::string ArchiveListing::Encode() const
 bool ArchiveListing::Decode(std::string_view bytes)
 {
     Members.clear();
-    Unreadable = 0;
+    Problems.clear();
     Document = false;
     Reader r(bytes);
     uint32_t magic = 0;
     uint8_t document = 0;
     uint64_t count = 0;
-    bool ok = r.Get(magic) && magic == kMagic && r.Get(Unreadable) && r.Get(document) && document <= 1
-              && r.Get(count);
+    uint64_t problems = 0;
+    bool ok = r.Get(magic) && magic == kMagic && r.Get(problems) && problems <= r.Left() / 8;
+    for (uint64_t i = 0; ok && i < problems; ++i) {
+        ArchiveProblem p;
+        uint32_t depth = 0;
+        ok = r.Get(p.Status) && p.Status <= kLastStatus && r.Get(depth) && depth <= kMaxDepth;
+        for (uint32_t d = 0; ok && d < depth; ++d) {
+            std::string part;
+            ok = r.GetText(part);
+            p.Path.push_back(std::move(part));
+        }
+        if (ok) {
+            Problems.push_back(std::move(p));
+        }
+    }
+    ok = ok && r.Get(document) && document <= 1 && r.Get(count);
     // Every member takes at least this many bytes: a count beyond what is
     // left is a lie, and nothing is reserved for it.
     constexpr std::size_t kLeast = 1 + 4 + 8 + 8 + 8;
@@ -122,7 +144,7 @@ bool ArchiveListing::Decode(std::string_view bytes)
     ok = ok && r.AtEnd();
     if (!ok) {
         Members.clear();
-        Unreadable = 0;
+        Problems.clear();
         Document = false;
     }
     return ok;

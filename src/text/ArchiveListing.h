@@ -27,11 +27,16 @@ struct ArchiveMember {
     std::string Data;
 };
 
+// An archive or member that could not be read: beyond a limit, encrypted,
+// damaged. Path as a member's; empty: the top archive itself.
+struct ArchiveProblem {
+    std::vector<std::string> Path;
+    uint32_t Status = 0;     // ExtractStatus
+};
+
 struct ArchiveListing {
     std::vector<ArchiveMember> Members;
-    // Archives and members that could not be read: beyond a limit,
-    // encrypted, damaged.
-    uint32_t Unreadable = 0;
+    std::vector<ArchiveProblem> Problems;
     // The file was claimed as a document ("Inside documents"): no archive.
     bool Document = false;
 

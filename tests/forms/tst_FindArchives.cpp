@@ -65,6 +65,11 @@ private slots:
         QVERIFY2(ran.out.find(r + "/b.txt.gz{b.txt}\n") != std::string::npos, ran.out.c_str());
         QVERIFY2(ran.err.find("1 document could not be read") != std::string::npos, ran.err.c_str());
 
+        // Which member, and why.
+        ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--verbose"), root});
+        QVERIFY2(ran.err.find(r + "/secret.zip{s.txt}: could not be read (encrypted)") != std::string::npos,
+                 ran.err.c_str());
+
         ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--format"),
                    QStringLiteral("csv"), root});
         // The program sees the tree on C:, the root file system.

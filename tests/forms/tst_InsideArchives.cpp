@@ -185,6 +185,10 @@ void tst_InsideArchives::unreadableArchivesAreCounted()
     QVERIFY(RowOf("zz.txt") > 0);
     const std::string summary = f->AdvStatusBar1->PanelText(1);
     QVERIFY2(summary.find("1 document could not be read") != std::string::npos, summary.c_str());
+    // Listed with the documents that could not be read: the member, and why.
+    QCOMPARE(f->UnreadableList.size(), std::size_t(1));
+    QCOMPARE(f->UnreadableList[0].path, m_tree->Win("d/secret.zip") + "\\s.txt");
+    QCOMPARE(f->UnreadableList[0].why, ReadFailure::Encrypted);
 }
 
 void tst_InsideArchives::viewerShowsTheMemberWithMarks()

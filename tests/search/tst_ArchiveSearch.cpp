@@ -109,7 +109,7 @@ private:
                     out.rows.push_back(visit.folder + e.rec.Name);
                 }
                 if (e.archive) {
-                    out.unreadable += e.archive->Unreadable;
+                    out.unreadable += uint32_t(e.archive->Failures.size());
                     for (const FoundMember &m : e.archive->Members) {
                         out.rows.push_back(MemberPath {visit.folder + e.rec.Name, m.Path}.WinForm());
                     }

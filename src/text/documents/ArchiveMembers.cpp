@@ -93,6 +93,17 @@ private:
     Read ReadData(struct archive *a, std::string &data);
     void Member(std::vector<std::string> &prefix, std::string path, int64_t size, int64_t mtime,
                 std::string data, int depth);
+    // An archive or member that could not be read, at prefix (+ path).
+    void Problem(const std::vector<std::string> &prefix, const std::string *path, ExtractStatus status)
+    {
+        ArchiveProblem p;
+        p.Path = prefix;
+        if (path) {
+            p.Path.push_back(*path);
+        }
+        p.Status = uint32_t(status);
+        m_listing.Problems.push_back(std::move(p));
+    }
     bool DocumentText(const std::string &bytes, std::string &text, ExtractStatus &status);
 
     const ArchiveLimits &m_limits;
@@ -207,7 +218,7 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
         std::string text;
         ExtractStatus status = ExtractStatus::Unreadable;
         if (!DocumentText(data, text, status)) {
-            ++m_listing.Unreadable;
+            Problem(prefix, &path, ExtractStatus::Unreadable);
             return;
         }
         if (status == ExtractStatus::Text) {
@@ -217,7 +228,7 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
             return;
         }
         if (status != ExtractStatus::NotDocument) {
-            ++m_listing.Unreadable;
+            Problem(prefix, &path, status);
             return;
         }
     }
@@ -232,19 +243,20 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
     m_listing.Members.push_back(std::move(m));
     ArchivePtr inner(archive_read_new());
     if (!inner) {
-        ++m_listing.Unreadable;
+        Problem(prefix, &path, ExtractStatus::Unreadable);
         return;
     }
     SetFormats(inner.get(), kind);
     if (archive_read_open_memory(inner.get(), data.data(), data.size()) != ARCHIVE_OK) {
-        ++m_listing.Unreadable;
+        Problem(prefix, &path, ExtractStatus::Malformed);
         return;
     }
     prefix.push_back(path);
-    if (!List(inner.get(), kind, prefix, BaseName(path), mtime, depth + 1)) {
-        ++m_listing.Unreadable;
-    }
+    const bool listed = List(inner.get(), kind, prefix, BaseName(path), mtime, depth + 1);
     prefix.pop_back();
+    if (!listed) {
+        Problem(prefix, &path, ExtractStatus::Malformed);
+    }
 }
 
 bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> &prefix, const std::string &name,
@@ -262,24 +274,20 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
         }
         if (r == ARCHIVE_FATAL || (r != ARCHIVE_OK && r != ARCHIVE_WARN)) {
             if (any || depth > 1) {
-                ++m_listing.Unreadable;  // damaged after what was read
+                Problem(prefix, nullptr, ExtractStatus::Malformed);  // damaged after what was read
                 return true;
             }
             return false;
         }
         any = true;
         if (++m_entries > m_limits.Members) {
-            ++m_listing.Unreadable;
+            Problem(prefix, nullptr, ExtractStatus::TooBig);
             m_stopped = true;
             return true;
         }
         if (archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) != nullptr
             || archive_entry_symlink(e) != nullptr) {
             continue;   // folders, links and devices are no members
-        }
-        if (archive_entry_is_encrypted(e)) {
-            ++m_listing.Unreadable;
-            continue;
         }
         const bool raw = archive_format(a) == ARCHIVE_FORMAT_RAW;
         std::string path;
@@ -294,6 +302,10 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
                 path = "_";
             }
         }
+        if (archive_entry_is_encrypted(e)) {
+            Problem(prefix, &path, ExtractStatus::Encrypted);
+            continue;
+        }
         std::string data;
         if (archive_entry_size_is_set(e) && archive_entry_size(e) > 0) {
             // One allocation for what the archive says it holds (a lie costs
@@ -302,11 +314,11 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
         }
         const Read read = ReadData(a, data);
         if (read == Read::Fatal) {
-            ++m_listing.Unreadable;
+            Problem(prefix, &path, ExtractStatus::Malformed);
             return true;
         }
         if (read != Read::Whole) {
-            ++m_listing.Unreadable;
+            Problem(prefix, &path, read == Read::TooBig ? ExtractStatus::TooBig : ExtractStatus::Malformed);
             continue;
         }
         const int64_t size = raw || !archive_entry_size_is_set(e) ? int64_t(data.size()) : archive_entry_size(e);
