@@ -525,6 +525,9 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
             e.rec = list.Rec();
             if (!allNames && !ownNames.Matches(list.NativeName())) {
                 if ((e.rec.Attr & faDirectory) != 0) {
+                    if (rules) {
+                        devs.pop_back();   // kept beside found
+                    }
                     list.Advance();
                     continue;
                 }
