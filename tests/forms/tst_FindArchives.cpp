@@ -84,6 +84,14 @@ private slots:
         ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--count"), root});
         QVERIFY2(ran.out.find(r + "/a.zip{in/deep/zz.txt}:1\n") != std::string::npos, ran.out.c_str());
 
+        // The walk's rules come first: a hidden archive is not looked into.
+        QVERIFY(tree.File(".hidden.zip", ArchiveFiles::Make(Kind::Zip, {{"h.txt", "needle\n"}})));
+        ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), root});
+        QVERIFY2(ran.out.find(r + "/.hidden.zip{h.txt}\n") != std::string::npos, ran.out.c_str());
+        ran = Run({QStringLiteral("needle"), QStringLiteral("--archives"), QStringLiteral("--no-hidden"), root});
+        QVERIFY2(ran.out.find(".hidden.zip") == std::string::npos, ran.out.c_str());
+        QVERIFY2(ran.out.find(r + "/a.zip{in/deep/zz.txt}\n") != std::string::npos, ran.out.c_str());
+
         // Without the option no member is looked at.
         ran = Run({QStringLiteral("needle"), root});
         QCOMPARE(ran.status, 1);
