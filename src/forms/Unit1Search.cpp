@@ -318,11 +318,15 @@ void TForm1::FileSearch1ArchiveFind(const std::string &fullpath, const FoundEntr
     CutShortCount += int(finds.CutShort);
     for (const FoundMember &m : finds.Members) {
         const MemberPath member {fullpath + entry.rec.Name, m.Path};
-        RowBuffer.resize(4);
+        const bool hits = HitsColumn && HitsColumn->Shown();
+        RowBuffer.resize(hits ? 5 : 4);
         RowBuffer[0] = member.Name();
         RowBuffer[1] = member.WinForm();
         RowBuffer[2] = IntToStr(m.Size);
         RowBuffer[3] = m.DateText;
+        if (hits) {
+            RowBuffer[4] = m.Hits >= 0 ? THitsColumn::CellText(m.Hits) : std::string();
+        }
         AdvStringGrid1->InsertBlankRows(1, 1);
         AdvStringGrid1->AssignRow(1, RowBuffer);
         ++FoundCount;

@@ -5,6 +5,7 @@
 #include "platform/FileProbe.h"
 #include "platform/FolderReader.h"
 #include "search/ContentTest.h"
+#include "search/MatchedLines.h"
 #include "platform/MemberPath.h"
 #include "search/SearchRun.h"
 #include "text/ArchiveKind.h"
@@ -279,6 +280,14 @@ void TestMembers(const ArchiveListing &listing, const std::string &archiveName, 
             }
         }
         found.Size = m.Size;
+        if (content && f.countHits) {
+            // Counted as a found file's are (MatchedLines), on this worker.
+            std::vector<FindOutput::Line> lines;
+            int64_t count = 0;
+            MatchedLines(content->Matcher(), nullptr)
+                .OfBytes(m.Data, m.Kind == ArchiveMember::Content::Text, 1, false, lines, count);
+            found.Hits = count;
+        }
         finds.Members.push_back(std::move(found));
     }
 }

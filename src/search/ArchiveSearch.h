@@ -23,6 +23,8 @@ struct FoundMember {
     std::vector<std::string> Path;   // as ArchiveMember::Path, the unnamed one named
     int64_t Size = 0;
     std::string DateText;
+    // With SearchFilters::countHits: its matches, as a file's; else -1.
+    int64_t Hits = -1;
 };
 
 // What the search found inside one archive.

@@ -66,6 +66,7 @@ private slots:
     void command();
     void membersAreRows();
     void offListsNoMember();
+    void hitsOfMembers();
     void unreadableArchivesAreCounted();
     void viewerShowsTheMemberWithMarks();
     void openExtractsIntoThePrivateFolder();
@@ -170,6 +171,15 @@ void tst_InsideArchives::membersAreRows()
     QVERIFY(plain);
     QCOMPARE(rows.size(), std::size_t(4));
     QVERIFY(m_messages->messages.empty());
+}
+
+void tst_InsideArchives::hitsOfMembers()
+{
+    f->findChild<QAction *>(QStringLiteral("HitsColumn1"))->setChecked(true);
+    Search("needle", true);
+    const int row = RowOf("zz.txt");
+    QVERIFY(row > 0);
+    QCOMPARE(f->AdvStringGrid1->Cells(4, row), std::string("2"));
 }
 
 void tst_InsideArchives::offListsNoMember()
