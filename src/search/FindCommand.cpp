@@ -292,7 +292,17 @@ int FindCommand::Run(int outFd, int errFd, const std::function<int()> &stopSigna
                            failure.Why);
         }
         cutShort += entry.archive->CutShort;
-        if (a.report != Report::Rows) {
+        if (a.report == Report::Count) {
+            // Counted by the walk's workers, as a file's.
+            for (const FoundMember &m : entry.archive->Members) {
+                if (m.Hits > 0) {
+                    out.AddCount(MemberPath {winPath, m.Path}.NativeForm(), m.Hits);
+                    ++listed;
+                }
+            }
+            return;
+        }
+        if (a.report == Report::Lines) {
             memberLines(winPath, entry);
             return;
         }
