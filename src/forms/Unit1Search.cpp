@@ -323,7 +323,7 @@ void TForm1::FileSearch1ArchiveFind(const std::string &fullpath, const FoundEntr
         RowBuffer[0] = member.Name();
         RowBuffer[1] = member.WinForm();
         RowBuffer[2] = IntToStr(m.Size);
-        RowBuffer[3] = m.DateText;
+        RowBuffer[3] = ShowsTimeOfDay() ? WithTimeOfDay(m.DateText, UnixToDateTime(time_t(m.Mtime))) : m.DateText;
         if (hits) {
             RowBuffer[4] = m.Hits >= 0 ? THitsColumn::CellText(m.Hits) : std::string();
         }

@@ -280,6 +280,7 @@ void TestMembers(const ArchiveListing &listing, const std::string &archiveName, 
             }
         }
         found.Size = m.Size;
+        found.Mtime = m.Mtime;
         if (content && f.countHits) {
             // Counted as a found file's are (MatchedLines), on this worker.
             std::vector<FindOutput::Line> lines;

@@ -23,6 +23,7 @@ struct FoundMember {
     std::vector<std::string> Path;   // as ArchiveMember::Path, the unnamed one named
     int64_t Size = 0;
     std::string DateText;
+    int64_t Mtime = 0;   // seconds since 1970, UTC, as stored
     // With SearchFilters::countHits: its matches, as a file's; else -1.
     int64_t Hits = -1;
 };
