@@ -54,7 +54,9 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # Qt's own libraries are not instrumented: what they do between their own
 # threads (QtTest's watchdog) is suppressed; any other report fails the test.
-export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# die_after_fork=0: tests start the program and its helper from a process
+# whose threads ran; the child execs at once, which ThreadSanitizer can follow.
+export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 cd "$dir"
 run=()
 if [ "$mode" = thread ] && command -v setarch >/dev/null; then
