@@ -28,7 +28,11 @@ namespace {
 
 struct Options {
     ExtractLimits Limits;
-    long CpuSeconds = 10;               // per document
+    // Per document, in CPU time of this process alone: a busy machine makes
+    // a document take longer, never fail. Enough for manuals of thousands
+    // of pages; what needs more ends the helper (SIGPROF), and the search
+    // counts and remembers the document as unreadable.
+    long CpuSeconds = 30;
     long AddressSpaceMiB = 2048;
     // "--archives 1": every request is an archive to list (ArchiveMembers.h);
     // "--inside-documents 1": its document members are read as documents.
@@ -114,9 +118,11 @@ int main(int argc, char **argv)
     const rlim_t space = rlim_t(options.AddressSpaceMiB) << 20;
     SetLimit(RLIMIT_AS, space, space);
 #endif
-    // A document that loops stops here (SIGXCPU); the soft limit is moved on
-    // for each document below, the hard one bounds the helper's whole life.
+    // The hard limit bounds the helper's whole life; each document's own
+    // budget is a CPU-time timer, to the microsecond (the CPU limit counts
+    // whole seconds only).
     const rlim_t lifetime = 3600;
+    SetLimit(RLIMIT_CPU, lifetime, lifetime);
 
     const int socket = 0;
     for (;;) {
@@ -128,7 +134,9 @@ int main(int argc, char **argv)
         if (now + options.CpuSeconds >= long(lifetime)) {
             return 0;  // worn out: the search starts a fresh one
         }
-        SetLimit(RLIMIT_CPU, rlim_t(now + options.CpuSeconds), lifetime);
+        itimerval budget {};
+        budget.it_value.tv_sec = options.CpuSeconds;
+        ::setitimer(ITIMER_PROF, &budget, nullptr);
 
         std::string text;
         ExtractStatus status;
@@ -142,6 +150,8 @@ int main(int argc, char **argv)
             status = ExtractDocumentText(fd, options.Limits, text);
         }
         ::close(fd);
+        const itimerval off {};
+        ::setitimer(ITIMER_PROF, &off, nullptr);
 
         const ExtractProtocol::ReplyHeader header {ExtractProtocol::kMagic, uint32_t(status),
                                                    uint64_t(text.size())};

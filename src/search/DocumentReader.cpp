@@ -4,6 +4,11 @@
 #include "platform/FileProbe.h"
 #include "text/DocumentKind.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +43,50 @@ DocumentReader::Outcome OutcomeOf(ExtractStatus status)
         return DocumentReader::Outcome::Unreadable;
     }
 }
+
+// Documents being extracted in this process now, by their cache key: one
+// extraction of one file at a time, whoever asks (two workers that meet the
+// same file through two links, the viewer and a search). The later asker
+// waits and then takes the first one's verdict from the cache.
+class Extractions
+{
+public:
+    static Extractions &Instance()
+    {
+        static Extractions instance;
+        return instance;
+    }
+    using Id = std::tuple<uint64_t, uint64_t, int64_t, int64_t, int64_t>;
+    // Waits while another has the key (asking keepGoing about every 20 ms);
+    // false when told to stop. `waited` says whether it had to.
+    bool Claim(const Id &id, const std::function<bool()> &keepGoing, bool &waited)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        waited = false;
+        while (m_busy.count(id) != 0) {
+            waited = true;
+            if (keepGoing && !keepGoing()) {
+                return false;
+            }
+            m_done.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        m_busy.insert(id);
+        return true;
+    }
+    void Release(const Id &id)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_busy.erase(id);
+        }
+        m_done.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::set<Id> m_busy;
+};
 
 } // namespace
 
@@ -79,6 +128,21 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
         m_failure = ReadFailureOf(status);
         return OutcomeOf(status);
     }
+    Extractions &extractions = Extractions::Instance();
+    const Extractions::Id id {key.Device, key.Inode, key.Size, key.MtimeNs, key.CtimeNs};
+    bool waited = false;
+    if (!extractions.Claim(id, keepGoing, waited)) {
+        return Outcome::Stopped;
+    }
+    struct Claimed {
+        Extractions &extractions;
+        const Extractions::Id &id;
+        ~Claimed() { extractions.Release(id); }
+    } claimed {extractions, id};
+    if (waited && m_cache.Find(key, status, text)) {
+        ++CacheHits;
+        return OutcomeOf(status);
+    }
     // A change after this moment gives the file another change time, unless
     // its last one lies in this very tick: then a change still to come could
     // leave every time as it is, and the text is not kept.
@@ -89,7 +153,16 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
         return Outcome::Stopped;
     case ExtractorPool::Result::Kind::Failed:
         m_failure = r.Why;
-        return Outcome::Unreadable;
+        if (!r.DocumentFailed) {
+            return Outcome::Unreadable;
+        }
+        // The helper died on it, or it took more than its share: the same
+        // would happen next time, so the verdict is kept like any other.
+        r.Status = r.Why == ReadFailure::TooSlow    ? ExtractStatus::TooSlow
+                   : r.Why == ReadFailure::TooLarge ? ExtractStatus::TooBig
+                                                    : ExtractStatus::Malformed;
+        r.Text.clear();
+        break;
     case ExtractorPool::Result::Kind::Replied:
         break;
     }

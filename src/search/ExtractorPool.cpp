@@ -12,6 +12,7 @@
 #include <mutex>
 #include <poll.h>
 #include <spawn.h>
+#include <ctime>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,11 +21,49 @@ extern char **environ;
 
 namespace {
 
+// The helper's own CPU time, to tell a slow helper from a stalled one.
+class Progress
+{
+public:
+    Progress(pid_t pid, int stallSeconds) : m_stall(std::chrono::seconds(stallSeconds))
+    {
+        m_known = ::clock_getcpuclockid(pid, &m_clock) == 0;
+        m_last = std::chrono::steady_clock::now();
+        m_cpu = Cpu();
+    }
+    // False once the helper has used no CPU time for the stall limit.
+    bool Going()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const int64_t cpu = Cpu();
+        if (cpu != m_cpu) {
+            m_cpu = cpu;
+            m_last = now;
+        }
+        return now - m_last <= m_stall;
+    }
+
+private:
+    int64_t Cpu() const
+    {
+        timespec t {};
+        if (!m_known || ::clock_gettime(m_clock, &t) != 0) {
+            return 0;   // no clock: the limit counts wall time
+        }
+        return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    std::chrono::steady_clock::duration m_stall;
+    clockid_t m_clock {};
+    bool m_known = false;
+    std::chrono::steady_clock::time_point m_last;
+    int64_t m_cpu = 0;
+};
+
 // Reads exactly `length` bytes from a non-blocking socket, waiting in short
 // polls between which keepGoing runs. 1: done; 0: the peer closed or failed;
-// -1: stopped; -2: out of time.
+// -1: stopped; -2: stalled.
 int ReadReply(int socket, char *data, size_t length, const std::function<bool()> &keepGoing,
-              std::chrono::steady_clock::time_point deadline, size_t &got)
+              Progress &progress, size_t &got)
 {
     while (length > 0) {
         const ssize_t n = ::recv(socket, data, length, 0);
@@ -47,7 +86,7 @@ int ReadReply(int socket, char *data, size_t length, const std::function<bool()>
         if (keepGoing && !keepGoing()) {
             return -1;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (!progress.Going()) {
             return -2;
         }
         pollfd p {socket, POLLIN, 0};
@@ -95,6 +134,7 @@ bool ExtractorPool::Start(Helper &h)
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     sigaddset(&defaults, SIGXCPU);
+    sigaddset(&defaults, SIGPROF);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -147,6 +187,7 @@ ReadFailure FailureOfEnd(int status)
     if (status != -1 && WIFSIGNALED(status)) {
         switch (WTERMSIG(status)) {
         case SIGXCPU:
+        case SIGPROF:   // the document's CPU time ran out
             return ReadFailure::TooSlow;
         case SIGABRT:
             return ReadFailure::TooLarge;
@@ -260,7 +301,6 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
         m_helpers.emplace_back();
     }
     Helper &h = m_helpers.front();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WallSeconds);
     // A helper that ended while idle (killed, or retired after its CPU
     // budget) is replaced and the document sent again, once.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -273,7 +313,8 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
         }
         ExtractProtocol::ReplyHeader header {};
         size_t got = 0;
-        int r = ReadReply(h.Socket, reinterpret_cast<char *>(&header), sizeof header, keepGoing, deadline, got);
+        Progress progress(h.Pid, WallSeconds);
+        int r = ReadReply(h.Socket, reinterpret_cast<char *>(&header), sizeof header, keepGoing, progress, got);
         if (r == 0 && got == 0 && attempt == 0) {
             // Gone before it answered: did it die on this document, or was
             // it gone already? Only a clean exit is worth a second try.
@@ -290,6 +331,7 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
                 continue;
             }
             result.Why = FailureOfEnd(status);
+            result.DocumentFailed = true;
             return result;
         }
         if (r == 1 && (header.Magic != ExtractProtocol::kMagic
@@ -305,7 +347,7 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
         }
         if (r == 1) {
             got = 0;
-            r = ReadReply(h.Socket, result.Text.data(), result.Text.size(), keepGoing, deadline, got);
+            r = ReadReply(h.Socket, result.Text.data(), result.Text.size(), keepGoing, progress, got);
         }
         if (r == 1) {
             result.How = Result::Kind::Replied;
@@ -322,6 +364,9 @@ ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()>
         } else {
             End(h);
         }
+        // Died or answered nonsense while at the document (a stall is the
+        // file's place, not the document).
+        result.DocumentFailed = r == 0;
         return result;
     }
     return result;

@@ -10,8 +10,10 @@
 
 // The extraction helpers (travilo-extract) of a search: started when first
 // needed, reused for every document, replaced when one dies. Each talks over
-// a socket pair; the process limits live in the helper, a wall-clock limit
-// per document here (for a helper stuck in a read that uses no CPU).
+// a socket pair; the process limits live in the helper (CPU seconds of its
+// own, memory), and here a limit for a helper that makes no progress (stuck
+// in a read that uses no CPU): a busy machine slows a helper down but never
+// makes it fail.
 class ExtractorPool
 {
 public:
@@ -26,6 +28,10 @@ public:
         std::string Text;
         // For Failed: what the helper's end says of the document.
         ReadFailure Why = ReadFailure::NoReader;
+        // Failed on the document itself: the helper died while it worked
+        // on it (a crash, its CPU or memory limit). Not so when the helper
+        // could not start, was stopped or stalled.
+        bool DocumentFailed = false;
     };
 
     // `helper` empty: travilo-extract beside the running program.
@@ -36,7 +42,8 @@ public:
 
     static std::string DefaultHelper();
 
-    // Seconds a document may take in all before its helper is ended.
+    // Seconds a helper may go without using any CPU time while it works on
+    // a document before it is ended as stalled.
     int WallSeconds = 60;
 
     // Reads the text of the open document `fd` (the descriptor stays the

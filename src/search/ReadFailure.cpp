@@ -14,6 +14,8 @@ ReadFailure ReadFailureOf(ExtractStatus status)
         return ReadFailure::TooLarge;
     case ExtractStatus::Unreadable:
         return ReadFailure::ReadError;
+    case ExtractStatus::TooSlow:
+        return ReadFailure::TooSlow;
     }
     return ReadFailure::Damaged;
 }

@@ -25,6 +25,8 @@ enum class ExtractStatus : uint32_t {
     Malformed = 3,
     TooBig = 4,       // a limit was reached
     Unreadable = 5,   // the file itself could not be read
+    TooSlow = 6,      // its CPU time ran out (the helper's end says so; no
+                      // reader answers it)
 };
 
 // What one archive may cost "Inside archives": members' bytes are inflated

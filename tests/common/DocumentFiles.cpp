@@ -251,6 +251,23 @@ std::string XlsxBytes(const std::vector<std::string> &sharedStrings)
          {"xl/sharedStrings.xml", strings}});
 }
 
+std::string XlsxSheetBytes(const std::string &rowsXml, const std::string &stylesXml, bool date1904)
+{
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    std::vector<ZipMember> members {
+        {"[Content_Types].xml",
+         "<Types><Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/></Types>"},
+        {"xl/workbook.xml", "<workbook " + ns + ">" + (date1904 ? "<workbookPr date1904=\"1\"/>" : "")
+                                + "<sheets><sheet name=\"Sheet1\" sheetId=\"1\"/></sheets></workbook>"},
+        // Before the styles, as several writers put it.
+        {"xl/worksheets/sheet1.xml", "<worksheet " + ns + "><sheetData>" + rowsXml + "</sheetData></worksheet>"}};
+    if (!stylesXml.empty()) {
+        members.push_back({"xl/styles.xml", "<styleSheet " + ns + ">" + stylesXml + "</styleSheet>"});
+    }
+    return ZipBytes(members);
+}
+
 std::string PptxBytes(const std::vector<std::string> &slideParagraphs)
 {
     std::vector<ZipMember> members {

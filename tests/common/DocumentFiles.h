@@ -40,6 +40,10 @@ std::string OdtBytes(const std::string &bodyXml);    // inside <office:text>
 std::string OdsBytes(const std::string &tableXml);   // inside <office:spreadsheet>
 std::string DocxBytes(const std::string &bodyXml);   // inside <w:body>
 std::string XlsxBytes(const std::vector<std::string> &sharedStrings);
+// A workbook of one sheet with the given <sheetData> rows and the given
+// <styleSheet> body (none: no styles part), its strings inline.
+std::string XlsxSheetBytes(const std::string &rowsXml, const std::string &stylesXml = std::string(),
+                           bool date1904 = false);
 std::string PptxBytes(const std::vector<std::string> &slideParagraphs);  // one slide each
 std::string EpubBytes(const std::string &bodyXhtml);  // inside <body>
 std::string OdtContentXml(const std::string &bodyXml);

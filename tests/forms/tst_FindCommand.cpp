@@ -113,6 +113,7 @@ private slots:
     void jsonRoundTrip();
     void jsonOfNothing();
     void insideDocuments();
+    void textsMentioningSignatures();
     void windowExports_data();
     void windowExports();
     void stopSignals_data();
@@ -378,6 +379,39 @@ void tst_FindCommand::jsonOfNothing()
     const Ran ran = Run({"not anywhere", "--format", "json", m_tree->Root()});
     QCOMPARE(ran.status, 1);
     QCOMPARE(ran.out, std::string("[]\n"));
+}
+
+// Texts that mention a document's signature are texts, with or without
+// "Inside documents"; so is a text that starts like a PDF and holds none.
+void tst_FindCommand::textsMentioningSignatures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string native = dir.path().toStdString();
+    const std::vector<std::pair<QString, QByteArray>> files {
+        {"notes.txt", "notes: a PDF starts with %PDF-1.4\nneedle\n"},
+        {"kind.cpp", "    if (head.find(\"%PDF-\") != npos) { // needle\n"},
+        {"zip.txt", QByteArray("a zip starts with PK\x03\x04 and a gzip with \x1f\x8b\x08 needle\n")},
+        {"rtf.txt", "write {\\rtf1 at the start; needle\n"},
+        {"version.txt", "%PDF-1.7 is the version we write\nneedle\n"},
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const std::string all = native + "/kind.cpp\n" + native + "/notes.txt\n" + native + "/rtf.txt\n" + native
+                            + "/version.txt\n" + native + "/zip.txt\n";
+    const auto sorted = [](const std::string &out) {
+        QStringList lines = QString::fromStdString(out).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return (lines.join('\n') + '\n').toStdString();
+    };
+    const Ran bytes = Run({"needle", native});
+    QCOMPARE(sorted(bytes.out), all);
+    const Ran documents = Run({"needle", "--documents", native});
+    QCOMPARE(sorted(documents.out), all);
+    QVERIFY2(documents.err.find("could not be read") == std::string::npos, documents.err.c_str());
 }
 
 void tst_FindCommand::insideDocuments()

@@ -258,7 +258,9 @@ void tst_InsideDocuments::hostileDocumentsAreCountedAndTheRestListed()
                                                  BombMember("content.xml", int64_t(1) << 30)})));
     const std::string docx = DocxBytes("<w:p><w:r><w:t>" + word + "</w:t></w:r></w:p>");
     QVERIFY(m_tree->File("b-truncated.docx", docx.substr(0, docx.size() - 30)));
-    std::string noise = "%PDF-1.4\n";
+    // Objects and noise: a damaged PDF (without any object it would be a
+    // text that starts like one, and searched as its bytes).
+    std::string noise = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 9 0 R >>\nendobj\n";
     for (int i = 0; i < 50000; ++i) {
         noise.push_back(char(i * 7919 % 251));
     }

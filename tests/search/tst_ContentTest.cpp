@@ -378,7 +378,8 @@ void tst_ContentTest::documentsExtractedAhead_data()
     QTest::newRow("a zip of no document: its bytes")
         << QByteArray::fromStdString(ZipBytes({{"a.txt", "x", true}, {"b.txt", "a needle", true}})) << holds;
     QTest::newRow("malformed: the walk counts it")
-        << QByteArray("%PDF-1.4\nstream of bytes, no words\n") << int(ContentTest::Outcome::Abandoned);
+        << QByteArray("%PDF-1.4\n1 0 obj\n<< /Length 99 >>\nendobj\nstream of bytes, no words\n")
+        << int(ContentTest::Outcome::Abandoned);
 }
 
 void tst_ContentTest::documentsExtractedAhead()

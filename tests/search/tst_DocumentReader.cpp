@@ -29,6 +29,22 @@ namespace {
 
 const std::string kHelper = TRAVILO_BINARY_DIR "/travilo-extract";
 
+// The cache folder's entries, without its ledger.
+std::vector<std::string> CacheEntries(const std::string &folder)
+{
+    std::vector<std::string> names = FolderEntries(folder);
+    names.erase(std::remove(names.begin(), names.end(), std::string(".usage")), names.end());
+    return names;
+}
+
+DocumentCache::Key KeyOf(const std::string &native)
+{
+    struct stat st {};
+    ::stat(native.c_str(), &st);
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+            int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 bool Alive(pid_t pid)
 {
     // A helper the pool ended is reaped: no such process any more.
@@ -59,6 +75,15 @@ private slots:
     void cachesStoringAtOnceLoseNothing();
     void helpersAtWorkStayWithinTheMachine();
     void helperEndsWithItsProgram();
+    void failedDocumentIsRemembered_data();
+    void failedDocumentIsRemembered();
+    void oneExtractionOfAFileAtATime();
+    void flippedStatusBitIsCaught();
+    void boundKeptByProcessesAtOnce();
+    void readingTrimsAnOverfullCache();
+    void largerWorkingSetStillFindsEntries();
+    void emptyTextPdfsEndQuickly_data();
+    void emptyTextPdfsEndQuickly();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -266,7 +291,7 @@ void tst_DocumentReader::brokenCacheEntryIsIgnored()
     DocumentReader reader(kHelper, cache.Root());
     std::string text;
     QCOMPARE(reader.Read(tree.Native("a.odt"), text), DocumentReader::Outcome::Text);
-    const std::vector<std::string> entries = FolderEntries(cache.Root() + "/" );
+    const std::vector<std::string> entries = CacheEntries(cache.Root() + "/" );
     struct stat st {};
     QVERIFY(::stat(tree.Native("a.odt").c_str(), &st) == 0);
     const DocumentCache::Key key = DocumentCache::Key::Of(st);
@@ -306,17 +331,30 @@ void tst_DocumentReader::cacheStaysWithinItsBound()
         store.Store({1, i, 1, 1}, ExtractStatus::Text, text);
         QVERIFY(store.TotalBytes() <= capacity);
     }
-    // The newest are kept, the oldest went first.
+    // All were used just now: the first ones stay, the later ones found no
+    // room.
     ExtractStatus status;
     std::string back;
-    QVERIFY(store.Find({1, 39, 1, 1}, status, back));
+    QVERIFY(store.Find({1, 0, 1, 1}, status, back));
     QCOMPARE(back, text);
+    QVERIFY(!store.Find({1, 39, 1, 1}, status, back));
+    // Entries left unused for longer than the keeping time make room, the
+    // least recently used first.
+    const timespec old[2] = {{1000000, 0}, {1000000, 0}};
+    const timespec older[2] = {{900000, 0}, {900000, 0}};
+    for (const std::string &name : CacheEntries(cache.Root())) {
+        const bool first = name == DocumentCache::EntryName({1, 0, 1, 1});
+        QVERIFY(::utimensat(AT_FDCWD, (cache.Root() + "/" + name).c_str(), first ? older : old, 0) == 0);
+    }
+    QVERIFY(store.Store({1, 100, 1, 1}, ExtractStatus::Text, text));
+    QVERIFY(store.Find({1, 100, 1, 1}, status, back));
     QVERIFY(!store.Find({1, 0, 1, 1}, status, back));
+    QVERIFY(store.TotalBytes() <= capacity);
     // A fresh cache over the same folder counts what is there.
     DocumentCache again(cache.Root(), capacity);
     QVERIFY(again.TotalBytes() > 0 && again.TotalBytes() <= capacity);
     // No temporary file is left.
-    for (const std::string &name : FolderEntries(cache.Root())) {
+    for (const std::string &name : CacheEntries(cache.Root())) {
         QVERIFY2(name[0] != '.', name.c_str());
     }
 }
@@ -363,9 +401,13 @@ void tst_DocumentReader::helperCrashingOnADocument()
     QCOMPARE(reader.Read(tree.Native("a.pdf"), text, crash), DocumentReader::Outcome::Unreadable);
     QVERIFY(crashed);
     QVERIFY(text.empty());
-    // A crash is not the document's verdict: nothing kept for it.
+    // The next document is read by a fresh helper.
     QCOMPARE(reader.Read(tree.Native("b.odt"), text), DocumentReader::Outcome::Text);
     QCOMPARE(text, std::string("after the crash\n"));
+    QCOMPARE(reader.Pool().Started(), 2);
+    // The crash is kept as the document's verdict: not read again.
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Unreadable);
+    QCOMPARE(reader.Pool().Started(), 2);
 }
 
 void tst_DocumentReader::stopEndsTheHelperAtOnce()
@@ -427,7 +469,7 @@ void tst_DocumentReader::nothingWrittenBesideTheDocuments()
     reader.Read(tree.Native("a.pdf"), text);
     reader.Read(tree.Native("b.odt"), text);
     QCOMPARE(FolderEntries(tree.Root()), before);
-    QCOMPARE(FolderEntries(cache.Root()).size(), size_t(2));  // one entry each
+    QCOMPARE(CacheEntries(cache.Root()).size(), size_t(2));  // one entry each
 }
 
 // Every worker of a search keeps a cache object of its own on the same
@@ -472,10 +514,14 @@ void tst_DocumentReader::cachesStoringAtOnceLoseNothing()
 void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
 {
     TempTree tree;
-    QVERIFY(tree.File("a.odt", OdtBytes("<text:p>slots</text:p>")));
     const int limit = ExtractorPool::ConcurrentLimit();
     QVERIFY(limit >= 1);
     const int readers = limit + 3;
+    // A document each: one file is extracted by one helper at a time.
+    for (int i = 0; i < readers; ++i) {
+        QVERIFY(tree.File("a" + std::to_string(i) + ".odt", OdtBytes("<text:p>slots</text:p>")));
+    }
+    std::atomic<int> next {0};
     const std::vector<pid_t> before = ChildPids();
     std::atomic<bool> stop {false};
     std::atomic<int> stopped {0};
@@ -485,7 +531,7 @@ void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
             QTemporaryDir cache;
             DocumentReader reader("/bin/sleep", cache.path().toStdString(), {"600"});
             std::string text;
-            if (reader.Read(tree.Native("a.odt"), text, [&] { return !stop.load(); })
+            if (reader.Read(tree.Native("a" + std::to_string(next++) + ".odt"), text, [&] { return !stop.load(); })
                 == DocumentReader::Outcome::Stopped) {
                 ++stopped;
             }
@@ -588,6 +634,253 @@ void tst_DocumentReader::helperEndsWithItsProgram()
         return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
     };
     QTRY_VERIFY_WITH_TIMEOUT(ended(), 5000);
+}
+
+// A document its helper dies on (a crash, a limit) is kept as failed: asked
+// again, by one thread or many, it starts no helper and is unreadable still.
+// The helper here dies of a crash on every request it gets.
+void tst_DocumentReader::failedDocumentIsRemembered_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("eight threads") << 8;
+}
+
+void tst_DocumentReader::failedDocumentIsRemembered()
+{
+    QFETCH(int, threads);
+    TempTree tree;
+    TempTree cache;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(tree.File("bomb" + std::to_string(i) + ".odt", OdtBytes("<text:p>boom</text:p>")));
+    }
+    const std::vector<std::string> crasher {"-c", "head -c 1 >/dev/null; kill -SEGV $$"};
+    for (int round = 0; round < 2; ++round) {
+        std::atomic<int> started {0};
+        std::atomic<int> unreadable {0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                DocumentReader reader("/bin/sh", cache.Root(), crasher);
+                for (int i = 0; i < 3; ++i) {
+                    std::string text;
+                    if (reader.Read(tree.Native("bomb" + std::to_string(i) + ".odt"), text)
+                        == DocumentReader::Outcome::Unreadable) {
+                        ++unreadable;
+                    }
+                }
+                started += reader.Pool().Started();
+            });
+        }
+        for (std::thread &w : workers) {
+            w.join();
+        }
+        QCOMPARE(unreadable.load(), 3 * threads);
+        // Once per document the first time (the second try of a helper
+        // that died is for one that was gone already, not this one), never
+        // again after.
+        QCOMPARE(started.load(), round == 0 ? 3 : 0);
+    }
+}
+
+// Many threads asking for one file at once: one helper reads it, the others
+// wait for its verdict.
+void tst_DocumentReader::oneExtractionOfAFileAtATime()
+{
+    TempTree tree;
+    TempTree cache;
+    std::string paragraphs;
+    for (int i = 0; i < 2000; ++i) {
+        paragraphs += "<text:p>words of a document read once</text:p>";
+    }
+    QVERIFY(tree.File("a.odt", OdtBytes(paragraphs)));
+    constexpr int kThreads = 8;
+    std::atomic<int> extracted {0};
+    std::atomic<int> same {0};
+    std::atomic<int> ready {0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&] {
+            DocumentReader reader(kHelper, cache.Root());
+            ++ready;
+            while (ready.load() < kThreads) {
+                std::this_thread::yield();
+            }
+            std::string text;
+            if (reader.Read(tree.Native("a.odt"), text) == DocumentReader::Outcome::Text
+                && text.find("words of a document read once") == 0) {
+                ++same;
+            }
+            extracted += reader.Extracted;
+        });
+    }
+    for (std::thread &w : workers) {
+        w.join();
+    }
+    QCOMPARE(same.load(), kThreads);
+    QCOMPARE(extracted.load(), 1);
+}
+
+void tst_DocumentReader::flippedStatusBitIsCaught()
+{
+    TempTree cache;
+    DocumentCache store(cache.Root());
+    const DocumentCache::Key key {7, 8, 9, 10};
+    QVERIFY(store.Store(key, ExtractStatus::Text, "good words"));
+    const std::string entry = cache.Root() + "/" + DocumentCache::EntryName(key);
+    std::string bytes = ReadFile(entry);
+    // The status word follows the magic and the four key fields.
+    constexpr size_t kStatusAt = 8 + 4 * 8;
+    QCOMPARE(uint8_t(bytes[kStatusAt]), uint8_t(ExtractStatus::Text));
+    bytes[kStatusAt] ^= 0x02;   // "Text" becomes "Encrypted"
+    QVERIFY(::unlink(entry.c_str()) == 0);
+    const int fd = ::open(entry.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ::close(fd);
+    ExtractStatus status {};
+    std::string text;
+    QVERIFY(!store.Find(key, status, text));
+    QVERIFY(::access(entry.c_str(), F_OK) != 0);   // and it is gone
+}
+
+// Two programs storing into one cache folder at once stay within its bound
+// together, and so do many cache objects in one of them.
+void tst_DocumentReader::boundKeptByProcessesAtOnce()
+{
+    TempTree cache;
+    const int64_t capacity = 256 * 1024;
+    const std::string text(8000, 'y');
+    std::vector<pid_t> children;
+    for (int p = 0; p < 2; ++p) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t) {
+                threads.emplace_back([&, t] {
+                    DocumentCache store(cache.Root(), capacity);
+                    for (int i = 0; i < 40; ++i) {
+                        store.Store({uint64_t(p + 1), uint64_t(t * 1000 + i), 1, 1}, ExtractStatus::Text, text);
+                    }
+                });
+            }
+            for (std::thread &t : threads) {
+                t.join();
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    int exited = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        exited += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+    }
+    QCOMPARE(exited, 2);
+    DocumentCache store(cache.Root(), capacity);
+    const int64_t total = store.TotalBytes();
+    QVERIFY2(total <= capacity && total > capacity / 2, std::to_string(total).c_str());
+}
+
+// A search that only reads brings a cache over its bound (a smaller bound
+// than the one it was written with) back within it.
+void tst_DocumentReader::readingTrimsAnOverfullCache()
+{
+    TempTree cache;
+    const std::string text(10000, 'z');
+    {
+        DocumentCache big(cache.Root(), 1 << 20);
+        for (uint64_t i = 0; i < 30; ++i) {
+            QVERIFY(big.Store({2, i, 1, 1}, ExtractStatus::Text, text));
+        }
+    }
+    QVERIFY(DocumentCache(cache.Root()).TotalBytes() > 200000);
+    const int64_t capacity = 100000;
+    DocumentCache small(cache.Root(), capacity);
+    ExtractStatus status {};
+    std::string back;
+    small.Find({2, 29, 1, 1}, status, back);
+    QVERIFY(small.TotalBytes() <= capacity);
+}
+
+// Documents that do not all fit: a repeated pass in the same order finds
+// the ones kept instead of each store pushing out the next one asked for.
+void tst_DocumentReader::largerWorkingSetStillFindsEntries()
+{
+    TempTree cache;
+    const int64_t capacity = 64 * 1024;
+    const std::string text(10000, 'w');
+    DocumentCache store(cache.Root(), capacity);
+    for (int pass = 0; pass < 3; ++pass) {
+        int hits = 0;
+        for (uint64_t i = 0; i < 20; ++i) {
+            ExtractStatus status {};
+            std::string back;
+            if (store.Find({3, i, 1, 1}, status, back)) {
+                ++hits;
+            } else {
+                store.Store({3, i, 1, 1}, ExtractStatus::Text, text);
+            }
+        }
+        QVERIFY(store.TotalBytes() <= capacity);
+        if (pass > 0) {
+            QVERIFY2(hits >= 5, std::to_string(hits).c_str());
+        }
+    }
+}
+
+// PDFs whose text is empty however they lie about their size end at once,
+// the same way every time: their text is empty (no match, counted nowhere).
+void tst_DocumentReader::emptyTextPdfsEndQuickly_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    const auto pdf = [](const std::vector<std::string> &objects) {
+        std::string bytes = "%PDF-1.4\n";
+        std::vector<size_t> offsets;
+        for (const std::string &body : objects) {
+            offsets.push_back(bytes.size());
+            bytes += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+        }
+        const size_t xref = bytes.size();
+        bytes += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (size_t at : offsets) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+            bytes += line;
+        }
+        bytes += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+                 + std::to_string(xref) + "\n%%EOF\n";
+        return QByteArray::fromStdString(bytes);
+    };
+    QTest::newRow("page count 2147483647")
+        << pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 2147483647 >>",
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"});
+    std::string deep = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Deep ";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "<< /A ";
+    }
+    deep += "1";
+    for (int i = 0; i < 100000; ++i) {
+        deep += " >>";
+    }
+    deep += " >>";
+    QTest::newRow("dictionaries 100000 deep")
+        << pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", deep});
+}
+
+void tst_DocumentReader::emptyTextPdfsEndQuickly()
+{
+    QFETCH(QByteArray, pdf);
+    TempTree tree;
+    TempTree cache;
+    QVERIFY(tree.File("empty.pdf", pdf.toStdString()));
+    // Two CPU seconds are far more than either needs.
+    DocumentReader reader(kHelper, cache.Root(), {"--cpu-seconds", "2"});
+    std::string text = "x";
+    QCOMPARE(reader.Read(tree.Native("empty.pdf"), text), DocumentReader::Outcome::Text);
+    QVERIFY(text.find_first_not_of("\n\f ") == std::string::npos);
 }
 
 QTEST_MAIN(tst_DocumentReader)

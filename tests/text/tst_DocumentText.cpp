@@ -70,8 +70,21 @@ void tst_DocumentText::kindByContent_data()
     QTest::newRow("zip") << QByteArray("PK\x03\x04\x14\x00", 6) << int(DocumentKind::Zip);
     QTest::newRow("empty zip") << QByteArray("PK\x05\x06", 4) << int(DocumentKind::None);
     QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi x}") << int(DocumentKind::Rtf);
-    QTest::newRow("gzip") << QByteArray("\x1f\x8b\x08\x00", 4) << int(DocumentKind::Gzip);
+    QTest::newRow("gzip") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) << int(DocumentKind::Gzip);
     QTest::newRow("text naming a pdf") << QByteArray("see report.pdf, PDF-1") << int(DocumentKind::None);
+    QTest::newRow("pdf after binary junk") << QByteArray("\x00\x01\x80junk\n%PDF-1.4\n", 15)
+                                           << int(DocumentKind::Pdf);
+    QTest::newRow("text mentioning the pdf header")
+        << QByteArray("notes: a PDF starts with %PDF-1.4\nneedle\n") << int(DocumentKind::None);
+    QTest::newRow("source quoting the pdf header")
+        << QByteArray("    if (head.find(\"%PDF-\") != npos) {\n") << int(DocumentKind::None);
+    QTest::newRow("pdf header without a version") << QByteArray("%PDF-x") << int(DocumentKind::None);
+    QTest::newRow("zip signature inside text") << QByteArray("see PK\x03\x04 here") << int(DocumentKind::None);
+    QTest::newRow("gzip signature inside text")
+        << QByteArray("x \x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03") << int(DocumentKind::None);
+    QTest::newRow("gzip with reserved flags")
+        << QByteArray("\x1f\x8b\x08\xe0\x00\x00\x00\x00\x00\x03", 10) << int(DocumentKind::None);
+    QTest::newRow("rtf signature not at the start") << QByteArray(" {\\rtf1 x}") << int(DocumentKind::None);
     QTest::newRow("empty") << QByteArray() << int(DocumentKind::None);
 }
 
@@ -117,6 +130,30 @@ void tst_DocumentText::text_data()
         "c1\nc2\n");
     row("docx entities", DocxBytes("<w:p><w:r><w:t>caf&#233; &amp; more</w:t></w:r></w:p>"), "caf\xC3\xA9 & more\n");
     row("xlsx shared strings", XlsxBytes({"first", "second"}), "first\nsecond\n");
+    row("xlsx inline strings",
+        XlsxSheetBytes("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>inline words</t></is></c>"
+                       "<c r=\"B1\" t=\"inlineStr\"><is><r><t>rich </t></r><r><t>run</t></r>"
+                       "<rPh><t>phonetic</t></rPh></is></c></row>"),
+        "inline words\nrich run\n");
+    row("xlsx numbers, truth values, formula results",
+        XlsxSheetBytes("<row r=\"1\"><c r=\"A1\"><v>3.1400000000000001</v></c><c r=\"B1\"><v>42</v></c>"
+                       "<c r=\"C1\" t=\"b\"><v>1</v></c><c r=\"D1\" t=\"str\"><f>A1&amp;\"x\"</f>"
+                       "<v>3.14x</v></c><c r=\"E1\" t=\"s\"><v>0</v></c></row>"),
+        "3.14\n42\nTRUE\n3.14x\n");
+    const std::string styles = "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd hh:mm\"/>"
+                               "<numFmt numFmtId=\"165\" formatCode=\"&quot;day&quot;\\ 0.0\"/></numFmts>"
+                               "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
+                               "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
+                               "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"20\"/></cellXfs>";
+    row("xlsx dates by their cell styles",
+        XlsxSheetBytes("<row r=\"1\"><c r=\"A1\"><v>38280</v></c><c r=\"B1\" s=\"1\"><v>38280</v></c>"
+                       "<c r=\"C1\" s=\"2\"><v>38280.5</v></c><c r=\"D1\" s=\"3\"><v>38280</v></c>"
+                       "<c r=\"E1\" s=\"4\"><v>0.75</v></c><c r=\"F1\" s=\"1\"><v>1</v></c>"
+                       "<c r=\"G1\" s=\"1\"><v>61</v></c></row>",
+                       styles),
+        "38280\n2004-10-20\n2004-10-20 12:00:00\n38280\n18:00:00\n1900-01-01\n1900-03-01\n");
+    row("xlsx dates counted from 1904",
+        XlsxSheetBytes("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>36818</v></c></row>", styles, true), "2004-10-20\n");
     row("pptx slides in their order", PptxBytes({"one", "two", "three"}), "one\ntwo\nthree\n");
     row("epub body only", EpubBytes("<h1>Head</h1><p>Travilo\n  <em>document</em></p><script>x()</script>"),
         "Head\nTravilo document\n");
@@ -171,9 +208,15 @@ void tst_DocumentText::hostile_data()
     row("docx without its document part",
         ZipBytes({{"[Content_Types].xml", "wordprocessingml.document.main+xml"}}), ExtractStatus::Malformed);
     row("docx with broken xml", DocxBytes("<w:p><w:r><w:t>open"), ExtractStatus::Malformed);
-    row("pdf header then noise", "%PDF-1.5\n" + Noise(64 * 1024, 1), ExtractStatus::Malformed);
+    // Taken for documents by their first bytes, found to be none: bytes.
+    row("pdf header then noise", "%PDF-1.5\n" + Noise(64 * 1024, 1), ExtractStatus::NotDocument);
+    row("text that starts like a pdf", "%PDF-1.4 is the version we use\nneedle\n", ExtractStatus::NotDocument);
+    // With objects in it, a damaged PDF.
+    row("pdf objects then noise", "%PDF-1.5\n1 0 obj\n<< /Type /Catalog >>\nendobj\n" + Noise(4096, 4),
+        ExtractStatus::Malformed);
     row("encrypted pdf", EncryptedPdfBytes(), ExtractStatus::Encrypted);
     row("gzip cut off", GzipBytes(Noise(100000, 2)).substr(0, 5000), ExtractStatus::Malformed);
+    // No text begins with gzip's control bytes: damaged, not text.
     row("gzip noise", std::string("\x1f\x8b\x08\x00", 4) + Noise(5000, 3), ExtractStatus::Malformed);
     row("zip of something else", ZipBytes({{"readme.txt", "hello"}}), ExtractStatus::NotDocument);
     row("plain text", "just text", ExtractStatus::NotDocument);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,12 +102,19 @@ ExtractStatus ReadPdf(int fd, const ExtractLimits &limits, TextSink &sink)
     std::unique_ptr<poppler::document> doc(
         poppler::document::load_from_raw_data(map.Data(), int(st.st_size)));
     if (!doc) {
-        return ExtractStatus::Malformed;
+        // Not one object in it: a text that starts like a PDF, searched as
+        // bytes; with objects, a damaged PDF.
+        const std::string_view bytes(map.Data(), size_t(st.st_size));
+        return bytes.find("endobj") == std::string_view::npos ? ExtractStatus::NotDocument
+                                                               : ExtractStatus::Malformed;
     }
     if (doc->is_locked()) {
         return ExtractStatus::Encrypted;
     }
-    const int pages = doc->pages();
+    // A page is an object of a dozen bytes at the least: a page count the
+    // file cannot hold (a made-up /Count) is cut to what it can, so the
+    // loop ends in a time set by the file's size.
+    const int pages = int(std::min<int64_t>(doc->pages(), st.st_size / 12));
     for (int i = 0; i < pages; ++i) {
         std::unique_ptr<poppler::page> page(doc->create_page(i));
         if (!page) {

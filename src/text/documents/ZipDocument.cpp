@@ -1,5 +1,6 @@
 #include "text/documents/ZipDocument.h"
 
+#include "text/documents/SheetText.h"
 #include "text/documents/XmlText.h"
 
 #include <archive.h>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -142,6 +144,13 @@ bool EndsWith(std::string_view s, std::string_view end)
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
+bool IsWorksheet(std::string_view name)
+{
+    constexpr std::string_view sheets = "xl/worksheets/";
+    return name.substr(0, sheets.size()) == sheets && EndsWith(name, ".xml")
+           && name.find('/', sheets.size()) == std::string_view::npos;
+}
+
 // The XML flavour of a member holding text, if it holds any. For slides,
 // `order` is the slide's number.
 std::optional<XmlFlavour> TextPart(Container container, std::string_view name, long &order)
@@ -161,6 +170,9 @@ std::optional<XmlFlavour> TextPart(Container container, std::string_view name, l
     case Container::Spreadsheet:
         if (name == "xl/sharedStrings.xml") {
             return XmlFlavour::SharedStrings;
+        }
+        if (IsWorksheet(name)) {
+            return XmlFlavour::SharedStrings;   // read by ReadSheetText
         }
         break;
     case Container::Presentation: {
@@ -228,6 +240,41 @@ ExtractStatus ReadZipDocument(int fd, const ExtractLimits &limits, TextSink &sin
         }
     }
 
+    // A workbook's cell styles and date system, wherever they are in the
+    // zip: its numbers are shown as those say.
+    std::vector<CellShows> cellStyles;
+    bool date1904 = false;
+    if (container == Container::Spreadsheet) {
+        Archive a = OpenZip(fd);
+        if (!a) {
+            return ExtractStatus::Malformed;
+        }
+        archive_entry *entry = nullptr;
+        int r;
+        while ((r = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
+            const char *raw = archive_entry_pathname(entry);
+            const std::string_view name = raw ? raw : "";
+            if (name != "xl/styles.xml" && name != "xl/workbook.xml") {
+                continue;
+            }
+            if (archive_entry_is_encrypted(entry)) {
+                return ExtractStatus::Encrypted;
+            }
+            budget.StartMember();
+            bool tooBig = false;
+            const std::optional<std::string> bytes =
+                ReadSmallMember(a.get(), limits.ManifestBytes * 16, budget, tooBig);
+            if (!bytes) {
+                return tooBig ? ExtractStatus::TooBig : ExtractStatus::Malformed;
+            }
+            if (name == "xl/styles.xml") {
+                cellStyles = ReadCellStyles(*bytes);
+            } else {
+                date1904 = UsesDate1904(*bytes);
+            }
+        }
+    }
+
     // Second pass: the text parts, in the order a reader meets them.
     Archive a = OpenZip(fd);
     if (!a) {
@@ -264,7 +311,9 @@ ExtractStatus ReadZipDocument(int fd, const ExtractLimits &limits, TextSink &sin
         // Slides come in the zip's order, which need not be theirs.
         TextSink slide(limits.TextBytes);
         TextSink &target = *flavour == XmlFlavour::Presentation ? slide : sink;
-        const XmlTextResult result = ReadXmlText(*flavour, source, target);
+        const XmlTextResult result = container == Container::Spreadsheet && IsWorksheet(raw ? raw : "")
+                                         ? ReadSheetText(source, cellStyles, date1904, target)
+                                         : ReadXmlText(*flavour, source, target);
         if (budget.Over() || target.Full()) {
             return ExtractStatus::TooBig;
         }
