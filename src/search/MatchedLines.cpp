@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
 #include "search/DocumentReader.h"
+#include "text/FileEncoding.h"
 #include "text/ShownText.h"
 #include "text/Utf8.h"
 
@@ -255,7 +256,7 @@ MatchedLines::Outcome MatchedLines::OfOpen(int fd, const struct stat &st, bool w
         if (got == 0) {
             break;
         }
-        if (first && m_matcher.Options().AnyEncoding && Text::IsUtf16Text(window)) {
+        if (first && m_matcher.Options().AnyEncoding && Text::IsUtf16(Text::EncodingOf(window))) {
             // Matched on the decoded text, as the content test matches it:
             // the whole file at once.
             if (int64_t(got) < size) {
@@ -264,7 +265,8 @@ MatchedLines::Outcome MatchedLines::OfOpen(int fd, const struct stat &st, bool w
                                                              int64_t(got), &failed);
                 window.resize(got + more);
             }
-            const std::string decoded = Text::DecodeViewedText(window).toStdString();
+            std::string decoded;
+            Text::DecodeUtf16(window, Text::EncodingOf(window), decoded);
             return OfBytes(decoded, true, 1, wantLines, lines, count);
         }
         std::string_view part(window);

@@ -2,6 +2,7 @@
 
 #include "text/Ascii.h"
 #include "text/Cp1252.h"
+#include "text/FileEncoding.h"
 #include "text/ShownText.h"
 #include "text/Utf8.h"
 
@@ -99,12 +100,6 @@ std::string EscapeLiteral(std::string_view text)
     return out;
 }
 
-std::string HexByte(unsigned char c)
-{
-    static const char kHex[] = "0123456789abcdef";
-    return std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-}
-
 std::vector<char32_t> CodePoints(std::string_view utf8)
 {
     std::vector<char32_t> out;
@@ -117,65 +112,6 @@ std::vector<char32_t> CodePoints(std::string_view utf8)
     }
     return out;
 }
-
-// Every character whose simple case folding is another, as (fold,
-// character), sorted. Upper, lower and title case cannot name them all: LONG
-// S folds to "s", KELVIN SIGN to "k", ANGSTROM SIGN to "å", yet no case
-// mapping of those leads back to them.
-const std::vector<std::pair<char32_t, char32_t>> &FoldedCharacters()
-{
-    static const std::vector<std::pair<char32_t, char32_t>> table = [] {
-        std::vector<std::pair<char32_t, char32_t>> t;
-        for (char32_t c = 0; c < 0x110000; ++c) {
-            const char32_t f = QChar::toCaseFolded(c);
-            if (f != c) {
-                t.emplace_back(f, c);
-            }
-        }
-        std::sort(t.begin(), t.end());
-        return t;
-    }();
-    return table;
-}
-
-// A character and every character that folds to the same.
-std::vector<char32_t> CaseVariants(char32_t c, bool matchCase)
-{
-    std::set<char32_t> s{c};
-    if (!matchCase) {
-        const char32_t f = QChar::toCaseFolded(c);
-        s.insert(f);
-        const auto &table = FoldedCharacters();
-        const auto first = std::lower_bound(table.begin(), table.end(), std::make_pair(f, char32_t(0)));
-        for (auto it = first; it != table.end() && it->first == f; ++it) {
-            s.insert(it->second);
-        }
-    }
-    return std::vector<char32_t>(s.begin(), s.end());
-}
-
-std::string Utf16Bytes(char32_t cp, bool bigEndian)
-{
-    std::string out;
-    auto unit = [&](char16_t u) {
-        const auto hi = static_cast<unsigned char>(u >> 8);
-        const auto lo = static_cast<unsigned char>(u & 0xFF);
-        out += bigEndian ? HexByte(hi) + HexByte(lo) : HexByte(lo) + HexByte(hi);
-    };
-    if (cp >= 0x10000) {
-        unit(QChar::highSurrogate(cp));
-        unit(QChar::lowSurrogate(cp));
-    } else {
-        unit(char16_t(cp));
-    }
-    return out;
-}
-
-// Word characters of the single-byte forms: ASCII letters, digits and "_"
-// and the letters of code page 1252 (Latin-1 letters in UTF-16).
-const char *const kLatin1WordClass = "A-Za-z0-9_\\xaa\\xb5\\xba\\xc0-\\xd6\\xd8-\\xf6\\xf8-\\xff";
-const char *const kCp1252WordClass =
-    "A-Za-z0-9_\\x83\\x8a\\x8c\\x8e\\x9a\\x9c\\x9e\\x9f\\xaa\\xb5\\xba\\xc0-\\xd6\\xd8-\\xf6\\xf8-\\xff";
 
 // Most bytes one character of the text can take in a folded UTF-8 match.
 std::size_t MaxFoldedBytes(char32_t c)
@@ -488,52 +424,6 @@ std::string ExtractRequiredLiteral(std::string_view pat, bool folded)
     return best;
 }
 
-// Keeps sorted, non-overlapping ranges: the earliest start wins.
-void MergeRanges(std::vector<ByteRange> &out, std::vector<ByteRange> more)
-{
-    if (more.empty()) {
-        return;
-    }
-    more.insert(more.end(), out.begin(), out.end());
-    std::sort(more.begin(), more.end(), [](const ByteRange &a, const ByteRange &b) {
-        return a.Start != b.Start ? a.Start < b.Start : a.End > b.End;
-    });
-    out.clear();
-    for (const ByteRange &r : more) {
-        if (out.empty() || r.Start >= out.back().End) {
-            out.push_back(r);
-        }
-    }
-}
-
-// All of `first`, and those of `second` that overlap none of it; sorted.
-std::vector<ByteRange> MergePreferring(std::vector<ByteRange> first, const std::vector<ByteRange> &second)
-{
-    std::vector<ByteRange> out = first;
-    std::size_t k = 0;
-    for (const ByteRange &r : second) {
-        while (k < first.size() && first[k].End <= r.Start) {
-            ++k;
-        }
-        if (k == first.size() || first[k].Start >= r.End) {
-            out.push_back(r);
-        }
-    }
-    std::sort(out.begin(), out.end(), [](const ByteRange &a, const ByteRange &b) { return a.Start < b.Start; });
-    return out;
-}
-
-MatchOutcome Combine(MatchOutcome a, MatchOutcome b)
-{
-    if (a == MatchOutcome::Match || b == MatchOutcome::Match) {
-        return MatchOutcome::Match;
-    }
-    if (a == MatchOutcome::CutShort || b == MatchOutcome::CutShort) {
-        return MatchOutcome::CutShort;
-    }
-    return MatchOutcome::NoMatch;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ patterns
@@ -658,51 +548,10 @@ Matcher::Matcher(std::string_view findText, MatchOptions options)
         }
     }
 
-    if (options.AnyEncoding && utf8) {
-        // The same text written as UTF-16 (both orders) and in code page 1252.
-        const std::vector<char32_t> cps = CodePoints(m_text);
-        const std::string wb = std::string("[") + kLatin1WordClass + "]";
-        std::string le, be, cp;
-        bool cpOk = false;
-        for (const char32_t c : cps) {
-            if (c >= 0x80) {
-                cpOk = true;
-            }
-        }
-        std::size_t longest = 0;
-        for (const char32_t c : cps) {
-            const std::vector<char32_t> vars = CaseVariants(c, !folded);
-            std::string l, b, w;
-            std::size_t widest = 0;
-            for (const char32_t v : vars) {
-                l += (l.empty() ? "" : "|") + Utf16Bytes(v, false);
-                b += (b.empty() ? "" : "|") + Utf16Bytes(v, true);
-                widest = std::max<std::size_t>(widest, v >= 0x10000 ? 4 : 2);
-                const int byte = UnicodeToCp1252(v);
-                if (byte >= 0) {
-                    w += (w.empty() ? "" : "|") + HexByte(static_cast<unsigned char>(byte));
-                }
-            }
-            longest += widest;
-            le += "(?:" + l + ")";
-            be += "(?:" + b + ")";
-            if (w.empty()) {
-                cpOk = false;
-            }
-            cp += "(?:" + w + ")";
-        }
-        if (options.WholeWord) {
-            le = "(?<!" + wb + "\\x00)" + le + "(?!" + wb + "\\x00)";
-            be = "(?<!\\x00" + wb + ")" + be + "(?!\\x00" + wb + ")";
-            const std::string cb = std::string("[") + kCp1252WordClass + "]";
-            cp = "(?<!" + cb + ")" + cp + "(?!" + cb + ")";
-        }
-        m_formLe = CompilePattern(le, 0, nullptr, nullptr);
-        m_formBe = CompilePattern(be, 0, nullptr, nullptr);
-        if (cpOk) {
-            m_formCp = CompilePattern(cp, 0, nullptr, nullptr);
-        }
-        m_maxLength = std::max(m_maxLength, longest);
+    if (options.AnyEncoding) {
+        // A match in UTF-16 takes up to twice its UTF-8 bytes; even, so a
+        // window of a big file keeps UTF-16 units at even offsets.
+        m_maxLength *= 2;
     }
     // Room for the characters a whole-word test looks at around a match.
     m_maxLength += 8;
@@ -781,55 +630,19 @@ MatchOutcome Matcher::Run(std::string_view bytes, Scan scan, std::vector<ByteRan
     if (m_text.empty() || !IsValid()) {
         return MatchOutcome::NoMatch;
     }
-    const bool forms = scan == Scan::Bytes && m_options.AnyEncoding;
-    if (forms && !out && IsUtf16Text(bytes)) {
-        return RunUtf16Text(bytes, nullptr);
-    }
-    MatchOutcome result = RunUtf8(bytes, out);
-    if (!forms || (result == MatchOutcome::Match && !out)) {
-        return result;
-    }
-    std::vector<ByteRange> more;
-    if (m_formLe) {
-        std::vector<ByteRange> le, be;
-        result = Combine(result, RunPattern(*m_formLe, bytes, 0, bytes.size(), out ? &le : nullptr, !out));
-        if (!out && result == MatchOutcome::Match) {
-            return result;
-        }
-        result = Combine(result, RunPattern(*m_formBe, bytes, 0, bytes.size(), out ? &be : nullptr, !out));
-        if (!out && result == MatchOutcome::Match) {
-            return result;
-        }
-        if (out) {
-            // ASCII written as UTF-16 matches both orders, one byte apart:
-            // the order the zero bytes point to wins.
-            std::size_t odd = 0, even = 0;
-            for (std::size_t i = 0; i < bytes.size(); ++i) {
-                if (bytes[i] == '\0') {
-                    ++(i % 2 ? odd : even);
-                }
-            }
-            more = odd >= even ? MergePreferring(le, be) : MergePreferring(be, le);
-        }
-        if (m_formCp) {
-            std::vector<ByteRange> cp;
-            result = Combine(result, RunPattern(*m_formCp, bytes, 0, bytes.size(), out ? &cp : nullptr, !out));
-            more.insert(more.end(), cp.begin(), cp.end());
+    if (scan == Scan::Bytes && m_options.AnyEncoding) {
+        // Read in the one encoding the file's bytes call for.
+        switch (EncodingOf(bytes)) {
+        case FileEncoding::Utf8:
+            break;
+        case FileEncoding::Utf16Le:
+        case FileEncoding::Utf16Be:
+            return RunUtf16Text(bytes, out);
+        case FileEncoding::Cp1252:
+            return RunCp1252Text(bytes, out);
         }
     }
-    if (m_options.RegularExpression && (out || result != MatchOutcome::Match)
-        && !IsValidUtf8(bytes.data(), bytes.size())) {
-        std::vector<ByteRange> cp;
-        result = Combine(result, RunCp1252Text(bytes, out ? &cp : nullptr));
-        more.insert(more.end(), cp.begin(), cp.end());
-    }
-    if (out) {
-        MergeRanges(*out, std::move(more));
-        if (!out->empty()) {
-            result = MatchOutcome::Match;
-        }
-    }
-    return result;
+    return RunUtf8(bytes, out);
 }
 
 MatchOutcome Matcher::RunUtf8(std::string_view bytes, std::vector<ByteRange> *out) const
@@ -1001,10 +814,18 @@ MatchOutcome Matcher::RunPattern(const Pattern &pattern, std::string_view bytes,
 
 MatchOutcome Matcher::RunUtf16Text(std::string_view bytes, std::vector<ByteRange> *out) const
 {
-    QStringDecoder dec(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    const QString text = dec.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
-    const QByteArray utf8 = text.toUtf8();
-    return RunUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())), out);
+    std::string utf8;
+    std::vector<uint32_t> source;
+    DecodeUtf16(bytes, EncodingOf(bytes), utf8, out ? &source : nullptr);
+    std::vector<ByteRange> found;
+    const MatchOutcome r = RunUtf8(utf8, out ? &found : nullptr);
+    if (out) {
+        for (const ByteRange &f : found) {
+            // Match edges lie between characters, so between units.
+            out->push_back({source[f.Start], source[f.End]});
+        }
+    }
+    return r;
 }
 
 MatchOutcome Matcher::RunCp1252Text(std::string_view bytes, std::vector<ByteRange> *out) const

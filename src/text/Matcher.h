@@ -47,10 +47,10 @@ struct ByteRange {
 // - regular expression: PCRE2 (Perl syntax), "^"/"$" at every line, "." not
 //   across a line end, stray bytes never stop a match; match and depth limits
 //   cut a runaway pattern short;
-// - any encoding: also the text written as UTF-16LE, UTF-16BE and code page
-//   1252. Bytes beginning with a UTF-16 byte-order mark are matched on their
-//   decoded text; with a regular expression, bytes that are not valid UTF-8
-//   are also matched as code page 1252 text.
+// - any encoding: the bytes are read in the one encoding EncodingOf gives
+//   them (FileEncoding.h): UTF-8 as they are, UTF-16 and code page 1252
+//   decoded, for the literal text and the regular expression alike; ranges
+//   found are byte ranges of the undecoded bytes.
 class Matcher
 {
 public:
@@ -120,10 +120,6 @@ private:
 
     // The text (or pattern) as UTF-8 / raw bytes.
     std::unique_ptr<Pattern> m_main;
-    // UTF-16LE, UTF-16BE and code page 1252 forms of a literal text.
-    std::unique_ptr<Pattern> m_formLe;
-    std::unique_ptr<Pattern> m_formBe;
-    std::unique_ptr<Pattern> m_formCp;
 
     // Exact literal: the byte search.
     std::unique_ptr<ByteSearcher> m_exactSearch;

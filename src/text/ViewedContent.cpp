@@ -1,6 +1,7 @@
 #include "text/ViewedContent.h"
 
 #include "text/ByteSearch.h"
+#include "text/FileEncoding.h"
 #include "text/ShownText.h"
 #include "text/Utf8.h"
 
@@ -223,12 +224,20 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
                         const std::function<bool()> &keepGoing, ViewedContent &out)
 {
     out = ViewedContent();
-    if (IsRichText(bytes) || IsUtf16Text(bytes)) {
+    // With "Any encoding" the file is shown in the one encoding it is
+    // searched in; otherwise UTF-16 only after its byte-order mark.
+    const bool anyEncoding = matcher.Options().AnyEncoding && !IsRichText(bytes);
+    const FileEncoding encoding = anyEncoding ? EncodingOf(bytes) : FileEncoding::Utf8;
+    if (IsRichText(bytes) || IsUtf16Text(bytes) || IsUtf16(encoding)) {
         // Shown text that is not the file's bytes: marked on its characters.
         if (IsRichText(bytes)) {
             if (!ReadRtf(bytes, out.Content, keepGoing)) {
                 return false;
             }
+        } else if (IsUtf16(encoding) && !IsUtf16Text(bytes)) {
+            std::string utf8;
+            DecodeUtf16(bytes, encoding, utf8);
+            out.Content.Text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
         } else if (!DecodeViewedText(bytes, keepGoing, out.Content.Text)) {
             return false;
         }
