@@ -97,11 +97,12 @@ void tst_ContentMatch::listed_data()
     QTest::newRow("regex in binary") << "ne+dle" << "r" << QStringList{"binary.bin"};
     QTest::newRow("regex folded") << "q[u]ick" << "rc" << QStringList{"ascii.txt", "binary.bin"};
     QTest::newRow("regex whole word") << "fo+" << "rw" << QStringList{"ascii.txt", "dash.txt"};
+    // The same files as the literal text: one encoding per file for both.
     QTest::newRow("regex any encoding") << "caf." << "re"
-                                        << QStringList{"accents.txt", "latin1.txt", "utf16be.txt"};
+                                        << QStringList{"accents.txt", "latin1.txt", "nobom16.txt", "utf16be.txt"};
     QTest::newRow("regex any encoding folded") << "caf." << "rce"
-                                               << QStringList{"accents.txt", "latin1.txt", "utf16be.txt",
-                                                              "utf16le.txt"};
+                                               << QStringList{"accents.txt", "latin1.txt", "nobom16.txt",
+                                                              "utf16be.txt", "utf16le.txt"};
     QTest::newRow("stray byte find text") << "caf\u00e9" << "" << QStringList{"latin1.txt"};
     QTest::newRow("empty find text") << "" << "rce" << QStringList{};
 }

@@ -110,8 +110,9 @@ void tst_Matcher::viewerMarks_data()
                                                    << QStringList{"caf\u00e9"};
     QTest::newRow("any encoding: 1252 folded") << std::string("CAF\xC9!") << "caf\u00e9" << "ce"
                                                 << QStringList{"CAF\u00c9"};
+    // Shown as the UTF-16 it is read in, and marked on its characters.
     QTest::newRow("any encoding: utf-16 without mark") << Utf16("say hi", false, false) << "hi" << "e"
-                                                        << QStringList{"h\u2400i\u2400"};
+                                                        << QStringList{"hi"};
     QTest::newRow("any encoding: regex over 1252") << std::string("caf\xE9 x") << "caf." << "re"
                                                     << QStringList{"caf\u00e9"};
     QTest::newRow("rich text") << std::string("{\\rtf1 Hello World}") << "world" << "c"
