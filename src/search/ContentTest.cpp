@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 #include "search/DocumentCache.h"
 #include "search/DocumentReader.h"
+#include "text/GzipText.h"
 #include "text/DocumentKind.h"
 
 #include <algorithm>
@@ -157,7 +158,14 @@ ContentTest::Outcome ContentTest::TestFile(int fd, const struct stat &st, const 
         if (n < 0) {
             return Outcome::Abandoned;
         }
-        if (n > 0 && DocumentKindOf(std::string_view(head, std::size_t(n))) != DocumentKind::None) {
+        const DocumentKind kind = n > 0 ? DocumentKindOf(std::string_view(head, std::size_t(n))) : DocumentKind::None;
+        if (kind == DocumentKind::Gzip) {
+            // Inflated in this thread, as the document reader does.
+            std::string text;
+            const ExtractStatus status = ReadGzipText(fd, ExtractLimits(), text);
+            return status == ExtractStatus::Text ? OutcomeOf(m_matcher->ContainsText(text)) : Outcome::Abandoned;
+        }
+        if (kind != DocumentKind::None) {
             const DocumentCache::Key key = DocumentCache::Key::Of(st);
             DocumentCache cache(m_cacheFolder);
             ExtractStatus status;

@@ -3,6 +3,7 @@
 #include "platform/FileIdentity.h"
 #include "platform/FileProbe.h"
 #include "text/DocumentKind.h"
+#include "text/GzipText.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -118,8 +119,17 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     m_failure = ReadFailure::None;
     char head[kDocumentHeadBytes];
     const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n <= 0 || DocumentKindOf(std::string_view(head, size_t(n))) == DocumentKind::None) {
+    const DocumentKind kind = n > 0 ? DocumentKindOf(std::string_view(head, size_t(n))) : DocumentKind::None;
+    if (kind == DocumentKind::None) {
         return Outcome::NotDocument;
+    }
+    if (kind == DocumentKind::Gzip) {
+        // Inflated here, within the helper's limits: no round trip to a
+        // helper, and no cache entry (inflating again costs about what
+        // reading the entry back would, and leaves the room to documents
+        // that are dear to read).
+        ++Inflated;
+        return OutcomeOf(ReadGzipText(fd, ExtractLimits(), text));
     }
     const DocumentCache::Key key = DocumentCache::Key::Of(st);
     ExtractStatus status;

@@ -11,9 +11,9 @@
 
 // The text inside documents for the content test and the viewer: recognises
 // a document by its first bytes, takes its text from the cache or else from
-// an extraction helper, and keeps the cache up to date. Files that are no
-// document (and documents a helper finds to be none, such as a plain zip)
-// are left to the byte search.
+// an extraction helper, and keeps the cache up to date; gzip files it
+// inflates itself. Files that are no document (and documents a helper finds
+// to be none, such as a plain zip) are left to the byte search.
 struct stat;
 
 class DocumentReader
@@ -49,9 +49,11 @@ public:
     ExtractorPool &Pool() { return m_pool; }
     DocumentCache &Cache() { return m_cache; }
 
-    // Documents read from the cache / by a helper since this reader was made.
+    // Documents read from the cache / by a helper / inflated in this thread
+    // (gzip) since this reader was made.
     int CacheHits = 0;
     int Extracted = 0;
+    int Inflated = 0;
 
     // The clock as the kernel stamps file changes (FileIdentity.h); a text
     // read while the document's last change lies in the current tick is not

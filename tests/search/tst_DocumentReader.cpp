@@ -37,14 +37,6 @@ std::vector<std::string> CacheEntries(const std::string &folder)
     return names;
 }
 
-DocumentCache::Key KeyOf(const std::string &native)
-{
-    struct stat st {};
-    ::stat(native.c_str(), &st);
-    return {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-            int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
 bool Alive(pid_t pid)
 {
     // A helper the pool ended is reaped: no such process any more.
@@ -84,6 +76,7 @@ private slots:
     void largerWorkingSetStillFindsEntries();
     void emptyTextPdfsEndQuickly_data();
     void emptyTextPdfsEndQuickly();
+    void gzipIsInflatedWithoutAHelper();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -881,6 +874,25 @@ void tst_DocumentReader::emptyTextPdfsEndQuickly()
     std::string text = "x";
     QCOMPARE(reader.Read(tree.Native("empty.pdf"), text), DocumentReader::Outcome::Text);
     QVERIFY(text.find_first_not_of("\n\f ") == std::string::npos);
+}
+
+// gzip is read in the asking thread, within the same limits, and keeps no
+// cache entry; a gzip that inflates past the text limit is unreadable.
+void tst_DocumentReader::gzipIsInflatedWithoutAHelper()
+{
+    TempTree tree;
+    TempTree cache;
+    QVERIFY(tree.File("a.gz", GzipBytes("first\nthe packed words\n")));
+    QVERIFY(tree.File("bomb.gz", GzipBytes(std::string((int64_t(64) << 20) + 1, 'x'))));
+    DocumentReader reader(kHelper, cache.Root());
+    std::string text;
+    QCOMPARE(reader.Read(tree.Native("a.gz"), text), DocumentReader::Outcome::Text);
+    QCOMPARE(text, std::string("first\nthe packed words\n"));
+    QCOMPARE(reader.Read(tree.Native("bomb.gz"), text), DocumentReader::Outcome::Unreadable);
+    QVERIFY(text.empty());
+    QCOMPARE(reader.Inflated, 2);
+    QCOMPARE(reader.Pool().Started(), 0);
+    QVERIFY(CacheEntries(cache.Root()).empty());
 }
 
 QTEST_MAIN(tst_DocumentReader)

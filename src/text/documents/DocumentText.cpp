@@ -2,13 +2,13 @@
 
 #include "text/RtfReader.h"
 #include "text/DocumentKind.h"
+#include "text/GzipText.h"
 #include "text/documents/TextSink.h"
 #include "text/documents/ZipDocument.h"
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-global.h>
 #include <poppler/cpp/poppler-page.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -153,70 +153,10 @@ ExtractStatus ReadRtfText(int fd, const ExtractLimits &limits, TextSink &sink)
 
 ExtractStatus ReadGzip(int fd, const ExtractLimits &limits, TextSink &sink)
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0) {
-        return ExtractStatus::Unreadable;
-    }
-    z_stream z {};
-    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
-        return ExtractStatus::Unreadable;
-    }
-    struct End {
-        z_stream &z;
-        ~End() { inflateEnd(&z); }
-    } end {z};
-    // The inflated bytes are the text: one cap for both.
-    const int64_t cap = std::min(limits.DocumentBytes, limits.TextBytes);
-    int64_t inflated = 0;
-    unsigned char in[65536];
-    unsigned char out[65536];
-    bool streamEnded = false;
-    for (;;) {
-        const ssize_t n = ::read(fd, in, sizeof in);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return ExtractStatus::Unreadable;
-        }
-        if (n == 0) {
-            break;
-        }
-        z.next_in = in;
-        z.avail_in = uInt(n);
-        while (z.avail_in > 0) {
-            if (streamEnded) {
-                // Concatenated members make one file, as gzip -d gives;
-                // anything else after the end is ignored, as gzip -d does.
-                if (z.next_in[0] != 0x1f) {
-                    return ExtractStatus::Text;
-                }
-                if (inflateReset(&z) != Z_OK) {
-                    return ExtractStatus::Malformed;
-                }
-                streamEnded = false;
-            }
-            z.next_out = out;
-            z.avail_out = sizeof out;
-            const int r = inflate(&z, Z_NO_FLUSH);
-            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
-                return ExtractStatus::Malformed;
-            }
-            const size_t got = sizeof out - z.avail_out;
-            inflated += int64_t(got);
-            if (inflated > cap) {
-                return ExtractStatus::TooBig;
-            }
-            sink.Append(reinterpret_cast<const char *>(out), got);
-            if (r == Z_STREAM_END) {
-                streamEnded = true;
-            } else if (r == Z_BUF_ERROR && got == 0) {
-                break;
-            }
-        }
-    }
-    // A cut-off stream is damaged; trailing zero padding after the last
-    // member is not.
-    return streamEnded ? ExtractStatus::Text : ExtractStatus::Malformed;
+    std::string text;
+    const ExtractStatus status = ReadGzipText(fd, limits, text);
+    sink.Append(text.data(), text.size());
+    return status;
 }
 
 } // namespace
