@@ -6,6 +6,11 @@
 //   bench_document_bench --make DIR [N]   N multi-page PDFs (QPdfWriter), N ODT
 //                                         and N DOCX files (default 300 each)
 //   bench_document_bench DIR [--text T] [--rounds N]
+//   bench_document_bench --peers DIR [--text T] [--rounds N]
+//                                         any folder (/usr/share/doc): "Inside
+//                                         documents" off, on from an empty
+//                                         cache, on again, against
+//                                         `ugrep -z -l -r -F` and `rg -z -l -F`
 //
 // The first search of every round starts with an empty cache (a folder of
 // the benchmark's own, not the user's); the second follows it at once.
@@ -20,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "controls/AdvStringGrid.h"
+#include "search/DocumentCache.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,13 +136,14 @@ std::set<std::string> RunLines(const std::vector<std::string> &args, const std::
     return {lines.begin(), lines.end()};
 }
 
-std::set<std::string> WindowSearch(TForm1 *f, const std::string &winDir, const std::string &text)
+std::set<std::string> WindowSearch(TForm1 *f, const std::string &winDir, const std::string &text,
+                                   bool documents = true)
 {
     f->SetLocationText(winDir);
     f->SearchMode = "Folder";
     f->ComboBox2->setEditText(QStringLiteral("*.*"));
     f->Edit3->setText(Platform::ToQString(text));
-    f->InsideDocuments1->setChecked(true);
+    f->InsideDocuments1->setChecked(documents);
     f->Button3->click();
     std::set<std::string> hits;
     for (int row = 1; row < f->AdvStringGrid1->RowCount(); ++row) {
@@ -217,6 +224,64 @@ int Compare(const std::string &dir, const std::string &text, int rounds)
     return same ? 0 : 2;
 }
 
+// A folder of any files against the tools that read compressed files: the
+// times of "Inside documents" off, on from an empty cache and on again.
+int ComparePeers(const std::string &dir, const std::string &text, int rounds)
+{
+    std::string real, win;
+    if (!WindowsFolderOf(dir, real, win)) {
+        return 1;
+    }
+    const std::string cache = "/tmp/travilo-docbench-cache-" + std::to_string(getuid());
+    qputenv("XDG_CACHE_HOME", cache.c_str());
+    const std::string out = "/tmp/travilo-docbench-out-" + std::to_string(getuid()) + ".txt";
+    TFormSet forms;
+    QCoreApplication::processEvents();
+    RunLines({"ugrep", "-z", "-l", "-r", "-F", text, real}, out);
+    WindowSearch(Form1, win, text, false);
+    std::vector<double> ug, rg, off, first, again, ratioFirst, ratioAgain;
+    size_t hitsOff = 0, hitsOn = 0, hitsUgrep = 0, hitsRg = 0, cacheBytes = 0;
+    bool same = true;
+    for (int round = 0; round < rounds; ++round) {
+        auto t0 = Clock::now();
+        const std::set<std::string> u = RunLines({"ugrep", "-z", "-l", "-r", "-F", text, real}, out);
+        ug.push_back(Seconds(t0, Clock::now()));
+        t0 = Clock::now();
+        const std::set<std::string> r = RunLines({"rg", "-z", "-l", "-F", text, real}, out);
+        rg.push_back(Seconds(t0, Clock::now()));
+        t0 = Clock::now();
+        const std::set<std::string> o = WindowSearch(Form1, win, text, false);
+        off.push_back(Seconds(t0, Clock::now()));
+        RemoveTree(cache);
+        t0 = Clock::now();
+        const std::set<std::string> f1 = WindowSearch(Form1, win, text, true);
+        first.push_back(Seconds(t0, Clock::now()));
+        t0 = Clock::now();
+        const std::set<std::string> f2 = WindowSearch(Form1, win, text, true);
+        again.push_back(Seconds(t0, Clock::now()));
+        same = same && f1 == f2;
+        hitsOff = o.size();
+        hitsOn = f1.size();
+        hitsUgrep = u.size();
+        hitsRg = r.size();
+        cacheBytes = size_t(DocumentCache(cache + "/travilo/documents").TotalBytes());
+        ratioFirst.push_back(first.back() / ug.back());
+        ratioAgain.push_back(again.back() / off.back());
+        std::printf("  round %d: ugrep -z %.2f s, rg -z %.2f s, off %.2f s, on first %.2f s, on again %.2f s\n",
+                    round + 1, ug.back(), rg.back(), off.back(), first.back(), again.back());
+        std::fflush(stdout);
+    }
+    RemoveTree(cache);
+    std::printf("median: ugrep -z -l %.3f s, rg -z -l %.3f s, documents off %.3f s, on first %.3f s, "
+                "on again %.3f s\n"
+                "  first / ugrep -z %.3f   again / off %.3f   hits: off %zu, on %zu, ugrep %zu, rg %zu; "
+                "cache %.1f MB; first and again agree: %s\n",
+                Median(ug), Median(rg), Median(off), Median(first), Median(again), Median(ratioFirst),
+                Median(ratioAgain), hitsOff, hitsOn, hitsUgrep, hitsRg, double(cacheBytes) / 1e6,
+                same ? "yes" : "NO");
+    return same ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -228,6 +293,7 @@ int main(int argc, char **argv)
 
     std::string dir, text = kNeedle;
     int rounds = 5;
+    bool peers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--make" && i + 1 < argc) {
@@ -236,6 +302,8 @@ int main(int argc, char **argv)
             return Make(target, n);
         } else if (a == "--text" && i + 1 < argc) {
             text = argv[++i];
+        } else if (a == "--peers") {
+            peers = true;
         } else if (a == "--rounds" && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (!a.empty() && a[0] != '-') {
@@ -249,5 +317,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s --make DIR [N] | DIR [--text T] [--rounds N]\n", argv[0]);
         return 2;
     }
-    return Compare(dir, text, rounds);
+    return peers ? ComparePeers(dir, text, rounds) : Compare(dir, text, rounds);
 }
