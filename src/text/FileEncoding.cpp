@@ -15,11 +15,18 @@ bool IsContinuation(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
-// Valid UTF-8 but for a sequence cut by either edge.
+// Bytes this many or more may be a window of a big file, whose edges can
+// cut a sequence; a smaller file's cannot (a 1252 text may end in "\xE9").
+constexpr std::size_t kWindowBytes = std::size_t(1) << 20;
+
+// Valid UTF-8 but, in a window, for a sequence cut by either edge.
 bool IsUtf8AllowingCutEdges(std::string_view bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     std::size_t n = bytes.size();
+    if (n < kWindowBytes) {
+        return IsValidUtf8(bytes.data(), n);
+    }
     std::size_t i = 0;
     while (i < n && i < 3 && IsContinuation(p[i])) {
         ++i;

@@ -20,8 +20,8 @@ namespace Text {
 //    high byte of spaces, digits, Latin letters, line ends) and at most a
 //    quarter as many in the other position (so runs of zeros, as binary
 //    files hold, do not count);
-// 4. valid UTF-8 (a sequence cut by the very start or end of the bytes
-//    allowed, for a window of a big file): UTF-8 only;
+// 4. valid UTF-8 (in bytes of 1 MiB or more, a window of a big file, a
+//    sequence cut by their very start or end allowed): UTF-8 only;
 // 5. anything else: code page 1252, every byte a character.
 // UTF-16 is read in units at even offsets from the start of the bytes.
 enum class FileEncoding {

@@ -27,7 +27,8 @@ void Trim(QString &text)
 // ranges: starts rewritten in place, `ends` (when given) filled. False when
 // `keepGoing` said stop.
 bool Decode(std::string_view bytes, std::vector<int> &st, const std::vector<int> &endBytes,
-            std::vector<int> *ends, const std::function<bool()> &keepGoing, QString &out)
+            std::vector<int> *ends, const std::function<bool()> &keepGoing, QString &out,
+            bool everyByteCp1252 = false)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const size_t n = bytes.size();
@@ -79,7 +80,7 @@ bool Decode(std::string_view bytes, std::vector<int> &st, const std::vector<int>
             *d++ = 0x2421;
             ++i;
         } else {
-            const int len = Utf8SequenceLength(p + i, n - i);
+            const int len = everyByteCp1252 ? 0 : Utf8SequenceLength(p + i, n - i);
             if (len == 4) {
                 const char32_t cp = Utf8CodePoint(p + i, len);
                 *d++ = QChar::highSurrogate(cp);
@@ -155,10 +156,10 @@ QString DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts,
 }
 
 bool DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts, std::vector<int> &ends,
-                           const std::function<bool()> &keepGoing, QString &text)
+                           const std::function<bool()> &keepGoing, QString &text, bool everyByteCp1252)
 {
     const std::vector<int> endBytes = std::move(ends);
-    return Decode(bytes, starts, endBytes, &ends, keepGoing, text);
+    return Decode(bytes, starts, endBytes, &ends, keepGoing, text, everyByteCp1252);
 }
 
 bool IsUtf16Text(std::string_view bytes)

@@ -30,8 +30,10 @@ QString DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts,
 
 // The same in steps for a big text: `keepGoing` is asked every few
 // megabytes. False when it said stop (`text` is then unspecified).
+// everyByteCp1252: every byte above ASCII as its code page 1252 character,
+// valid UTF-8 or not (a file "Any encoding" reads as code page 1252).
 bool DecodeShownTextRanges(std::string_view bytes, std::vector<int> &starts, std::vector<int> &ends,
-                           const std::function<bool()> &keepGoing, QString &text);
+                           const std::function<bool()> &keepGoing, QString &text, bool everyByteCp1252 = false);
 // The same for matches of `byteLength` bytes each (DecodeShownText), in steps.
 bool DecodeShownText(std::string_view bytes, std::vector<int> &starts, int byteLength,
                      std::vector<int> &ends, const std::function<bool()> &keepGoing, QString &text);

@@ -265,7 +265,8 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
             out.Ends[i] = int(found[i].End);
         }
         std::vector<ByteRange>().swap(found);
-        if (!DecodeShownTextRanges(bytes, out.Starts, out.Ends, keepGoing, out.Content.Text)) {
+        if (!DecodeShownTextRanges(bytes, out.Starts, out.Ends, keepGoing, out.Content.Text,
+                                   encoding == FileEncoding::Cp1252)) {
             return false;
         }
         std::string().swap(bytes);

@@ -98,6 +98,7 @@ private slots:
     void readAsIconvReadsIt();
     void shapes_data();
     void shapes();
+    void viewerShowsTheEncodingRead();
 };
 
 void tst_FileEncoding::readAsIconvReadsIt_data()
@@ -168,8 +169,11 @@ void tst_FileEncoding::shapes_data()
     QTest::newRow("binary words") << QByteArray("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 12)
                                   << int(FileEncoding::Utf8);
     QTest::newRow("1252 byte alone") << QByteArray("caf\xE9 au lait") << int(FileEncoding::Cp1252);
-    QTest::newRow("cut at the end") << QByteArray("caf\xC3") << int(FileEncoding::Utf8);
-    QTest::newRow("cut at the start") << QByteArray("\xA9t\xC3\xA9") << int(FileEncoding::Utf8);
+    QTest::newRow("1252 letter at the end") << QByteArray("caf\xE9") << int(FileEncoding::Cp1252);
+    const QByteArray window(1 << 20, 'x');
+    QTest::newRow("window cut at the end") << window + "caf\xC3" << int(FileEncoding::Utf8);
+    QTest::newRow("window cut at the start") << "\xA9t\xC3\xA9" + window << int(FileEncoding::Utf8);
+    QTest::newRow("window with a 1252 letter") << window + "caf\xE9 x" << int(FileEncoding::Cp1252);
     QTest::newRow("le odd length") << QByteArray("a\0b\0c\0d", 7) << int(FileEncoding::Utf16Le);
 }
 
@@ -178,6 +182,25 @@ void tst_FileEncoding::shapes()
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QCOMPARE(int(Text::EncodingOf(std::string_view(bytes.constData(), std::size_t(bytes.size())))), encoding);
+}
+
+// The viewer shows a file in the encoding it is searched in: code page 1252
+// for all of it, even where its bytes would also be UTF-8 ("\u00c3\u00a9"
+// is C3 A9, UTF-8's "\u00e9").
+void tst_FileEncoding::viewerShowsTheEncodingRead()
+{
+    const std::string bytes = "na\xC3\xAFve caf\xE9 au lait";
+    Text::MatchOptions options;
+    options.AnyEncoding = true;
+    const Text::Matcher matcher("caf\u00e9", options);
+    Text::ViewedContent shown;
+    QVERIFY(Text::BuildViewedContent(bytes, matcher, {}, shown));
+    QCOMPARE(shown.Content.Text, QStringLiteral("na\u00c3\u00afve caf\u00e9 au lait"));
+    QCOMPARE(shown.Starts, std::vector<int> {7});
+    // Without the option the stray byte alone is 1252.
+    Text::ViewedContent plain;
+    QVERIFY(Text::BuildViewedContent(bytes, Text::Matcher("caf"), {}, plain));
+    QCOMPARE(plain.Content.Text, QStringLiteral("na\u00efve caf\u00e9 au lait"));
 }
 
 QTEST_MAIN(tst_FileEncoding)
