@@ -17,6 +17,7 @@
 #include <limits>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
@@ -738,7 +739,7 @@ void tst_DocumentReader::flippedStatusBitIsCaught()
 }
 
 // Two programs storing into one cache folder at once stay within its bound
-// together, and so do many cache objects in one of them.
+// together, and so do several cache objects in each.
 void tst_DocumentReader::boundKeptByProcessesAtOnce()
 {
     TempTree cache;
@@ -749,17 +750,18 @@ void tst_DocumentReader::boundKeptByProcessesAtOnce()
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            std::vector<std::thread> threads;
+            // Four cache objects taking turns (no threads: a forked test
+            // process starts none; threads storing at once are
+            // cachesStoringAtOnceLoseNothing's).
+            std::vector<std::unique_ptr<DocumentCache>> stores;
             for (int t = 0; t < 4; ++t) {
-                threads.emplace_back([&, t] {
-                    DocumentCache store(cache.Root(), capacity);
-                    for (int i = 0; i < 40; ++i) {
-                        store.Store({uint64_t(p + 1), uint64_t(t * 1000 + i), 1, 1}, ExtractStatus::Text, text);
-                    }
-                });
+                stores.push_back(std::make_unique<DocumentCache>(cache.Root(), capacity));
             }
-            for (std::thread &t : threads) {
-                t.join();
+            for (int i = 0; i < 40; ++i) {
+                for (int t = 0; t < 4; ++t) {
+                    stores[std::size_t(t)]->Store({uint64_t(p + 1), uint64_t(t * 1000 + i), 1, 1},
+                                                  ExtractStatus::Text, text);
+                }
             }
             ::_exit(0);
         }
