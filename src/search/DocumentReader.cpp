@@ -129,7 +129,9 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
         // reading the entry back would, and leaves the room to documents
         // that are dear to read).
         ++Inflated;
-        return OutcomeOf(ReadGzipText(fd, ExtractLimits(), text));
+        const ExtractStatus inflated = ReadGzipText(fd, ExtractLimits(), text);
+        m_failure = ReadFailureOf(inflated);
+        return OutcomeOf(inflated);
     }
     const DocumentCache::Key key = DocumentCache::Key::Of(st);
     ExtractStatus status;
@@ -151,6 +153,7 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     } claimed {extractions, id};
     if (waited && m_cache.Find(key, status, text)) {
         ++CacheHits;
+        m_failure = ReadFailureOf(status);
         return OutcomeOf(status);
     }
     // A change after this moment gives the file another change time, unless

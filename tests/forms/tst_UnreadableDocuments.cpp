@@ -101,7 +101,8 @@ void tst_UnreadableDocuments::initTestCase()
     QVERIFY(m_tree->File("c-bomb.odt", ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.text", true},
                                                  BombMember("content.xml", int64_t(1) << 30)})));
     QVERIFY(m_tree->File("e-good.pdf", PdfBytes({QString::fromStdString(word)})));
-    std::string noise = "%PDF-1.4\n";
+    // Objects and noise: a damaged PDF (one without any object is a text).
+    std::string noise = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 9 0 R >>\nendobj\n";
     for (int i = 0; i < 50000; ++i) {
         noise.push_back(char(i * 7919 % 251));
     }

@@ -103,9 +103,11 @@ void tst_ReadFailure::theHelpersEnd_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<ReadFailure>("failure");
-    // Over its CPU time the kernel ends it with SIGXCPU; out of memory its
-    // allocator aborts; a reader that breaks on a document crashes.
-    QTest::newRow("cpu time") << int(SIGXCPU) << ReadFailure::TooSlow;
+    // Over its CPU time its timer ends it with SIGPROF (the kernel's limit
+    // over its whole life with SIGXCPU); out of memory its allocator aborts;
+    // a reader that breaks on a document crashes.
+    QTest::newRow("cpu time") << int(SIGPROF) << ReadFailure::TooSlow;
+    QTest::newRow("cpu time of its life") << int(SIGXCPU) << ReadFailure::TooSlow;
     QTest::newRow("out of memory") << int(SIGABRT) << ReadFailure::TooLarge;
     QTest::newRow("crash") << int(SIGSEGV) << ReadFailure::Damaged;
     QTest::newRow("bus error") << int(SIGBUS) << ReadFailure::Damaged;
@@ -139,9 +141,19 @@ void tst_ReadFailure::theHelpersEnd()
     QVERIFY(sent);
     QCOMPARE(reader.LastFailure(), failure);
     QVERIFY(reader.Pool().HelperPids().empty());
-    // No verdict of the document's own: read again, it reads.
-    QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Text);
-    QCOMPARE(reader.LastFailure(), ReadFailure::None);
+    const int started = reader.Pool().Started();
+    if (signal == SIGSTOP) {
+        // A stall is the file's place, not the document: read again, it reads.
+        QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Text);
+        QCOMPARE(reader.LastFailure(), ReadFailure::None);
+        return;
+    }
+    // The helper died on the document: that is its verdict, kept with its
+    // reason; read again, no helper starts.
+    QCOMPARE(reader.Read(tree.Native("a.pdf"), text), DocumentReader::Outcome::Unreadable);
+    QCOMPARE(reader.LastFailure(), failure);
+    QCOMPARE(reader.Pool().Started(), started);
+    QCOMPARE(reader.CacheHits, 1);
 }
 
 void tst_ReadFailure::helperThatCannotStart()
