@@ -8,7 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <set>
+#include <map>
+#include <thread>
 #include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,20 +59,32 @@ public:
         return instance;
     }
     using Id = std::tuple<uint64_t, uint64_t, int64_t, int64_t, int64_t>;
-    // Waits while another has the key (asking keepGoing about every 20 ms);
-    // false when told to stop. `waited` says whether it had to.
-    bool Claim(const Id &id, const std::function<bool()> &keepGoing, bool &waited)
+    // Waits while another thread has the key (asking keepGoing about every
+    // 20 ms); false when told to stop. `waited` says whether it had to;
+    // `claimed` whether the key is now this caller's to release. The thread
+    // that has the key asks again without waiting (keepGoing runs the
+    // window's events, and the viewer may open the same document meanwhile).
+    bool Claim(const Id &id, const std::function<bool()> &keepGoing, bool &waited, bool &claimed)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         waited = false;
-        while (m_busy.count(id) != 0) {
+        claimed = false;
+        for (;;) {
+            const auto at = m_busy.find(id);
+            if (at == m_busy.end()) {
+                break;
+            }
+            if (at->second == std::this_thread::get_id()) {
+                return true;
+            }
             waited = true;
             if (keepGoing && !keepGoing()) {
                 return false;
             }
             m_done.wait_for(lock, std::chrono::milliseconds(20));
         }
-        m_busy.insert(id);
+        m_busy.emplace(id, std::this_thread::get_id());
+        claimed = true;
         return true;
     }
     void Release(const Id &id)
@@ -86,7 +99,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_done;
-    std::set<Id> m_busy;
+    std::map<Id, std::thread::id> m_busy;
 };
 
 } // namespace
@@ -143,14 +156,21 @@ DocumentReader::Outcome DocumentReader::ReadOpen(int fd, const struct stat &st, 
     Extractions &extractions = Extractions::Instance();
     const Extractions::Id id {key.Device, key.Inode, key.Size, key.MtimeNs, key.CtimeNs};
     bool waited = false;
-    if (!extractions.Claim(id, keepGoing, waited)) {
+    bool mine = false;
+    if (!extractions.Claim(id, keepGoing, waited, mine)) {
         return Outcome::Stopped;
     }
     struct Claimed {
         Extractions &extractions;
         const Extractions::Id &id;
-        ~Claimed() { extractions.Release(id); }
-    } claimed {extractions, id};
+        bool mine;
+        ~Claimed()
+        {
+            if (mine) {
+                extractions.Release(id);
+            }
+        }
+    } claimed {extractions, id, mine};
     if (waited && m_cache.Find(key, status, text)) {
         ++CacheHits;
         m_failure = ReadFailureOf(status);

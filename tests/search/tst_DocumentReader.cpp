@@ -78,6 +78,7 @@ private slots:
     void emptyTextPdfsEndQuickly_data();
     void emptyTextPdfsEndQuickly();
     void gzipIsInflatedWithoutAHelper();
+    void askedAgainWhileItReadsIt();
 };
 
 void tst_DocumentReader::readsDocumentsAndLeavesTheRest()
@@ -376,6 +377,8 @@ void tst_DocumentReader::helperCrashingOnADocument()
     TempTree cache;
     tree.File("a.pdf", PdfBytes({QStringLiteral("page one"), QStringLiteral("page two")}));
     tree.File("b.odt", OdtBytes("<text:p>after the crash</text:p>"));
+    // Read once the clock left the tick of its writing, so its verdict is kept.
+    WaitPastLastChange(tree.Native("a.pdf"));
     DocumentReader reader(kHelper, cache.Root());
     std::string text;
     // The helper dies while it works on the document, as a reader that
@@ -648,6 +651,7 @@ void tst_DocumentReader::failedDocumentIsRemembered()
     for (int i = 0; i < 3; ++i) {
         QVERIFY(tree.File("bomb" + std::to_string(i) + ".odt", OdtBytes("<text:p>boom</text:p>")));
     }
+    WaitPastLastChange(tree.Native("bomb2.odt"));
     const std::vector<std::string> crasher {"-c", "head -c 1 >/dev/null; kill -SEGV $$"};
     for (int round = 0; round < 2; ++round) {
         std::atomic<int> started {0};
@@ -688,6 +692,7 @@ void tst_DocumentReader::oneExtractionOfAFileAtATime()
         paragraphs += "<text:p>words of a document read once</text:p>";
     }
     QVERIFY(tree.File("a.odt", OdtBytes(paragraphs)));
+    WaitPastLastChange(tree.Native("a.odt"));
     constexpr int kThreads = 8;
     std::atomic<int> extracted {0};
     std::atomic<int> same {0};
@@ -895,6 +900,34 @@ void tst_DocumentReader::gzipIsInflatedWithoutAHelper()
     QCOMPARE(reader.Inflated, 2);
     QCOMPARE(reader.Pool().Started(), 0);
     QVERIFY(CacheEntries(cache.Root()).empty());
+}
+
+// While a thread waits for a document's helper it runs the window's events,
+// and the viewer may ask for the same document then: that thread reads it
+// again instead of waiting for itself.
+void tst_DocumentReader::askedAgainWhileItReadsIt()
+{
+    TempTree tree;
+    TempTree cache;
+    QVERIFY(tree.File("a.odt", OdtBytes("<text:p>asked twice</text:p>")));
+    DocumentReader outer(kHelper, cache.Root());
+    DocumentReader inner(kHelper, cache.Root());
+    bool asked = false;
+    DocumentReader::Outcome innerOutcome = DocumentReader::Outcome::Stopped;
+    std::string innerText;
+    const auto events = [&] {
+        if (!asked) {
+            asked = true;
+            innerOutcome = inner.Read(tree.Native("a.odt"), innerText);
+        }
+        return true;
+    };
+    std::string text;
+    QCOMPARE(outer.Read(tree.Native("a.odt"), text, events), DocumentReader::Outcome::Text);
+    QVERIFY(asked);
+    QCOMPARE(innerOutcome, DocumentReader::Outcome::Text);
+    QCOMPARE(innerText, std::string("asked twice\n"));
+    QCOMPARE(text, innerText);
 }
 
 QTEST_MAIN(tst_DocumentReader)

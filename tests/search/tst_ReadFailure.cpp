@@ -122,6 +122,8 @@ void tst_ReadFailure::theHelpersEnd()
     TempTree tree;
     TempTree cache;
     QVERIFY(tree.File("a.pdf", PdfBytes({QStringLiteral("page one")})));
+    // Read once the clock left the tick of its writing, so a verdict is kept.
+    WaitPastLastChange(tree.Native("a.pdf"));
     DocumentReader reader(kHelper, cache.Root());
     reader.Pool().WallSeconds = 1;
     bool sent = false;
