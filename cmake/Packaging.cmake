@@ -26,7 +26,7 @@ if(_man_gzs)
     add_dependencies(travilo travilo_manpage)
 endif()
 
-install(FILES ${CMAKE_SOURCE_DIR}/resources/io.github.travilo.Travilo.metainfo.xml
+install(FILES ${_metainfo_out}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Bash completion of the options and of `travilo --find`, where Debian's
@@ -82,6 +82,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # record shows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils, qt6-translations-l10n")
 
 include(CPack)

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/DateTime.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("travilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("travilo"));
     Platform::InitLocale();
+    Platform::InstallTranslations();
     Platform::SetApplicationTitle("Travilo V1.0");
     QApplication::setApplicationDisplayName(QStringLiteral("Travilo V1.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/travilo.svg")));

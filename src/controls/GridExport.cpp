@@ -5,6 +5,9 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include "text/ExportTable.h"
 
 #include <array>
@@ -17,7 +20,7 @@ namespace {
 
 [[noreturn]] void CannotCreate(const std::string &winPath)
 {
-    throw EFCreateError("Cannot create file " + winPath);
+    throw EFCreateError(Platform::Fill(QCoreApplication::translate("TAdvStringGrid", "Cannot create file %1"), {winPath}));
 }
 
 // Runs the table writer over a safe writer for the path; any failure is the

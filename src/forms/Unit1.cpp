@@ -45,11 +45,11 @@ namespace {
 
 const char *const kCaption = "Travilo V1.0";
 constexpr int kSizeBoundLeft = 147;   // Edit1, right of the size mode label
-const char *const kBanner = "Travilo V1.0  -  finds files by name, size, date and contents";
+const char *const kBanner = QT_TRANSLATE_NOOP("TForm1", "Travilo V1.0  -  finds files by name, size, date and contents");
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int x, int y)
 {
-    auto *label = new QLabel(QString::fromLatin1(text), parent);
+    auto *label = new QLabel(QCoreApplication::translate("TForm1", text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(x, y);
     label->adjustSize();
@@ -163,16 +163,16 @@ void TForm1::BuildMenus(QWidget *menuHost)
     MainMenu1->setNativeMenuBar(false);
 
     auto addMenu = [this](const char *name, const char *caption, const char *hint) {
-        QMenu *menu = MainMenu1->addMenu(QString::fromLatin1(caption));
+        QMenu *menu = MainMenu1->addMenu(tr(caption));
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setStatusTip(QString::fromLatin1(hint));
+        menu->menuAction()->setStatusTip(tr(hint));
         return menu;
     };
     auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint) {
-        QAction *action = menu->addAction(QString::fromLatin1(caption));
+        QAction *action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setStatusTip(QString::fromLatin1(hint));
+        action->setStatusTip(tr(hint));
         return action;
     };
     auto addSeparator = [](QMenu *menu, const char *name) {
@@ -189,15 +189,15 @@ void TForm1::BuildMenus(QWidget *menuHost)
         return menu;
     };
 
-    Search1 = addMenuStyled("Search1", "Se&arch", "Search");
-    Search2 = addItem(Search1, "Search2", "&Search", "Begin search");
+    Search1 = addMenuStyled("Search1", QT_TR_NOOP("Se&arch"), QT_TR_NOOP("Search"));
+    Search2 = addItem(Search1, "Search2", QT_TR_NOOP("&Search"), QT_TR_NOOP("Begin search"));
     // The key is shown, not bound: Esc already stops a run wherever the
     // focus is in this window.
-    Stop1 = addItem(Search1, "Stop1", "S&top\tEsc", "Stop search");
+    Stop1 = addItem(Search1, "Stop1", QT_TR_NOOP("S&top\tEsc"), QT_TR_NOOP("Stop search"));
     Stop1->setVisible(false);
     Stop1->setEnabled(false);
-    InsideDocuments1 = addItem(Search1, "InsideDocuments1", "Inside &documents",
-                               "Search the text inside PDF, office documents, EPUB, RTF and gzip files");
+    InsideDocuments1 = addItem(Search1, "InsideDocuments1", QT_TR_NOOP("Inside &documents"),
+                               QT_TR_NOOP("Search the text inside PDF, office documents, EPUB, RTF and gzip files"));
     InsideDocuments1->setCheckable(true);
     InsideDocuments1->setChecked(false);
     InsideArchives1 = addItem(Search1, "InsideArchives1", "Inside &archives",
@@ -220,32 +220,32 @@ void TForm1::BuildMenus(QWidget *menuHost)
     SkipPreset1 = addItem(Search1, "SkipPreset1", "Skip the &usual folders",
                           "Fill the skip box with the usual version-control, build and cache folders");
     N3 = addSeparator(Search1, "N3");
-    Close1 = addItem(Search1, "Close1", "Close", "Close program");
+    Close1 = addItem(Search1, "Close1", QT_TR_NOOP("Close"), QT_TR_NOOP("Close program"));
     Close1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     Close1->setShortcutContext(Qt::WindowShortcut);
     addAction(Close1);
 
-    Sort1 = addMenuStyled("Sort1", "S&ort", "Sort");
-    byname1 = addItem(Sort1, "byname1", "Sort by &name", "Sort by name");
-    byfullpath1 = addItem(Sort1, "byfullpath1", "Sort by &fullpath", "Sort by fullpath");
-    Sortbydate1 = addItem(Sort1, "Sortbydate1", "Sort by &date", "Sort by date");
+    Sort1 = addMenuStyled("Sort1", QT_TR_NOOP("S&ort"), QT_TR_NOOP("Sort"));
+    byname1 = addItem(Sort1, "byname1", QT_TR_NOOP("Sort by &name"), QT_TR_NOOP("Sort by name"));
+    byfullpath1 = addItem(Sort1, "byfullpath1", QT_TR_NOOP("Sort by &fullpath"), QT_TR_NOOP("Sort by fullpath"));
+    Sortbydate1 = addItem(Sort1, "Sortbydate1", QT_TR_NOOP("Sort by &date"), QT_TR_NOOP("Sort by date"));
 
-    Export1 = addMenuStyled("Export1", "&Export", "Export");
-    Exporttotextfile1 = addItem(Export1, "Exporttotextfile1", "Export to &text file", "Export to text file");
-    ExporttoHTML1 = addItem(Export1, "ExporttoHTML1", "Export to &HTML", "Export to HTML");
-    ExporttoCSV1 = addItem(Export1, "ExporttoCSV1", "Export to Excel Comma Separated &Value File",
-                           "Export to Excel Comma Separated &Value File");
+    Export1 = addMenuStyled("Export1", QT_TR_NOOP("&Export"), QT_TR_NOOP("Export"));
+    Exporttotextfile1 = addItem(Export1, "Exporttotextfile1", QT_TR_NOOP("Export to &text file"), QT_TR_NOOP("Export to text file"));
+    ExporttoHTML1 = addItem(Export1, "ExporttoHTML1", QT_TR_NOOP("Export to &HTML"), QT_TR_NOOP("Export to HTML"));
+    ExporttoCSV1 = addItem(Export1, "ExporttoCSV1", QT_TR_NOOP("Export to Excel Comma Separated &Value File"),
+                           QT_TR_NOOP("Export to Excel Comma Separated &Value File"));
 
-    Help1 = addMenuStyled("Help1", "&Help", "Help");
-    Help2 = addItem(Help1, "Help2", "He&lp", "Help");
+    Help1 = addMenuStyled("Help1", QT_TR_NOOP("&Help"), QT_TR_NOOP("Help"));
+    Help2 = addItem(Help1, "Help2", QT_TR_NOOP("He&lp"), QT_TR_NOOP("Help"));
     N4 = addSeparator(Help1, "N4");
-    About1 = addItem(Help1, "About1", "&About", "About program");
+    About1 = addItem(Help1, "About1", QT_TR_NOOP("&About"), QT_TR_NOOP("About program"));
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Help2->setShortcutContext(Qt::WindowShortcut);
     addAction(Help2);
 
     // No menu holds the folder picker; its key lives on the window.
-    SelectFolder1 = new QAction(QStringLiteral("Select folder"), this);
+    SelectFolder1 = new QAction(tr("Select folder"), this);
     SelectFolder1->setObjectName(QStringLiteral("SelectFolder1"));
     SelectFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     SelectFolder1->setShortcutContext(Qt::WindowShortcut);
@@ -276,8 +276,8 @@ void TForm1::BuildToolbar(QWidget *client)
         button->setFocusPolicy(Qt::NoFocus);
         button->setIcon(icon);
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(QString::fromLatin1(hint));
-        button->setStatusTip(QString::fromLatin1(hint));
+        button->setToolTip(tr(hint));
+        button->setStatusTip(tr(hint));
         button->setGeometry(x, 2, 23, 22);
         x += 23;
         return button;
@@ -291,17 +291,17 @@ void TForm1::BuildToolbar(QWidget *client)
         return sep;
     };
 
-    ToolbarButton971 = addButton("ToolbarButton971", "Begin search", Picture("binoculars"));
+    ToolbarButton971 = addButton("ToolbarButton971", QT_TR_NOOP("Begin search"), Picture("binoculars"));
     ToolbarSep971 = addSeparator("ToolbarSep971");
-    ToolbarButton974 = addButton("ToolbarButton974", "Sort by file name", Picture("sort_name"));
-    ToolbarButton975 = addButton("ToolbarButton975", "Sort by full path name",
+    ToolbarButton974 = addButton("ToolbarButton974", QT_TR_NOOP("Sort by file name"), Picture("sort_name"));
+    ToolbarButton975 = addButton("ToolbarButton975", QT_TR_NOOP("Sort by full path name"),
                                  Picture("folder_tree", "folder_tree_disabled"));
-    ToolbarButton977 = addButton("ToolbarButton977", "Sort by date", Picture("calendar"));
+    ToolbarButton977 = addButton("ToolbarButton977", QT_TR_NOOP("Sort by date"), Picture("calendar"));
     ToolbarSep972 = addSeparator("ToolbarSep972");
-    ToolbarButton976 = addButton("ToolbarButton976", "Help", Picture("help"));
-    ToolbarButton978 = addButton("ToolbarButton978", "Info", Picture("info", "info_disabled"));
+    ToolbarButton976 = addButton("ToolbarButton976", QT_TR_NOOP("Help"), Picture("help"));
+    ToolbarButton978 = addButton("ToolbarButton978", QT_TR_NOOP("Info"), Picture("info", "info_disabled"));
     ToolbarSep973 = addSeparator("ToolbarSep973");
-    ToolbarButton979 = addButton("ToolbarButton979", "Close program", Picture("exit", "exit_disabled"));
+    ToolbarButton979 = addButton("ToolbarButton979", QT_TR_NOOP("Close program"), Picture("exit", "exit_disabled"));
 }
 
 void TForm1::BuildCriteriaPanel(QWidget *client)
@@ -311,7 +311,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel4->setFixedHeight(119);
 
-    Label1 = MakeLabel(Panel4, "Label1", "Search from", 16, 16);
+    Label1 = MakeLabel(Panel4, "Label1", QT_TR_NOOP("Search from"), 16, 16);
     ComboBox1 = new QComboBox(Panel4);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -319,7 +319,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(84, 16, 309, 21);
-    ComboBox1->setStatusTip(QStringLiteral("Search from"));
+    ComboBox1->setStatusTip(tr("Search from"));
 
     SpeedButton1 = new QToolButton(Panel4);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -327,28 +327,28 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     SpeedButton1->setIcon(Picture("open_folder"));
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setGeometry(400, 16, 25, 25);
-    SpeedButton1->setStatusTip(QStringLiteral("Select folder"));
-    SpeedButton1->setToolTip(QStringLiteral("Select folder"));
+    SpeedButton1->setStatusTip(tr("Select folder"));
+    SpeedButton1->setToolTip(tr("Select folder"));
 
-    Label2 = MakeLabel(Panel4, "Label2", "Search for", 16, 48);
+    Label2 = MakeLabel(Panel4, "Label2", QT_TR_NOOP("Search for"), 16, 48);
     ComboBox2 = new QComboBox(Panel4);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setCompleter(nullptr);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setGeometry(84, 48, 185, 21);
-    ComboBox2->setStatusTip(QStringLiteral("Search for"));
+    ComboBox2->setStatusTip(tr("Search for"));
     for (const char *mask : {"*.txt", "*.html", "*.htm", "*.bat", "*.sys", "*.diz", "*.eml", "*.pas",
                              "*.h", "*.ini", "*.pif", "*.log", "*.m3u"}) {
         ComboBox2->addItem(QString::fromLatin1(mask));
     }
 
-    Label5 = MakeLabel(Panel4, "Label5", "Find in file", 16, 88);
+    Label5 = MakeLabel(Panel4, "Label5", QT_TR_NOOP("Find in file"), 16, 88);
     Edit3 = new QLineEdit(QStringLiteral("search"), Panel4);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setGeometry(84, 80, 181, 21);
-    Edit3->setStatusTip(QStringLiteral("Find in file"));
-    Edit3->setPlaceholderText(QStringLiteral("empty: any file"));
+    Edit3->setStatusTip(tr("Find in file"));
+    Edit3->setPlaceholderText(tr("empty: any file"));
 
     // Right of the folder button, where the row has room: nothing else
     // moves.
@@ -364,11 +364,11 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(280, 48, 305, 29);
-    BitBtn1 = new QPushButton(QStringLiteral("Size is"), Panel1);
+    BitBtn1 = new QPushButton(tr("Size is"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(2, 2, 65, 25);
-    BitBtn1->setStatusTip(QStringLiteral("Change data for size filter"));
-    BitBtn1->setToolTip(QStringLiteral("Change data for size filter"));
+    BitBtn1->setStatusTip(tr("Change data for size filter"));
+    BitBtn1->setToolTip(tr("Change data for size filter"));
     Label3 = MakeLabel(Panel1, "Label3", SizeModes().front().caption, 72, 8);
     // 9 pt as designed; the stand-in for the designed face is wider, so a
     // narrower one is taken where the longest mode would reach the bound box.
@@ -390,14 +390,14 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     UpDown1 = new TUpDown(Panel1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(180, 3, 15, 21);
-    Label4 = MakeLabel(Panel1, "Label4", "kb", 198, 8);
+    Label4 = MakeLabel(Panel1, "Label4", QT_TR_NOOP("kb"), 198, 8);
     Edit2 = new QLineEdit(QStringLiteral("0"), Panel1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(224, 4, 33, 21);
     UpDown2 = new TUpDown(Panel1);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     UpDown2->setGeometry(257, 4, 15, 21);
-    Label7 = MakeLabel(Panel1, "Label7", "kb", 274, 8);
+    Label7 = MakeLabel(Panel1, "Label7", QT_TR_NOOP("kb"), 274, 8);
     for (TUpDown *upDown : {UpDown1, UpDown2}) {
         upDown->Min = 0;
         upDown->Max = 10000;
@@ -414,11 +414,11 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(280, 80, 305, 29);
-    BitBtn2 = new QPushButton(QStringLiteral("Date is"), Panel2);
+    BitBtn2 = new QPushButton(tr("Date is"), Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(2, 2, 65, 25);
-    BitBtn2->setStatusTip(QStringLiteral("Change data for date filter"));
-    BitBtn2->setToolTip(QStringLiteral("Change data for date filter"));
+    BitBtn2->setStatusTip(tr("Change data for date filter"));
+    BitBtn2->setToolTip(tr("Change data for date filter"));
     Label6 = MakeLabel(Panel2, "Label6", DateModes().front().caption, 72, 8);
     Label6->setAutoFillBackground(true);
     {
@@ -445,21 +445,21 @@ void TForm1::BuildGrid(QWidget *client)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
+    Open1 = PopupMenu1->addAction(tr("Open"));
     Open1->setObjectName(QStringLiteral("Open1"));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Copyfile1 = PopupMenu1->addAction(QStringLiteral("Copy file"));
+    Copyfile1 = PopupMenu1->addAction(tr("Copy file"));
     Copyfile1->setObjectName(QStringLiteral("Copyfile1"));
     N2 = PopupMenu1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    View1 = PopupMenu1->addAction(QStringLiteral("View"));
+    View1 = PopupMenu1->addAction(tr("View"));
     View1->setObjectName(QStringLiteral("View1"));
     // Beside their kin: the folder after Open, the path after Copy file.
-    OpenFolder1 = new QAction(QStringLiteral("Open containing &folder"), PopupMenu1);
+    OpenFolder1 = new QAction(tr("Open containing &folder"), PopupMenu1);
     OpenFolder1->setObjectName(QStringLiteral("OpenFolder1"));
     PopupMenu1->insertAction(N1, OpenFolder1);
-    CopyPath1 = new QAction(QStringLiteral("Copy &path"), PopupMenu1);
+    CopyPath1 = new QAction(tr("Copy &path"), PopupMenu1);
     CopyPath1->setObjectName(QStringLiteral("CopyPath1"));
     PopupMenu1->insertAction(N2, CopyPath1);
     AdvStringGrid1->SetPopupMenu(PopupMenu1);
@@ -474,8 +474,8 @@ void TForm1::BuildStatusBar(QWidget *client)
 {
     AdvStatusBar1 = new TAdvStatusBar(client);
     AdvStatusBar1->setObjectName(QStringLiteral("AdvStatusBar1"));
-    AdvStatusBar1->setStatusTip(QStringLiteral("Status bar"));
-    AdvStatusBar1->setToolTip(QStringLiteral("Status bar"));
+    AdvStatusBar1->setStatusTip(tr("Status bar"));
+    AdvStatusBar1->setToolTip(tr("Status bar"));
     for (int width : {350, 200, 60, 50}) {
         AdvStatusBar1->AddPanel(width);
     }
@@ -497,8 +497,8 @@ void TForm1::BuildStatusBar(QWidget *client)
         led->SetBlink(false);
         led->setFixedSize(16, 16);
         led->move(x, 1);
-        led->setStatusTip(QStringLiteral("Status Indicators"));
-        led->setToolTip(QStringLiteral("Status Indicators"));
+        led->setStatusTip(tr("Status Indicators"));
+        led->setToolTip(tr("Status Indicators"));
         x += 18;
     }
     AdvStatusBar1->SetRightWidget(Panel5);
@@ -510,14 +510,14 @@ void TForm1::BuildDrivePanel(QWidget *client)
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setAutoFillBackground(true);
     Panel3->setGeometry(112, 150, 249, 145);
-    GroupBox1 = new QGroupBox(QStringLiteral("Drive for search"), Panel3);
+    GroupBox1 = new QGroupBox(tr("Drive for search"), Panel3);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 249, 145);
     CheckListBox1 = new QListWidget(GroupBox1);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setGeometry(24, 27, 121, 97);
     CheckListBox1->setUniformItemSizes(true);
-    Button4 = new QPushButton(QStringLiteral("Ok"), GroupBox1);
+    Button4 = new QPushButton(tr("Ok"), GroupBox1);
     Button4->setObjectName(QStringLiteral("Button4"));
     Button4->setGeometry(155, 63, 75, 25);
     Panel3->raise();
@@ -529,7 +529,7 @@ void TForm1::BuildHiddenControls(QWidget *client)
     Button1 = new QPushButton(QStringLiteral("Button1"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
-    Button3 = new QPushButton(QStringLiteral("Search"), client);
+    Button3 = new QPushButton(tr("Search"), client);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->hide();
     Memo1 = new TMemo(client);
@@ -537,7 +537,8 @@ void TForm1::BuildHiddenControls(QWidget *client)
     Memo1->hide();
     Memo3 = new TMemo(client);
     Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->SetLines({"File", "Fullpath", "Size", "Date"});
+    Memo3->SetLines({Platform::FromQString(tr("File")), Platform::FromQString(tr("Fullpath")),
+                     Platform::FromQString(tr("Size")), Platform::FromQString(tr("Date"))});
     Memo3->hide();
     Edit4 = new QLineEdit(client);
     Edit4->setObjectName(QStringLiteral("Edit4"));
@@ -674,7 +675,7 @@ void TForm1::FormCreate()
     RowBuffer.clear();
     Button1->click();
     OnHint = [this](QObject *sender) { ShowHint(sender); };
-    AdvStatusBar1->SetPanelText(0, kBanner);
+    AdvStatusBar1->SetPanelText(0, Platform::FromQString(tr(kBanner)));
 }
 
 void TForm1::Button1Click()

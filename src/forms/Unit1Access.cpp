@@ -6,6 +6,7 @@
 #include "search/FilterModes.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +24,14 @@ struct BoundNames {
 };
 
 constexpr BoundNames kSizeBounds[] = {
-    {FilterMode::Test::Above, "Size greater than, in kb", "Size, second bound in kb (not used)"},
-    {FilterMode::Test::Below, "Size less than, in kb", "Size, second bound in kb (not used)"},
-    {FilterMode::Test::Inside, "Size between, lower bound in kb", "Size between, upper bound in kb"},
+    {FilterMode::Test::Above, QT_TRANSLATE_NOOP("TForm1", "Size greater than, in kb"), QT_TRANSLATE_NOOP("TForm1", "Size, second bound in kb (not used)")},
+    {FilterMode::Test::Below, QT_TRANSLATE_NOOP("TForm1", "Size less than, in kb"), QT_TRANSLATE_NOOP("TForm1", "Size, second bound in kb (not used)")},
+    {FilterMode::Test::Inside, QT_TRANSLATE_NOOP("TForm1", "Size between, lower bound in kb"), QT_TRANSLATE_NOOP("TForm1", "Size between, upper bound in kb")},
 };
 constexpr BoundNames kDateBounds[] = {
-    {FilterMode::Test::Above, "Date after", "Date, second bound (not used)"},
-    {FilterMode::Test::Below, "Date before", "Date, second bound (not used)"},
-    {FilterMode::Test::Inside, "Date between, first bound", "Date between, second bound"},
+    {FilterMode::Test::Above, QT_TRANSLATE_NOOP("TForm1", "Date after"), QT_TRANSLATE_NOOP("TForm1", "Date, second bound (not used)")},
+    {FilterMode::Test::Below, QT_TRANSLATE_NOOP("TForm1", "Date before"), QT_TRANSLATE_NOOP("TForm1", "Date, second bound (not used)")},
+    {FilterMode::Test::Inside, QT_TRANSLATE_NOOP("TForm1", "Date between, first bound"), QT_TRANSLATE_NOOP("TForm1", "Date between, second bound")},
 };
 
 template <size_t N>
@@ -47,15 +48,15 @@ void NameBounds(const BoundNames (&table)[N], const std::vector<FilterMode> &mod
             }
         }
     }
-    first->setAccessibleName(QString::fromLatin1(a));
-    second->setAccessibleName(QString::fromLatin1(b));
+    first->setAccessibleName(QCoreApplication::translate("TForm1", a));
+    second->setAccessibleName(QCoreApplication::translate("TForm1", b));
 }
 
 void Name(QWidget *widget, const char *name, const char *description = nullptr)
 {
-    widget->setAccessibleName(QString::fromLatin1(name));
+    widget->setAccessibleName(QCoreApplication::translate("TForm1", name));
     if (description) {
-        widget->setAccessibleDescription(QString::fromLatin1(description));
+        widget->setAccessibleDescription(QCoreApplication::translate("TForm1", description));
     }
 }
 
@@ -65,38 +66,39 @@ void TForm1::NameControls()
 {
     // The labels name their boxes and take the focus there by their key
     // (Alt+S, Alt+F, Alt+I, Alt+K: no menu or command of the window uses these).
-    Label1->setText(QStringLiteral("&Search from"));
+    Label1->setText(tr("&Search from"));
     Label1->setBuddy(ComboBox1);
-    Label2->setText(QStringLiteral("Search &for"));
+    Label2->setText(tr("Search &for"));
     Label2->setBuddy(ComboBox2);
-    Label5->setText(QStringLiteral("Find &in file"));
+    Label5->setText(tr("Find &in file"));
     Label5->setBuddy(Edit3);
     Label8->setText(QStringLiteral("S&kip"));
     Label8->setBuddy(Edit5);
     for (QLabel *label : {Label1, Label2, Label5, Label8}) {
         label->adjustSize();
     }
-    Name(ComboBox1, "Search from", "A drive, the drives picked, or a folder");
-    Name(ComboBox1->lineEdit(), "Search from");
-    Name(ComboBox2, "Search for", "File name masks, separated by ;");
-    Name(ComboBox2->lineEdit(), "Search for");
-    Name(Edit3, "Find in file", "Text that must occur in the file; empty finds by name only");
-    Name(Edit5, "Skip folders", "Folder names and masks, separated by ;, that the search does not enter");
-    Name(BitBtn1, "Size is", "Change data for size filter");
-    Name(BitBtn2, "Date is", "Change data for date filter");
-    Name(AdvStringGrid1, "Search results", "The files found: File, Fullpath, Size, Date");
-    Name(CheckListBox1, "Drive for search");
-    Name(Button4, "Ok", "Search the checked drives");
+    Name(ComboBox1, QT_TR_NOOP("Search from"), QT_TR_NOOP("A drive, the drives picked, or a folder"));
+    Name(ComboBox1->lineEdit(), QT_TR_NOOP("Search from"));
+    Name(ComboBox2, QT_TR_NOOP("Search for"), QT_TR_NOOP("File name masks, separated by ;"));
+    Name(ComboBox2->lineEdit(), QT_TR_NOOP("Search for"));
+    Name(Edit3, QT_TR_NOOP("Find in file"), QT_TR_NOOP("Text that must occur in the file; empty finds by name only"));
+    Name(Edit5, QT_TR_NOOP("Skip folders"),
+         QT_TR_NOOP("Folder names and masks, separated by ;, that the search does not enter"));
+    Name(BitBtn1, QT_TR_NOOP("Size is"), QT_TR_NOOP("Change data for size filter"));
+    Name(BitBtn2, QT_TR_NOOP("Date is"), QT_TR_NOOP("Change data for date filter"));
+    Name(AdvStringGrid1, QT_TR_NOOP("Search results"), QT_TR_NOOP("The files found: File, Fullpath, Size, Date"));
+    Name(CheckListBox1, QT_TR_NOOP("Drive for search"));
+    Name(Button4, QT_TR_NOOP("Ok"), QT_TR_NOOP("Search the checked drives"));
 
     // The bound boxes say what they bound in the mode the row is in; the
     // row's own handler runs first.
     auto nameSizeBounds = [this] {
-        NameBounds(kSizeBounds, SizeModes(), Label3->text(), Edit1, Edit2, "Size, first bound in kb (not used)",
-                   "Size, second bound in kb (not used)");
+        NameBounds(kSizeBounds, SizeModes(), Label3->text(), Edit1, Edit2, QT_TR_NOOP("Size, first bound in kb (not used)"),
+                   QT_TR_NOOP("Size, second bound in kb (not used)"));
     };
     auto nameDateBounds = [this] {
         NameBounds(kDateBounds, DateModes(), Label6->text(), DateTimePicker1, DateTimePicker2,
-                   "Date, first bound (not used)", "Date, second bound (not used)");
+                   QT_TR_NOOP("Date, first bound (not used)"), QT_TR_NOOP("Date, second bound (not used)"));
     };
     nameSizeBounds();
     nameDateBounds();

@@ -4,6 +4,7 @@
 
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
+#include "platform/Translations.h"
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -202,7 +203,7 @@ void TForm1::SpeedButton1Click()
 {
     const std::string path = Platform::BrowseForFolder(this);
     if (path.empty()) {
-        Platform::ShowMessage("No Directory Selected.");
+        Platform::ShowMessage(Platform::FromQString(tr("No Directory Selected.")));
         return;
     }
     SetFolderLocation(path);
@@ -233,7 +234,7 @@ bool TForm1::TakeTypedFolder()
     }
     if (IsTypedPathForm(text) && !TypedPathNamesFolder(text)) {
         // A mistyped folder would walk nothing and report "0 Items found".
-        Platform::ShowMessage("The folder " + text + " does not exist.");
+        Platform::ShowMessage(Platform::Fill(tr("The folder %1 does not exist."), {text}));
         return false;
     }
     return true;

@@ -65,15 +65,15 @@ void TForm1::BuildMatchOptions()
         bool Checked;
     };
     const OptionCommand commands[] = {
-        {&MatchCase1, "MatchCase1", "Match &case", "Tell upper and lower case apart in the find text",
-         "Match case", "Aa", false, true},
-        {&WholeWord1, "WholeWord1", "&Whole word", "Find the text only as a whole word",
-         "Whole word", "ab", true, false},
-        {&RegularExpression1, "RegularExpression1", "&Regular expression",
-         "Read the find text as a regular expression (Perl syntax)", "Regular expression", ".*",
+        {&MatchCase1, "MatchCase1", QT_TR_NOOP("Match &case"), QT_TR_NOOP("Tell upper and lower case apart in the find text"),
+         QT_TR_NOOP("Match case"), "Aa", false, true},
+        {&WholeWord1, "WholeWord1", QT_TR_NOOP("&Whole word"), QT_TR_NOOP("Find the text only as a whole word"),
+         QT_TR_NOOP("Whole word"), "ab", true, false},
+        {&RegularExpression1, "RegularExpression1", QT_TR_NOOP("&Regular expression"),
+         QT_TR_NOOP("Read the find text as a regular expression (Perl syntax)"), QT_TR_NOOP("Regular expression"), ".*",
          false, false},
-        {&AnyEncoding1, "AnyEncoding1", "Any &encoding",
-         "Also find the text written as UTF-16 or in code page 1252", "Any encoding", "\u20ac",
+        {&AnyEncoding1, "AnyEncoding1", QT_TR_NOOP("Any &encoding"),
+         QT_TR_NOOP("Also find the text written as UTF-16 or in code page 1252"), QT_TR_NOOP("Any encoding"), "\u20ac",
          false, false},
     };
     // Compact buttons at the box's right: the box's own action buttons
@@ -84,12 +84,12 @@ void TForm1::BuildMatchOptions()
     N5->setObjectName(QStringLiteral("N5"));
     Search1->insertAction(N3, N5);
     for (const OptionCommand &command : commands) {
-        auto *action = new QAction(QString::fromUtf8(command.Caption), this);
+        auto *action = new QAction(tr(command.Caption), this);
         action->setObjectName(QString::fromLatin1(command.Name));
         action->setCheckable(true);
         action->setChecked(command.Checked);
-        action->setStatusTip(QString::fromUtf8(command.Hint));
-        action->setToolTip(QString::fromUtf8(command.Tip));
+        action->setStatusTip(tr(command.Hint));
+        action->setToolTip(tr(command.Tip));
         const QString glyph = QString::fromUtf8(command.Glyph);
         const bool underline = command.Underline;
         action->setIcon(OptionIcon(glyph, underline, command.Checked));

@@ -7,6 +7,8 @@
 #include "forms/Forms.h"
 #include "forms/Unit2.h"
 #include "platform/Application.h"
+#include "platform/Translations.h"
+#include "platform/Text.h"
 #include "platform/SaveDialog.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
@@ -87,7 +89,7 @@ void TForm1::Copyfile1Click()
 {
     std::string folder = Platform::BrowseForFolder(this);
     if (folder.empty()) {
-        Platform::ShowMessage("No Directory Selected.");
+        Platform::ShowMessage(Platform::FromQString(tr("No Directory Selected.")));
         return;
     }
     if (folder.back() == '\\') {
@@ -102,7 +104,7 @@ void TForm1::Copyfile1Click()
         source = copy.empty() ? std::string() : Platform::ToWindows(copy);
     }
     if (source.empty() || !Platform::CopyFileNoReplace(source, target)) {
-        Platform::ShowMessage("Copy Failed");
+        Platform::ShowMessage(Platform::FromQString(tr("Copy Failed")));
     }
 }
 
@@ -185,27 +187,27 @@ void TForm1::ExportWith(const std::vector<std::pair<std::string, std::string>> &
 
 void TForm1::Exporttotextfile1Click()
 {
-    ExportWith({{"Text files (*.txt)", "*.txt"},
-                {"HTML files (*.htm)", "*.htm"},
-                {"Comma Separated Value Files", "*.csv"}},
+    ExportWith({{Platform::FromQString(tr("Text files (*.txt)")), "*.txt"},
+                {Platform::FromQString(tr("HTML files (*.htm)")), "*.htm"},
+                {Platform::FromQString(tr("Comma Separated Value Files")), "*.csv"}},
                "ExportFilesToText.txt", "txt",
                [this](const std::string &path) { AdvStringGrid1->ExportAsText(path); });
 }
 
 void TForm1::ExporttoHTML1Click()
 {
-    ExportWith({{"HTML files (*.htm)", "*.htm"},
-                {"Text files (*.txt)", "*.txt"},
-                {"Comma Separated Value Files", "*.csv"}},
+    ExportWith({{Platform::FromQString(tr("HTML files (*.htm)")), "*.htm"},
+                {Platform::FromQString(tr("Text files (*.txt)")), "*.txt"},
+                {Platform::FromQString(tr("Comma Separated Value Files")), "*.csv"}},
                "ExportFilesToHTML.htm", "htm",
                [this](const std::string &path) { AdvStringGrid1->ExportAsHtml(path); });
 }
 
 void TForm1::ExporttoCSV1Click()
 {
-    ExportWith({{"Comma Separated Value Files", "*.csv"},
-                {"HTML files (*.htm)", "*.htm"},
-                {"Text files (*.txt)", "*.txt"}},
+    ExportWith({{Platform::FromQString(tr("Comma Separated Value Files")), "*.csv"},
+                {Platform::FromQString(tr("HTML files (*.htm)")), "*.htm"},
+                {Platform::FromQString(tr("Text files (*.txt)")), "*.txt"}},
                "ExportFilesToCSV.csv", "csv",
                [this](const std::string &path) { AdvStringGrid1->ExportAsCsv(path); });
 }

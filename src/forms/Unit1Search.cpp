@@ -7,6 +7,7 @@
 #include "forms/HitsColumn.h"
 #include "forms/Unit1Controls.h"
 #include "platform/Application.h"
+#include "platform/Translations.h"
 #include "platform/Errors.h"
 #include "platform/Integers.h"
 #include "platform/Text.h"
@@ -69,9 +70,9 @@ void TForm1::Button3Click()
     // A regular expression that cannot be read starts nothing.
     const Text::Matcher &matcher = CurrentMatcher();
     if (!matcher.IsEmpty() && !matcher.IsValid()) {
-        Platform::ShowErrorBox("Error", "Invalid regular expression: " + matcher.ErrorMessage()
-                                            + " (at offset " + IntToStr(int64_t(matcher.ErrorOffset()))
-                                            + ")");
+        Platform::ShowErrorBox(Platform::FromQString(tr("Error")),
+                               Platform::Fill(tr("Invalid regular expression: %1 (at offset %2)"),
+                                              {matcher.ErrorMessage(), IntToStr(int64_t(matcher.ErrorOffset()))}));
         return;
     }
 
@@ -347,20 +348,21 @@ void TForm1::FinishRun()
         AdvStatusBar1->SetPanelText(0, std::string());
     }
     if (CurrentRunStopped()) {
-        AdvStatusBar1->SetPanelText(0, "Search stopped");
+        AdvStatusBar1->SetPanelText(0, Platform::FromQString(tr("Search stopped")));
     }
     SetBusyCursor(false);
     std::string summary = FoundFigures();
     if (SkippedFolders > 0) {
-        summary += ", " + IntToStr(int64_t(SkippedFolders)) + " folders skipped";
+        summary += ", " + Platform::FromQString(tr("%n folders skipped", nullptr, int(std::min<uint64_t>(SkippedFolders, INT_MAX))));
     }
     if (CutShortCount > 0) {
         // Files a runaway pattern could not judge are not listed: say so.
-        summary += "   " + IntToStr(CutShortCount) + " cut short";
+        summary += "   " + Platform::FromQString(tr("%n cut short", nullptr, CutShortCount));
     }
     if (UnreadableDocuments > 0) {
-        summary += "   " + IntToStr(UnreadableDocuments)
-                   + (UnreadableDocuments == 1 ? " document could not be read" : " documents could not be read");
+        summary += "   " + Platform::FromQString(UnreadableDocuments == 1
+                       ? tr("%n document could not be read", nullptr, UnreadableDocuments)
+                       : tr("%n documents could not be read", nullptr, UnreadableDocuments));
     }
     AdvStatusBar1->SetPanelText(1, summary);
     ShowUnreadableLink();
@@ -372,7 +374,7 @@ void TForm1::FinishRun()
 
 std::string TForm1::FoundFigures() const
 {
-    return IntToStr(FoundCount) + " Items found   ( " + IntToStr(FoundBytes) + " ) bytes";
+    return Platform::Fill(tr("%n Items found   ( %1 ) bytes", nullptr, FoundCount), {IntToStr(FoundBytes)});
 }
 
 void TForm1::ShowFoundSoFar()
@@ -630,7 +632,7 @@ void TForm1::ShowRunning(bool running)
 {
     // While a run goes on, the Begin-search button stops it; the menu offers
     // the same with its key.
-    const QString hint = running ? QStringLiteral("Stop search") : QStringLiteral("Begin search");
+    const QString hint = running ? tr("Stop search") : tr("Begin search");
     ToolbarButton971->setIcon(QIcon(running ? QStringLiteral(":/icons/stop.svg")
                                             : QStringLiteral(":/icons/binoculars.svg")));
     ToolbarButton971->setToolTip(hint);

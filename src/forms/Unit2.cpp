@@ -5,6 +5,7 @@
 #include "forms/FormFrame.h"
 #include "forms/ViewerFindBar.h"
 #include "platform/Application.h"
+#include "platform/Translations.h"
 #include "platform/Errors.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileProbe.h"
@@ -46,7 +47,7 @@ constexpr size_t kGrowthProbe = 65536;
 
 [[noreturn]] void failedToLoad()
 {
-    throw EStreamError("Failed to Load Stream");
+    throw EStreamError(Platform::FromQString(QCoreApplication::translate("TForm2", "Failed to Load Stream")));
 }
 
 // The text view: its context menu is the viewer's popup menu.
@@ -98,7 +99,7 @@ std::string ReadViewedFile(const std::string &winPath, const std::function<bool(
     struct stat st {};
     const Platform::FileDescriptor fd(native.empty() ? -1 : Platform::OpenRegularFile(native, st));
     if (!fd.IsOpen()) {
-        throw EFOpenError("Cannot open file " + winPath);
+        throw EFOpenError(Platform::Fill(QCoreApplication::translate("TForm2", "Cannot open file %1"), {winPath}));
     }
     if (st.st_size > kMaxViewedFileSize) {
         failedToLoad();
@@ -183,8 +184,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     exitIcon.addFile(QStringLiteral(":/icons/exit.svg"), QSize(), QIcon::Normal);
     exitIcon.addFile(QStringLiteral(":/icons/exit_disabled.svg"), QSize(), QIcon::Disabled);
     ToolbarButton971->setIcon(exitIcon);
-    ToolbarButton971->setToolTip(QStringLiteral("Close "));
-    ToolbarButton971->setStatusTip(QStringLiteral("Close "));
+    ToolbarButton971->setToolTip(tr("Close "));
+    ToolbarButton971->setStatusTip(tr("Close "));
     Toolbar971->addWidget(ToolbarButton971);
     layout->addWidget(Dock971);
 
@@ -215,16 +216,16 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Cut1 = PopupMenu1->addAction(QStringLiteral("Cu&t"));
+    Cut1 = PopupMenu1->addAction(tr("Cu&t"));
     Cut1->setObjectName(QStringLiteral("Cut1"));
     Cut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy1 = PopupMenu1->addAction(QStringLiteral("&Copy"));
+    Copy1 = PopupMenu1->addAction(tr("&Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = PopupMenu1->addAction(QStringLiteral("&Paste"));
+    Paste1 = PopupMenu1->addAction(tr("&Paste"));
     Paste1->setObjectName(QStringLiteral("Paste1"));
     Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    Selectall1 = PopupMenu1->addAction(QStringLiteral("Se&lect all"));
+    Selectall1 = PopupMenu1->addAction(tr("Se&lect all"));
     Selectall1->setObjectName(QStringLiteral("Selectall1"));
     edit->PopupMenu = PopupMenu1;
 
@@ -292,7 +293,7 @@ void TForm2::FormActivate()
     const std::string path = GetSelectedPath ? GetSelectedPath() : std::string();
     const int firstMark = FirstMark;
     FirstMark = 0;
-    setWindowTitle(QStringLiteral("Viewer   ") + Platform::ToQString(GetShownPath ? GetShownPath(path) : path));
+    setWindowTitle(tr("Viewer   ") + Platform::ToQString(GetShownPath ? GetShownPath(path) : path));
     const std::string findText = GetFindText ? GetFindText() : std::string();
     const Text::MatchOptions options = GetMatchOptions ? GetMatchOptions() : Text::MatchOptions();
     if (!LoadMarked(path, findText, options)) {
@@ -309,7 +310,8 @@ void TForm2::FormActivate()
         if (!findText.empty()) {
             // After a name-only search there is nothing to find: the file is
             // shown as it is.
-            Platform::ShowErrorBox("Error", "Could not find \"" + findText + "\" in Memo1.");
+            Platform::ShowErrorBox(Platform::FromQString(tr("Error")),
+                                   Platform::Fill(tr("Could not find \"%1\" in Memo1."), {findText}));
         }
     }
 }

@@ -43,7 +43,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int x,
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
-    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form3"), QStringLiteral("About"),
+    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form3"), tr("About"),
                                            QPoint(289, 131));
     QVBoxLayout *layout = frame.Layout;
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
@@ -61,19 +61,19 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/butterfly.svg")).pixmap(QSize(49, 49)));
 
     Label1 = MakeLabel(ClientArea, "Label1", QStringLiteral("Travilo"), 136, 24);
-    Label4 = MakeLabel(ClientArea, "Label4", QStringLiteral("Version v1.0"), 136, 40);
-    Label5 = MakeLabel(ClientArea, "Label5", QStringLiteral("Licence: GNU GPL 3 or later"), 136, 56);
+    Label4 = MakeLabel(ClientArea, "Label4", tr("Version v1.0"), 136, 40);
+    Label5 = MakeLabel(ClientArea, "Label5", tr("Licence: GNU GPL 3 or later"), 136, 56);
 
     Bevel1 = new TBevel(ClientArea);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(56, 136, 257, 17);
 
-    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/check.svg")), QStringLiteral("Close"),
+    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/check.svg")), tr("Close"),
                               ClientArea);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 192, 75, 25);
-    BitBtn1->setToolTip(QStringLiteral("Close"));
-    BitBtn1->setStatusTip(QStringLiteral("Close"));
+    BitBtn1->setToolTip(tr("Close"));
+    BitBtn1->setStatusTip(tr("Close"));
     BitBtn1->setDefault(true);  // Enter presses it
     BitBtn1->setFocus();
     connect(BitBtn1, &QPushButton::clicked, this, Platform::Handler([this] { BitBtn1Click(); }));

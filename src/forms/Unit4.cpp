@@ -3,6 +3,7 @@
 #include "forms/FormFrame.h"
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,12 +21,24 @@ QStringList HelpTextLines()
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();  // after the last line's end
     }
+    // Each line is translated on its own, its indentation kept, so the
+    // layout of the text stays whatever the language.
+    for (QString &line : lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() && (line.at(indent) == u' ' || line.at(indent) == u'\t')) {
+            ++indent;
+        }
+        if (indent < line.size()) {
+            const QByteArray source = line.mid(indent).toUtf8();
+            line = line.left(indent) + QCoreApplication::translate("Help", source.constData());
+        }
+    }
     return lines;
 }
 
 TForm4::TForm4(QWidget *parent) : QDialog(parent)
 {
-    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form4"), QStringLiteral("Help"),
+    const FormFrame frame = SetUpFormFrame(this, QStringLiteral("Form4"), tr("Help"),
                                            QPoint(200, 63), QSize(544, 534));
     QVBoxLayout *layout = frame.Layout;
     RxGradientCaption1 = frame.Caption;
@@ -52,7 +65,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     auto *buttonArea = new QWidget(ClientArea);
     buttonArea->setMinimumHeight(472 - 457 + 25);
     clientLayout->addWidget(buttonArea, 1);
-    Button1 = new QPushButton(QStringLiteral("Close"), buttonArea);
+    Button1 = new QPushButton(tr("Close"), buttonArea);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(232, 472 - 457, 75, 25);
     connect(Button1, &QPushButton::clicked, this, Platform::Handler([this] { Button1Click(); }));

@@ -1,6 +1,10 @@
 #include "platform/DateTime.h"
 
 #include "platform/Errors.h"
+#include "platform/Translations.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -173,7 +177,7 @@ std::string formatTm(const std::string &format, const std::tm &tm)
 
 [[noreturn]] void invalidDate(const std::string &text)
 {
-    throw EConvertError("'" + text + "' is not a valid date");
+    throw EConvertError(Platform::Fill(QCoreApplication::translate("Platform", "'%1' is not a valid date"), {text}));
 }
 
 } // namespace
@@ -212,7 +216,7 @@ TDateTime EncodeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1
         || day > daysInMonth(year, month)) {
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(Platform::FromQString(QCoreApplication::translate("Platform", "Invalid argument to date encode")));
     }
     return TDateTime(daysFromCivil(year, month, day) - kEpochOffset);
 }
@@ -221,7 +225,7 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec)
 {
     if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0
         || msec > 999) {
-        throw EConvertError("Invalid argument to time encode");
+        throw EConvertError(Platform::FromQString(QCoreApplication::translate("Platform", "Invalid argument to time encode")));
     }
     return (hour * 3600000.0 + min * 60000.0 + sec * 1000.0 + msec) / 86400000.0;
 }

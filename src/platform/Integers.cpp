@@ -1,6 +1,9 @@
 #include "platform/Integers.h"
 
 #include "platform/Errors.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -8,7 +11,7 @@ namespace {
 
 [[noreturn]] void invalidInteger(const std::string &text)
 {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError(Platform::Fill(QCoreApplication::translate("Platform", "'%1' is not a valid integer value"), {text}));
 }
 
 template <class T>

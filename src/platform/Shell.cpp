@@ -6,6 +6,8 @@
 #include "platform/KernelFs.h"
 #include "platform/NativeAt.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
+#include "platform/Text.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -65,8 +67,10 @@ constexpr auto kLauncherVerdict = std::chrono::seconds(20);
 
 void ReportOpenFailed(const std::string &winPath)
 {
-    ShowMessage("The desktop could not open " + winPath
-                + " (no program is set up for files of its type, or the program failed).");
+    ShowMessage(Fill(QCoreApplication::translate(
+                         "Platform", "The desktop could not open %1 (no program is set up for files of its type, "
+                                     "or the program failed)."),
+                     {winPath}));
 }
 
 // Looks after a started launcher without blocking: reaps it when it ends and
@@ -108,9 +112,9 @@ bool StartLauncher(const QByteArray &url, const std::string &winPath)
     return true;
 }
 
-const char *const kPathTooLongToOpen =
+const char *const kPathTooLongToOpen = QT_TRANSLATE_NOOP("Platform",
     "This file's path is longer than 4095 bytes, more than other programs can be given. "
-    "Copy it into a shorter folder and open it there.";
+    "Copy it into a shorter folder and open it there.");
 
 bool CopyBytes(int from, int to)
 {
@@ -180,7 +184,7 @@ void ShellOpen(const std::string &winPath)
     const std::string native = ToNative(winPath);
     if (!NativeAt::IsShort(native)) {
         // The other program gets a path, and the system takes none this long.
-        ShowMessage(kPathTooLongToOpen);
+        ShowMessage(FromQString(QCoreApplication::translate("Platform", kPathTooLongToOpen)));
         return;
     }
     if (OpenHook()) {
@@ -344,7 +348,7 @@ std::string BrowseForFolder(QWidget *owner)
     if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = QDir::homePath();
     }
-    QFileDialog dialog(owner, QStringLiteral("Folder"), start);
+    QFileDialog dialog(owner, QCoreApplication::translate("Platform", "Folder"), start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     // The window system adds the application's display name to every window

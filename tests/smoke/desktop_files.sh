@@ -6,8 +6,10 @@
 set -euo pipefail
 res="$(cd "$(dirname "$0")/../../resources" && pwd)"
 fail() { echo "FAIL: $*"; exit 1; }
-entry="$res/travilo.desktop"
-meta="$res/io.github.travilo.Travilo.metainfo.xml"
+# The files as installed: the build's, with their translations merged in.
+bin="$(cd "$(dirname "$1")" && pwd)"
+entry="$bin/travilo.desktop"
+meta="$bin/io.github.travilo.Travilo.metainfo.xml"
 man="$res/travilo.1"
 
 if command -v desktop-file-validate >/dev/null; then
