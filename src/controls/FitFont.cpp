@@ -1,7 +1,11 @@
 #include "controls/FitFont.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <vector>
@@ -50,4 +54,40 @@ QFont FitFont(const QFont &base, const QStringList &texts, int width, int minPix
         }
     }
     return candidates.back();
+}
+
+namespace {
+
+QString ShownCaption(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+} // namespace
+
+void FitCaption(QLabel *label, int width)
+{
+    label->setFont(FitFont(label->font(), {ShownCaption(label->text())}, width));
+    label->adjustSize();
+}
+
+void FitCaption(QAbstractButton *button)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    int width = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+    if (!button->icon().isNull()) {
+        width -= button->iconSize().width() + 4;
+    }
+    button->setFont(FitFont(button->font(), {ShownCaption(button->text())}, width));
 }

@@ -2,6 +2,7 @@
 #include "forms/Unit1.h"
 
 #include "controls/AdvStringGrid.h"
+#include "controls/FitFont.h"
 #include "forms/Unit1Controls.h"
 #include "search/FilterModes.h"
 
@@ -77,6 +78,12 @@ void TForm1::NameControls()
     for (QLabel *label : {Label1, Label2, Label5, Label8}) {
         label->adjustSize();
     }
+    // Translated captions keep clear of their boxes.
+    FitCaption(Label1, ComboBox1->x() - Label1->x() - 2);
+    FitCaption(Label2, ComboBox2->x() - Label2->x() - 2);
+    FitCaption(Label5, Edit3->x() - Label5->x() - 2);
+    FitCaption(BitBtn1);
+    FitCaption(BitBtn2);
     Name(ComboBox1, QT_TR_NOOP("Search from"), QT_TR_NOOP("A drive, the drives picked, or a folder"));
     Name(ComboBox1->lineEdit(), QT_TR_NOOP("Search from"));
     Name(ComboBox2, QT_TR_NOOP("Search for"), QT_TR_NOOP("File name masks, separated by ;"));

@@ -1,5 +1,6 @@
 #include "forms/Unit3.h"
 
+#include "controls/FitFont.h"
 #include "forms/FormFrame.h"
 #include "platform/Application.h"
 
@@ -72,6 +73,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
                               ClientArea);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 192, 75, 25);
+    FitCaption(BitBtn1);
     BitBtn1->setToolTip(tr("Close"));
     BitBtn1->setStatusTip(tr("Close"));
     BitBtn1->setDefault(true);  // Enter presses it

@@ -10,6 +10,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "platform/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -315,6 +316,7 @@ class tst_CaptionsFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
     void init();
     void cleanup();
@@ -334,8 +336,22 @@ void tst_CaptionsFit::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+// Every test runs in English and in each language the program ships: the
+// German and Russian captions are the longest, the Chinese and Japanese
+// ones the tallest.
+void tst_CaptionsFit::initTestCase_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es", "it", "pt_BR", "ru", "zh_CN", "ja"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
 void tst_CaptionsFit::init()
 {
+    QFETCH_GLOBAL(QString, language);
+    const QString taken = Platform::InstallTranslations({language});
+    QCOMPARE(taken, language == u"en" ? QString() : language);
     m_forms = std::make_unique<TFormSet>();
 }
 
@@ -383,7 +399,8 @@ void tst_CaptionsFit::mainWindow()
     QVERIFY2(check.misfits.isEmpty(), qPrintable(check.misfits.join(u'\n')));
 
     // The status bar with the longest texts a run of a big tree shows.
-    f->AdvStatusBar1->SetPanelText(1, "1234567 Items found   ( 2147483647 ) bytes");
+    f->AdvStatusBar1->SetPanelText(
+        1, Platform::Fill(TForm1::tr("%n Items found   ( %1 ) bytes", nullptr, 1234567), {"2147483647"}));
     f->AdvStatusBar1->SetPanelText(2, "23:59:59");
     f->AdvStatusBar1->SetPanelText(0, "C:\\usr\\share\\doc\\some-package-with-a-long-name\\examples\\"
                                       "deeper\\and deeper still\\");
