@@ -47,6 +47,7 @@ public:
     // With `ends` empty every range is `length` characters long.
     void SetMarks(std::vector<int> starts, std::vector<int> ends, int length, const QColor &color);
     const std::vector<int> &MarkStarts() const { return m_markStarts; }
+    const QColor &MarkColor() const { return m_markColor; }
     int MarkEnd(size_t index) const;
 
     const QString &Text() const { return m_text; }

@@ -1,5 +1,6 @@
 // The four match commands: how the find text is looked for.
 #include "forms/Unit1.h"
+#include "platform/Colors.h"
 
 #include "controls/BoxButtons.h"
 
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,7 +44,8 @@ QIcon OptionIcon(const QString &glyph, bool underline, bool checked)
         f.setBold(true);
         f.setUnderline(underline);
         p.setFont(f);
-        p.setPen(checked ? QColor(0, 0, 0) : QColor(90, 90, 90));
+        p.setPen(checked ? QColor(0, 0, 0)
+                         : ReadableOn(QColor(90, 90, 90), QGuiApplication::palette().color(QPalette::Button)));
         p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, glyph);
         p.end();
         icon.addPixmap(pm);

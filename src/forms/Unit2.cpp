@@ -5,6 +5,7 @@
 #include "forms/FormFrame.h"
 #include "forms/ViewerFindBar.h"
 #include "platform/Application.h"
+#include "platform/Colors.h"
 #include "platform/Translations.h"
 #include "platform/Errors.h"
 #include "platform/FileDescriptor.h"
@@ -193,10 +194,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     RichEdit1 = edit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(ClassicSansPixelFont(9));
-    // Plain text is black on white, whatever the desktop's colours.
+    // Plain text in the window-text colour on the window colour: black on
+    // white on a light desktop, light on dark on a dark one.
     QPalette pal = RichEdit1->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, ColorToQColor(clWindowText));
+    pal.setColor(QPalette::Base, ColorToQColor(clWindow));
     RichEdit1->setPalette(pal);
     layout->addWidget(RichEdit1, 1);
 
@@ -360,7 +362,7 @@ bool TForm2::LoadMarked(const std::string &path, const std::string &findText, co
     }
     RichEdit1->SetContent(std::move(content.Content), std::move(content.Pieces));
     RichEdit1->SetMarks(std::move(content.Starts), std::move(content.Ends), content.Length,
-                        QColor(255, 0, 0));
+                        ReadableOn(ColorToQColor(clRed), RichEdit1->palette().color(QPalette::Base)));
     m_path = path;
     m_markedText = findText;
     m_markedOptions = options;

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <cmath>
+
 namespace {
 
 bool IsSystemColor(TColor color)
@@ -72,7 +74,40 @@ QColor SystemColor(int index)
     }
 }
 
+double Channel(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor &c)
+{
+    return 0.2126 * Channel(c.redF()) + 0.7152 * Channel(c.greenF()) + 0.0722 * Channel(c.blueF());
+}
+
 } // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor &fixed, const QColor &background, double minimum)
+{
+    if (ContrastRatio(fixed, background) >= minimum || Luminance(background) >= Luminance(fixed)) {
+        return fixed;
+    }
+    // Lighter in steps of the HSL lightness, hue and saturation kept.
+    const QColor hsl = fixed.toHsl();
+    for (int lightness = hsl.lightness() + 1; lightness <= 255; ++lightness) {
+        const QColor lighter = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
+        if (ContrastRatio(lighter, background) >= minimum) {
+            return lighter;
+        }
+    }
+    return QColor(Qt::white);
+}
 
 QColor ColorToQColor(TColor color)
 {

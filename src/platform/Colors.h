@@ -59,3 +59,12 @@ constexpr TColor clMenuBar = TColor(0x8000001E);
 QColor ColorToQColor(TColor color);
 // 0x00BBGGRR of the resolved colour.
 TColor ColorToRGB(TColor color);
+
+// The contrast ratio of two colours as the accessibility guidelines (WCAG 2)
+// count it: 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor &a, const QColor &b);
+// A fixed colour drawn on a background of the desktop's: the colour itself
+// where it reads at `minimum` contrast or the background is lighter than
+// it; on a dark background where it does not, the nearest lighter shade of
+// the same hue that does (clRed on a dark grey becomes a light red).
+QColor ReadableOn(const QColor &fixed, const QColor &background, double minimum = 4.5);
