@@ -776,19 +776,55 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n Eintrag gefunden   ( %1 ) Byte</numerusform><numerusform>%n Einträge gefunden   ( %1 ) Byte</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag gefunden   ( %1 ) Byte</numerusform>
+            <numerusform>%n Einträge gefunden   ( %1 ) Byte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n abgebrochen</numerusform><numerusform>%n abgebrochen</numerusform></translation>
+        <translation>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n Dokument konnte nicht gelesen werden</numerusform><numerusform>%n Dokumente konnten nicht gelesen werden</numerusform></translation>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelesen werden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n Dokument konnte nicht gelesen werden</numerusform><numerusform>%n Dokumente konnten nicht gelesen werden</numerusform></translation>
+        <translation>
+            <numerusform>%n Dokument konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Dokumente konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Zwischen</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vor</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,55 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n elemento encontrado   ( %1 ) bytes</numerusform><numerusform>%n elementos encontrados   ( %1 ) bytes</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento encontrado   ( %1 ) bytes</numerusform>
+            <numerusform>%n elementos encontrados   ( %1 ) bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n interrumpido</numerusform><numerusform>%n interrumpidos</numerusform></translation>
+        <translation>
+            <numerusform>%n interrumpido</numerusform>
+            <numerusform>%n interrumpidos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n documento no se pudo leer</numerusform><numerusform>%n documentos no se pudieron leer</numerusform></translation>
+        <translation>
+            <numerusform>%n documento no se pudo leer</numerusform>
+            <numerusform>%n documentos no se pudieron leer</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n documento no se pudo leer</numerusform><numerusform>%n documentos no se pudieron leer</numerusform></translation>
+        <translation>
+            <numerusform>%n documento no se pudo leer</numerusform>
+            <numerusform>%n documentos no se pudieron leer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Incluir todo</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Entre</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,55 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n élément trouvé   ( %1 ) octets</numerusform><numerusform>%n éléments trouvés   ( %1 ) octets</numerusform></translation>
+        <translation>
+            <numerusform>%n élément trouvé   ( %1 ) octets</numerusform>
+            <numerusform>%n éléments trouvés   ( %1 ) octets</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n interrompu</numerusform><numerusform>%n interrompus</numerusform></translation>
+        <translation>
+            <numerusform>%n interrompu</numerusform>
+            <numerusform>%n interrompus</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n document n’a pas pu être lu</numerusform><numerusform>%n documents n’ont pas pu être lus</numerusform></translation>
+        <translation>
+            <numerusform>%n document n’a pas pu être lu</numerusform>
+            <numerusform>%n documents n’ont pas pu être lus</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n document n’a pas pu être lu</numerusform><numerusform>%n documents n’ont pas pu être lus</numerusform></translation>
+        <translation>
+            <numerusform>%n document n’a pas pu être lu</numerusform>
+            <numerusform>%n documents n’ont pas pu être lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Tout inclure</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Supérieure à</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Inférieure à</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Entre</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,55 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n elemento trovato   ( %1 ) byte</numerusform><numerusform>%n elementi trovati   ( %1 ) byte</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento trovato   ( %1 ) byte</numerusform>
+            <numerusform>%n elementi trovati   ( %1 ) byte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n interrotto</numerusform><numerusform>%n interrotti</numerusform></translation>
+        <translation>
+            <numerusform>%n interrotto</numerusform>
+            <numerusform>%n interrotti</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n documento non è stato letto</numerusform><numerusform>%n documenti non sono stati letti</numerusform></translation>
+        <translation>
+            <numerusform>%n documento non è stato letto</numerusform>
+            <numerusform>%n documenti non sono stati letti</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n documento non è stato letto</numerusform><numerusform>%n documenti non sono stati letti</numerusform></translation>
+        <translation>
+            <numerusform>%n documento non è stato letto</numerusform>
+            <numerusform>%n documenti non sono stati letti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Includi tutto</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Maggiore di</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Minore di</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Tra</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,51 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n 件見つかりました   ( %1 ) バイト</numerusform></translation>
+        <translation>
+            <numerusform>%n 件見つかりました   ( %1 ) バイト</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n 件中断</numerusform></translation>
+        <translation>
+            <numerusform>%n 件中断</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n 件の文書を読み取れませんでした</numerusform></translation>
+        <translation>
+            <numerusform>%n 件の文書を読み取れませんでした</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n 件の文書を読み取れませんでした</numerusform></translation>
+        <translation>
+            <numerusform>%n 件の文書を読み取れませんでした</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>すべて含む</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>より大きい</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>より小さい</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>以降</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>以前</translation>
     </message>
 </context>
 <context>

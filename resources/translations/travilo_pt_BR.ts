@@ -776,19 +776,55 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>%n item encontrado   ( %1 ) bytes</numerusform><numerusform>%n itens encontrados   ( %1 ) bytes</numerusform></translation>
+        <translation>
+            <numerusform>%n item encontrado   ( %1 ) bytes</numerusform>
+            <numerusform>%n itens encontrados   ( %1 ) bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n interrompido</numerusform><numerusform>%n interrompidos</numerusform></translation>
+        <translation>
+            <numerusform>%n interrompido</numerusform>
+            <numerusform>%n interrompidos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n documento não pôde ser lido</numerusform><numerusform>%n documentos não puderam ser lidos</numerusform></translation>
+        <translation>
+            <numerusform>%n documento não pôde ser lido</numerusform>
+            <numerusform>%n documentos não puderam ser lidos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n documento não pôde ser lido</numerusform><numerusform>%n documentos não puderam ser lidos</numerusform></translation>
+        <translation>
+            <numerusform>%n documento não pôde ser lido</numerusform>
+            <numerusform>%n documentos não puderam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Incluir tudo</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Maior que</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Entre</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,59 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>Найден %n элемент   ( %1 ) байт</numerusform><numerusform>Найдено %n элемента   ( %1 ) байт</numerusform><numerusform>Найдено %n элементов   ( %1 ) байт</numerusform></translation>
+        <translation>
+            <numerusform>Найден %n элемент   ( %1 ) байт</numerusform>
+            <numerusform>Найдено %n элемента   ( %1 ) байт</numerusform>
+            <numerusform>Найдено %n элементов   ( %1 ) байт</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n прерван</numerusform><numerusform>%n прервано</numerusform><numerusform>%n прервано</numerusform></translation>
+        <translation>
+            <numerusform>%n прерван</numerusform>
+            <numerusform>%n прервано</numerusform>
+            <numerusform>%n прервано</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n документ не удалось прочитать</numerusform><numerusform>%n документа не удалось прочитать</numerusform><numerusform>%n документов не удалось прочитать</numerusform></translation>
+        <translation>
+            <numerusform>%n документ не удалось прочитать</numerusform>
+            <numerusform>%n документа не удалось прочитать</numerusform>
+            <numerusform>%n документов не удалось прочитать</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n документ не удалось прочитать</numerusform><numerusform>%n документа не удалось прочитать</numerusform><numerusform>%n документов не удалось прочитать</numerusform></translation>
+        <translation>
+            <numerusform>%n документ не удалось прочитать</numerusform>
+            <numerusform>%n документа не удалось прочитать</numerusform>
+            <numerusform>%n документов не удалось прочитать</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>Больше</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Меньше</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Между</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
     </message>
 </context>
 <context>

@@ -776,19 +776,51 @@
     </message>
     <message numerus="yes">
         <source>%n Items found   ( %1 ) bytes</source>
-        <translation><numerusform>找到 %n 项   ( %1 ) 字节</numerusform></translation>
+        <translation>
+            <numerusform>找到 %n 项   ( %1 ) 字节</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n cut short</source>
-        <translation><numerusform>%n 个已中断</numerusform></translation>
+        <translation>
+            <numerusform>%n 个已中断</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n document could not be read</source>
-        <translation><numerusform>%n 个文档无法读取</numerusform></translation>
+        <translation>
+            <numerusform>%n 个文档无法读取</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n documents could not be read</source>
-        <translation><numerusform>%n 个文档无法读取</numerusform></translation>
+        <translation>
+            <numerusform>%n 个文档无法读取</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include all</source>
+        <translation>全部包括</translation>
+    </message>
+    <message>
+        <source>Greather than</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>小于</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>介于</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>晚于</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>早于</translation>
     </message>
 </context>
 <context>

@@ -374,9 +374,10 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     // narrower one is taken where the longest mode would reach the bound box.
     QStringList sizeCaptions;
     for (const FilterMode &mode : SizeModes()) {
-        sizeCaptions << QString::fromLatin1(mode.caption);
+        sizeCaptions << tr(mode.caption);
     }
     Label3->setFont(FitFont(ClassicSansPixelFont(12), sizeCaptions, kSizeBoundLeft - 72 - 3));
+    m_label3Bytes.modes = &SizeModes();
     Label3->setAutoFillBackground(true);
     {
         QPalette pal = Label3->palette();
@@ -420,6 +421,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     BitBtn2->setStatusTip(tr("Change data for date filter"));
     BitBtn2->setToolTip(tr("Change data for date filter"));
     Label6 = MakeLabel(Panel2, "Label6", DateModes().front().caption, 72, 8);
+    m_label6Bytes.modes = &DateModes();
     Label6->setAutoFillBackground(true);
     {
         QPalette pal = Label6->palette();

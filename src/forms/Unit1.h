@@ -35,6 +35,7 @@ class QTimer;
 class QToolButton;
 
 class DocumentReader;
+struct FilterMode;
 class TAdvStatusBar;
 class TAdvStringGrid;
 class TDateTimePicker;
@@ -437,6 +438,9 @@ private:
         QString text;
         std::string bytes;
         bool valid = false;
+        // A mode label's: its shown caption, translated, stands for the
+        // mode's own caption, which the search reads.
+        const std::vector<FilterMode> *modes = nullptr;
         const std::string &Of(const QString &now);
     };
     TextBytes m_edit1Bytes, m_edit2Bytes, m_label3Bytes, m_label6Bytes, m_edit3Bytes;

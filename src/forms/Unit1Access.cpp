@@ -100,11 +100,11 @@ void TForm1::NameControls()
     // The bound boxes say what they bound in the mode the row is in; the
     // row's own handler runs first.
     auto nameSizeBounds = [this] {
-        NameBounds(kSizeBounds, SizeModes(), Label3->text(), Edit1, Edit2, QT_TR_NOOP("Size, first bound in kb (not used)"),
+        NameBounds(kSizeBounds, SizeModes(), QString::fromStdString(m_label3Bytes.Of(Label3->text())), Edit1, Edit2, QT_TR_NOOP("Size, first bound in kb (not used)"),
                    QT_TR_NOOP("Size, second bound in kb (not used)"));
     };
     auto nameDateBounds = [this] {
-        NameBounds(kDateBounds, DateModes(), Label6->text(), DateTimePicker1, DateTimePicker2,
+        NameBounds(kDateBounds, DateModes(), QString::fromStdString(m_label6Bytes.Of(Label6->text())), DateTimePicker1, DateTimePicker2,
                    QT_TR_NOOP("Date, first bound (not used)"), QT_TR_NOOP("Date, second bound (not used)"));
     };
     nameSizeBounds();

@@ -325,7 +325,7 @@ void TForm1::Button2Click()
 void TForm1::BitBtn1Click()
 {
     const FilterMode &next = NextMode(SizeModes(), m_label3Bytes.Of(Label3->text()));
-    Label3->setText(QString::fromLatin1(next.caption));
+    Label3->setText(tr(next.caption));
     Label3->adjustSize();
     Edit1->setEnabled(next.firstBound);
     UpDown1->setEnabled(next.firstBound);
@@ -336,7 +336,7 @@ void TForm1::BitBtn1Click()
 void TForm1::BitBtn2Click()
 {
     const FilterMode &next = NextMode(DateModes(), m_label6Bytes.Of(Label6->text()));
-    Label6->setText(QString::fromLatin1(next.caption));
+    Label6->setText(tr(next.caption));
     Label6->adjustSize();
     DateTimePicker1->setEnabled(next.firstBound);
     DateTimePicker2->setEnabled(next.secondBound);

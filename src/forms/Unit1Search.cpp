@@ -17,6 +17,7 @@
 #include "search/ArchiveSearch.h"
 #include "search/ContentTest.h"
 #include "search/DocumentReader.h"
+#include "search/FilterModes.h"
 #include "search/FileFind.h"
 #include "search/FilterModes.h"
 #include "search/MapTextfile.h"
@@ -537,6 +538,11 @@ const std::string &TForm1::TextBytes::Of(const QString &now)
         text = now;
         bytes = Platform::FromQString(now);
         valid = true;
+        for (const FilterMode &mode : modes ? *modes : std::vector<FilterMode>{}) {
+            if (now == tr(mode.caption)) {
+                bytes = mode.caption;
+            }
+        }
     }
     return bytes;
 }

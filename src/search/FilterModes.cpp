@@ -1,12 +1,15 @@
 #include "search/FilterModes.h"
 
+// The captions are the window's texts too: the window shows them translated.
+#include <QtGlobal>
+
 const std::vector<FilterMode> &SizeModes()
 {
     static const std::vector<FilterMode> modes{
-        {"Include all", false, false, FilterMode::Test::All},
-        {"Greather than", true, false, FilterMode::Test::Above},
-        {"Less than", true, false, FilterMode::Test::Below},
-        {"Between", true, true, FilterMode::Test::Inside},
+        {QT_TRANSLATE_NOOP("TForm1", "Include all"), false, false, FilterMode::Test::All},
+        {QT_TRANSLATE_NOOP("TForm1", "Greather than"), true, false, FilterMode::Test::Above},
+        {QT_TRANSLATE_NOOP("TForm1", "Less than"), true, false, FilterMode::Test::Below},
+        {QT_TRANSLATE_NOOP("TForm1", "Between"), true, true, FilterMode::Test::Inside},
     };
     return modes;
 }
@@ -14,10 +17,10 @@ const std::vector<FilterMode> &SizeModes()
 const std::vector<FilterMode> &DateModes()
 {
     static const std::vector<FilterMode> modes{
-        {"Include all", false, false, FilterMode::Test::All},
-        {"After", true, false, FilterMode::Test::Above},
-        {"Before", true, false, FilterMode::Test::Below},
-        {"Between", true, true, FilterMode::Test::Inside},
+        {QT_TRANSLATE_NOOP("TForm1", "Include all"), false, false, FilterMode::Test::All},
+        {QT_TRANSLATE_NOOP("TForm1", "After"), true, false, FilterMode::Test::Above},
+        {QT_TRANSLATE_NOOP("TForm1", "Before"), true, false, FilterMode::Test::Below},
+        {QT_TRANSLATE_NOOP("TForm1", "Between"), true, true, FilterMode::Test::Inside},
     };
     return modes;
 }
