@@ -202,7 +202,7 @@ void tst_DarkTheme::gridSelection()
 
 void tst_DarkTheme::viewer()
 {
-    TempTree tree('C');
+    TempTree tree('T');
     QVERIFY(tree.IsValid());
     QVERIFY(tree.File("marks.txt", std::string(40, ' ') + "needle and more needle"));
     MessageRecorder messages;
