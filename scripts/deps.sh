@@ -10,7 +10,7 @@ pkgs=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sv
       desktop-file-utils appstream dpkg-dev file man-db gzip dbus-daemon xdotool
       pkg-config libpoppler-cpp-dev libarchive-dev libxml2-dev zlib1g-dev pdfgrep ugrep liburing-dev
       git
-      qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-wqy-microhei)
+      qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-wqy-microhei qt6ct)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

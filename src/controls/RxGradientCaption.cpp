@@ -89,7 +89,10 @@ bool TRxGradientCaption::IsActive() const
 
 QColor TRxGradientCaption::GradientColor(int step)
 {
-    return Blend(ColorToQColor(clWindowText), ColorToQColor(clActiveCaption), step, kSteps);
+    // From the window-text colour, black by default; a dark desktop's is
+    // light, and the caption's light text would not read on it: black then.
+    const QColor start = IsDarkPalette() ? QColor(Qt::black) : ColorToQColor(clWindowText);
+    return Blend(start, ColorToQColor(clActiveCaption), step, kSteps);
 }
 
 QSize TRxGradientCaption::sizeHint() const
@@ -283,7 +286,8 @@ void TRxGradientCaption::paintEvent(QPaintEvent *)
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    p.setPen(ColorToQColor(active ? clCaptionText : clInactiveCaptionText));
+    p.setPen(active ? ColorToQColor(clCaptionText)
+                    : ReadableText(ColorToQColor(clInactiveCaptionText), ColorToQColor(clInactiveCaption)));
     const QRect textRect(textLeft, 0, std::max(0, textRight - textLeft), r.height());
     const QString title = m_window ? m_window->windowTitle() : QString();
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

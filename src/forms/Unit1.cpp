@@ -382,6 +382,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     {
         QPalette pal = Label3->palette();
         pal.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+        pal.setColor(QPalette::WindowText, ReadableText(pal.color(QPalette::WindowText), ColorToQColor(clBtnHighlight)));
         Label3->setPalette(pal);
     }
     Label3->adjustSize();
@@ -426,6 +427,7 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
     {
         QPalette pal = Label6->palette();
         pal.setColor(QPalette::Window, ColorToQColor(clBtnHighlight));
+        pal.setColor(QPalette::WindowText, ReadableText(pal.color(QPalette::WindowText), ColorToQColor(clBtnHighlight)));
         Label6->setPalette(pal);
     }
     DateTimePicker1 = new TDateTimePicker(Panel2);

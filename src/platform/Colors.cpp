@@ -109,6 +109,22 @@ QColor ReadableOn(const QColor &fixed, const QColor &background, double minimum)
     return QColor(Qt::white);
 }
 
+bool IsDarkPalette()
+{
+    const QPalette pal = QGuiApplication::palette();
+    return Luminance(pal.color(QPalette::Active, QPalette::Window))
+           < Luminance(pal.color(QPalette::Active, QPalette::WindowText));
+}
+
+QColor ReadableText(const QColor &text, const QColor &background)
+{
+    if (!IsDarkPalette() || ContrastRatio(text, background) >= 4.5) {
+        return text;
+    }
+    return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                       : QColor(Qt::white);
+}
+
 QColor ColorToQColor(TColor color)
 {
     if (IsSystemColor(color)) {

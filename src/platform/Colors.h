@@ -68,3 +68,9 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // it; on a dark background where it does not, the nearest lighter shade of
 // the same hue that does (clRed on a dark grey becomes a light red).
 QColor ReadableOn(const QColor &fixed, const QColor &background, double minimum = 4.5);
+// True when the desktop's palette is a dark one: its window darker than its text.
+bool IsDarkPalette();
+// A text colour of the palette drawn on another of its colours: kept as it
+// is on a light palette (the classic look) and wherever it reads at 4.5:1;
+// on a dark palette where it does not, black or white, whichever reads better.
+QColor ReadableText(const QColor &text, const QColor &background);

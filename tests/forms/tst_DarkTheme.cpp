@@ -6,10 +6,12 @@
 #include "TempTree.h"
 
 #include "controls/AdvStringGrid.h"
+#include "controls/RxGradientCaption.h"
 #include "controls/TextView.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 
@@ -28,39 +30,31 @@ using namespace MainWindowFixture;
 
 namespace {
 
+// The "darker" scheme of qt6ct, as a dark desktop hands it over (its Light
+// is a bright grey: light text on it would not read).
 QPalette DarkPalette()
 {
+    const char *const roles[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                                 "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                                 "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    const QPalette::ColorRole order[] = {
+        QPalette::WindowText, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+        QPalette::Mid, QPalette::Text, QPalette::BrightText, QPalette::ButtonText, QPalette::Base,
+        QPalette::Window, QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText, QPalette::Link,
+        QPalette::LinkVisited, QPalette::AlternateBase, QPalette::NoRole, QPalette::ToolTipBase,
+        QPalette::ToolTipText, QPalette::PlaceholderText};
     QPalette p;
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor base(0x1e, 0x1e, 0x1e);
-    const QColor text(0xe6, 0xe6, 0xe6);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, window);
-        p.setColor(group, QPalette::WindowText, text);
-        p.setColor(group, QPalette::Base, base);
-        p.setColor(group, QPalette::AlternateBase, window);
-        p.setColor(group, QPalette::Text, text);
-        p.setColor(group, QPalette::Button, window);
-        p.setColor(group, QPalette::ButtonText, text);
-        p.setColor(group, QPalette::BrightText, Qt::white);
-        p.setColor(group, QPalette::Light, QColor(0x50, 0x50, 0x50));
-        p.setColor(group, QPalette::Midlight, QColor(0x44, 0x44, 0x44));
-        p.setColor(group, QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
-        p.setColor(group, QPalette::Dark, QColor(0x20, 0x20, 0x20));
-        p.setColor(group, QPalette::Shadow, Qt::black);
-        p.setColor(group, QPalette::Highlight, QColor(0x1d, 0x5f, 0xa8));
-        p.setColor(group, QPalette::HighlightedText, Qt::white);
-        p.setColor(group, QPalette::ToolTipBase, window);
-        p.setColor(group, QPalette::ToolTipText, text);
-        p.setColor(group, QPalette::Link, QColor(0x6a, 0xb0, 0xff));
-        p.setColor(group, QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    for (size_t i = 0; i < std::size(order); ++i) {
+        if (order[i] == QPalette::NoRole) {
+            continue;
+        }
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(group, order[i], QColor(QString::fromLatin1(roles[i])));
+        }
     }
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x90, 0x90, 0x90));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x90, 0x90, 0x90));
-    p.setColor(QPalette::Disabled, QPalette::Base, window);
-    p.setColor(QPalette::Disabled, QPalette::Window, window);
-    p.setColor(QPalette::Disabled, QPalette::Button, window);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    }
     return p;
 }
 
@@ -97,11 +91,13 @@ QStringList FaintTexts(QWidget *window)
         if (text.isEmpty() || !w->isVisible()) {
             return;
         }
-        const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        const double ratio = ContrastRatio(w->palette().color(group, fg), w->palette().color(group, bg));
-        // Greyed-out captions are meant to be faint; they still must read at 3:1.
-        const double wanted = w->isEnabled() ? 4.5 : 3.0;
-        if (ratio < wanted) {
+        // Greyed-out controls are faint on purpose, in the desktop's own
+        // disabled colours (the guidelines exempt them).
+        if (!w->isEnabled()) {
+            return;
+        }
+        const double ratio = ContrastRatio(w->palette().color(fg), w->palette().color(bg));
+        if (ratio < 4.5) {
             out << QStringLiteral("%1 \"%2\": %3:1").arg(w->objectName(), text).arg(ratio, 0, 'f', 2);
         }
     };
@@ -171,6 +167,32 @@ void tst_DarkTheme::mainWindow()
     QVERIFY(IsDark(MostFrequent(panel, panel.rect())));
     const QStringList faint = FaintTexts(f);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+    // The title: the caption text on both ends of the gradient, and on the
+    // inactive caption.
+    const QImage title = f->RxGradientCaption1->grab().toImage();
+    const QColor captionText = ColorToQColor(clCaptionText);
+    for (const int x : {2, title.width() / 2, title.width() - 2}) {
+        const QColor behind = title.pixelColor(x, 1);
+        QVERIFY2(ContrastRatio(captionText, behind) >= 4.5, qPrintable(behind.name()));
+    }
+    MessageRecorder messages;
+    QWidget *other = Form3;
+    other->show();
+    other->activateWindow();
+    QTRY_VERIFY(!f->isActiveWindow());
+    const QImage inactive = f->RxGradientCaption1->grab().toImage();
+    QColor lightest = Qt::black;
+    const QColor behind = inactive.pixelColor(inactive.width() / 2, 1);
+    for (int x = 21; x < inactive.width() / 2; ++x) {
+        for (int y = 0; y < inactive.height(); ++y) {
+            const QColor c = inactive.pixelColor(x, y);
+            if (ContrastRatio(c, behind) > ContrastRatio(lightest, behind)) {
+                lightest = c;
+            }
+        }
+    }
+    QVERIFY2(ContrastRatio(lightest, behind) >= 4.5, qPrintable(lightest.name() + " on " + behind.name()));
+    other->hide();
     // The grid's cells and header.
     const QPalette grid = f->AdvStringGrid1->palette();
     QVERIFY(IsDark(grid.color(QPalette::Base)));
