@@ -26,6 +26,37 @@ if(_man_gzs)
     add_dependencies(travilo travilo_manpage)
 endif()
 
+# The manual once per shipped language, its short description translated.
+set(_man_l10n ${CMAKE_BINARY_DIR}/man)
+set(_man_l10n_pages)
+foreach(_ts ${_ts_files})
+    get_filename_component(_lang ${_ts} NAME_WE)
+    string(REPLACE "travilo_" "" _lang ${_lang})
+    list(APPEND _man_l10n_pages ${_man_l10n}/${_lang}/travilo.1)
+endforeach()
+add_custom_command(OUTPUT ${_man_l10n_pages}
+    COMMAND travilo-l10n manual ${CMAKE_SOURCE_DIR}/resources/travilo.1 ${_man_l10n}
+            ${CMAKE_BINARY_DIR}/translations
+    DEPENDS travilo-l10n ${_qm_files} ${CMAKE_SOURCE_DIR}/resources/travilo.1
+    COMMENT "Translating the manual's short description")
+set(_man_l10n_gz)
+foreach(_page ${_man_l10n_pages})
+    get_filename_component(_dir ${_page} DIRECTORY)
+    get_filename_component(_lang ${_dir} NAME)
+    if(TRAVILO_GZIP)
+        add_custom_command(OUTPUT ${_page}.gz
+            COMMAND ${TRAVILO_GZIP} -9nc ${_page} > ${_page}.gz
+            DEPENDS ${_page})
+        list(APPEND _man_l10n_gz ${_page}.gz)
+        install(FILES ${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${_lang}/man1)
+    else()
+        list(APPEND _man_l10n_gz ${_page})
+        install(FILES ${_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${_lang}/man1)
+    endif()
+endforeach()
+add_custom_target(travilo_manpages_l10n ALL DEPENDS ${_man_l10n_gz})
+add_dependencies(travilo travilo_manpages_l10n)
+
 install(FILES ${_metainfo_out}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -339,6 +339,13 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>find files by name, size, date and content</source>
+        <translation>trouver des fichiers par nom, taille, date et contenu</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>'%1' is not a valid date</source>

@@ -339,6 +339,13 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>find files by name, size, date and content</source>
+        <translation>名前、サイズ、日付、内容でファイルを検索</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>'%1' is not a valid date</source>

@@ -339,6 +339,13 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>find files by name, size, date and content</source>
+        <translation>encontrar arquivos por nome, tamanho, data e conteúdo</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>'%1' is not a valid date</source>

@@ -339,6 +339,13 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>find files by name, size, date and content</source>
+        <translation>按名称、大小、日期和内容查找文件</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>'%1' is not a valid date</source>

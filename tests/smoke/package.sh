@@ -42,7 +42,10 @@ for f in usr/bin/travilo usr/bin/travilo-extract usr/lib/travilo/travilo-window 
          usr/share/metainfo/io.github.travilo.Travilo.metainfo.xml \
          usr/share/man/man1/travilo.1.gz \
          usr/share/man/man1/travilo-extract.1.gz \
-         usr/share/bash-completion/completions/travilo; do
+         usr/share/bash-completion/completions/travilo \
+         usr/share/travilo/translations/travilo_de.qm \
+         usr/share/travilo/translations/travilo_zh_CN.qm \
+         usr/share/man/de/man1/travilo.1.gz; do
     [ -f "$root/$f" ] || fail "missing /$f"
 done
 [ -x "$root/usr/bin/travilo" ] || fail "/usr/bin/travilo not executable"
@@ -60,6 +63,10 @@ grep -qx 'TryExec=travilo' "$root/usr/share/applications/travilo.desktop" || fai
 for page in travilo travilo-extract; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" || fail "manual page $page.1 not gzip"
 done
+# The desktop entry and the AppStream file carry their translations.
+grep -q '^Comment\[de\]=' "$root/usr/share/applications/travilo.desktop" || fail "desktop entry untranslated"
+grep -q 'xml:lang="ru"' "$root/usr/share/metainfo/io.github.travilo.Travilo.metainfo.xml" \
+    || fail "AppStream file untranslated"
 # The licence, machine-readable, and the maintainer at the project's own home.
 head -1 "$root/usr/share/doc/travilo/copyright" \
     | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
