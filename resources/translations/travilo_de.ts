@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>verschlüsselt</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>zu langsam</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>kein Leseprogramm</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -833,6 +860,14 @@
         <source>Before</source>
         <translation>Vor</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… und %1 weitere&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Klicken für die Liste&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -876,6 +911,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>Konnte "%1" in Memo1 nicht finden.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>&amp;Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Zeilennummern (Strg+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>ungültiger regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>kein Treffer</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>Treffer %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n Treffer</numerusform><numerusform>%n Treffer</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n Treffer</numerusform><numerusform>%n Treffer</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -905,6 +972,64 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Dokumente, die nicht gelesen werden konnten</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>In der Datei suchen</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Nur ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Jede Kodierung</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Voriger Treffer (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Nächster Treffer (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>cifrado</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>demasiado lento</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>error de lectura</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>sin lector</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -833,6 +860,14 @@
         <source>Before</source>
         <translation>Antes</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… y %1 más&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Pulse para ver la lista&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -876,6 +911,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>No se encontró "%1" en Memo1.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>&amp;Números de línea</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Números de línea (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>expresión regular no válida</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>sin coincidencias</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>coincidencia %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n coincidencia</numerusform><numerusform>%n coincidencias</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n coincidencia</numerusform><numerusform>%n coincidencias</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -905,6 +972,64 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Documentos que no se pudieron leer</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>Buscar en el archivo</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Cualquier codificación</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Coincidencia anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
     </message>
 </context>
 </TS>

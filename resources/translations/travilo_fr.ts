@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>chiffré</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>trop lent</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>aucun lecteur</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -833,6 +860,14 @@
         <source>Before</source>
         <translation>Avant</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… et %1 de plus&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Cliquez pour la liste&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -876,6 +911,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>Impossible de trouver « %1 » dans Memo1.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>&amp;Numéros de ligne</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Numéros de ligne (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>expression régulière non valide</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>aucune occurrence</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>occurrence %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n occurrence</numerusform><numerusform>%n occurrences</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n occurrence</numerusform><numerusform>%n occurrences</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -905,6 +972,64 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Documents qui n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>Rechercher dans le fichier</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Mot entier</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Tout encodage</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>cifrato</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danneggiato</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>troppo lento</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>errore di lettura</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>nessun lettore</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -833,6 +860,14 @@
         <source>Before</source>
         <translation>Prima</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… e altri %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Fai clic per l'elenco&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -876,6 +911,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>Impossibile trovare "%1" in Memo1.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>&amp;Numeri di riga</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Numeri di riga (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>espressione regolare non valida</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>corrispondenza %1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n corrispondenza</numerusform><numerusform>%n corrispondenze</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n corrispondenza</numerusform><numerusform>%n corrispondenze</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -905,6 +972,64 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Documenti che non è stato possibile leggere</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>Trova nel file</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Parola intera</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Qualsiasi codifica</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Corrispondenza precedente (Maiusc+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Corrispondenza successiva (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Chiudi la barra di ricerca (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>criptografado</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>danificado</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>lento demais</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erro de leitura</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>sem leitor</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -833,6 +860,14 @@
         <source>Before</source>
         <translation>Antes</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… e mais %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Clique para ver a lista&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -876,6 +911,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>Não foi possível encontrar "%1" em Memo1.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>&amp;Números de linha</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Números de linha (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>expressão regular inválida</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>nenhuma ocorrência</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>ocorrência %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n ocorrência</numerusform><numerusform>%n ocorrências</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n ocorrência</numerusform><numerusform>%n ocorrências</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -905,6 +972,64 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Documentos que não puderam ser lidos</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>Localizar no arquivo</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palavra inteira</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expressão regular</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Qualquer codificação</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Ocorrência anterior (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Próxima ocorrência (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fechar a barra de localização (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,33 @@
     </message>
 </context>
 <context>
+    <name>ReadFailure</name>
+    <message>
+        <source>encrypted</source>
+        <translation>зашифрован</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>повреждён</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком большой</translation>
+    </message>
+    <message>
+        <source>too slow</source>
+        <translation>слишком медленно</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>ошибка чтения</translation>
+    </message>
+    <message>
+        <source>no reader</source>
+        <translation>нет средства чтения</translation>
+    </message>
+</context>
+<context>
     <name>TAdvStringGrid</name>
     <message>
         <source>Cannot create file %1</source>
@@ -837,6 +864,14 @@
         <source>Before</source>
         <translation>До</translation>
     </message>
+    <message>
+        <source>… and %1 more&lt;br&gt;</source>
+        <translation>… и ещё %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;i&gt;Щёлкните, чтобы открыть список&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -880,6 +915,38 @@
         <source>Could not find "%1" in Memo1.</source>
         <translation>Не удалось найти «%1» в Memo1.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>Line &amp;numbers</source>
+        <translation>Номера &amp;строк</translation>
+    </message>
+    <message>
+        <source>Line numbers (Ctrl+L)</source>
+        <translation>Номера строк (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>invalid regular expression</source>
+        <translation>недопустимое регулярное выражение</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>нет совпадений</translation>
+    </message>
+    <message>
+        <source>match %1 of %2</source>
+        <translation>совпадение %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match</source>
+        <translation><numerusform>%n совпадение</numerusform><numerusform>%n совпадения</numerusform><numerusform>%n совпадений</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation><numerusform>%n совпадение</numerusform><numerusform>%n совпадения</numerusform><numerusform>%n совпадений</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -909,6 +976,64 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TUnreadableForm</name>
+    <message>
+        <source>Documents that could not be read</source>
+        <translation>Документы, которые не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerFindBar</name>
+    <message>
+        <source>Find in the file</source>
+        <translation>Найти в файле</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Слово целиком</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Any encoding</source>
+        <translation>Любая кодировка</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Предыдущее совпадение (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Следующее совпадение (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Закрыть панель поиска (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "forms/UnreadableForm.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The tooltip names this many; the list holds them all.
@@ -33,12 +35,12 @@ void TForm1::ShowUnreadableLink()
     for (std::size_t i = 0; i < shown; ++i) {
         const UnreadableDocument &d = UnreadableList[i];
         tip += Platform::ToQString(ShownPath(d.path)).toHtmlEscaped() + QStringLiteral(" (")
-               + Platform::ToQString(ReadFailureText(d.why)) + QStringLiteral(")<br>");
+               + QCoreApplication::translate("ReadFailure", ReadFailureText(d.why).c_str()) + QStringLiteral(")<br>");
     }
     if (UnreadableList.size() > shown) {
-        tip += QStringLiteral("… and %1 more<br>").arg(UnreadableList.size() - shown);
+        tip += tr("… and %1 more<br>").arg(UnreadableList.size() - shown);
     }
-    tip += QStringLiteral("<i>Click for the list</i></p>");
+    tip += tr("<i>Click for the list</i></p>");
     AdvStatusBar1->SetPanelToolTip(1, tip);
 }
 

@@ -202,15 +202,15 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     RichEdit1->setPalette(pal);
     layout->addWidget(RichEdit1, 1);
 
-    ViewerFind1 = new QAction(QStringLiteral("&Find..."), this);
+    ViewerFind1 = new QAction(tr("&Find..."), this);
     ViewerFind1->setObjectName(QStringLiteral("ViewerFind1"));
     ViewerFind1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(ViewerFind1);
-    LineNumbers1 = new QAction(QStringLiteral("Line &numbers"), this);
+    LineNumbers1 = new QAction(tr("Line &numbers"), this);
     LineNumbers1->setObjectName(QStringLiteral("LineNumbers1"));
     LineNumbers1->setCheckable(true);
     LineNumbers1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    LineNumbers1->setToolTip(QStringLiteral("Line numbers (Ctrl+L)"));
+    LineNumbers1->setToolTip(tr("Line numbers (Ctrl+L)"));
     addAction(LineNumbers1);
     ViewerFindBar1 = new TViewerFindBar(LineNumbers1, this);
     ViewerFindBar1->hide();

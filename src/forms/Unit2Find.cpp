@@ -64,18 +64,18 @@ QString TForm2::MatchStatus() const
         return QString();
     }
     if (!m_markError.isEmpty()) {
-        return QStringLiteral("invalid regular expression");
+        return tr("invalid regular expression");
     }
     const std::vector<int> &marks = MarkedPositions();
     if (marks.empty()) {
-        return QStringLiteral("no match");
+        return tr("no match");
     }
     const int start = RichEdit1->SelectionStart();
     const auto at = std::lower_bound(marks.begin(), marks.end(), start);
     if (at != marks.end() && *at == start && RichEdit1->SelectionEnd() == RichEdit1->MarkEnd(size_t(at - marks.begin()))) {
-        return QStringLiteral("match %1 of %2").arg(qsizetype(at - marks.begin()) + 1).arg(marks.size());
+        return tr("match %1 of %2").arg(qsizetype(at - marks.begin()) + 1).arg(marks.size());
     }
-    return marks.size() == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(marks.size());
+    return marks.size() == 1 ? tr("%n match", nullptr, 1) : tr("%n matches", nullptr, int(marks.size()));
 }
 
 void TForm2::ShowMatchStatus()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -15,14 +16,14 @@
 TUnreadableForm::TUnreadableForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("UnreadableForm"));
-    setWindowTitle(QStringLiteral("Documents that could not be read"));
+    setWindowTitle(tr("Documents that could not be read"));
     resize(560, 300);
 
     auto *layout = new QVBoxLayout(this);
     UnreadableList1 = new QTreeWidget(this);
     UnreadableList1->setObjectName(QStringLiteral("UnreadableList1"));
     UnreadableList1->setColumnCount(2);
-    UnreadableList1->setHeaderLabels({QStringLiteral("Document"), QStringLiteral("Why")});
+    UnreadableList1->setHeaderLabels({tr("Document"), tr("Why")});
     UnreadableList1->setRootIsDecorated(false);
     UnreadableList1->setUniformRowHeights(true);
     UnreadableList1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -33,9 +34,9 @@ TUnreadableForm::TUnreadableForm(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    CopyUnreadable1 = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyUnreadable1 = new QPushButton(tr("&Copy"), this);
     CopyUnreadable1->setObjectName(QStringLiteral("CopyUnreadable1"));
-    CloseUnreadable1 = new QPushButton(QStringLiteral("Close"), this);
+    CloseUnreadable1 = new QPushButton(tr("Close"), this);
     CloseUnreadable1->setObjectName(QStringLiteral("CloseUnreadable1"));
     CloseUnreadable1->setDefault(true);
     buttons->addWidget(CopyUnreadable1);
@@ -57,7 +58,7 @@ void TUnreadableForm::SetDocuments(std::vector<UnreadableDocument> documents)
     for (const UnreadableDocument &d : m_documents) {
         // Owned by the list.
         new QTreeWidgetItem(UnreadableList1, QStringList {Platform::ToQString(d.path),
-                                                          Platform::ToQString(ReadFailureText(d.why))});
+                                                          QCoreApplication::translate("ReadFailure", ReadFailureText(d.why).c_str())});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "forms/ViewerFindBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,7 @@ QToolButton *OptionButton(QWidget *parent, const char *name, const char *glyph, 
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(glyph));
-    button->setToolTip(QString::fromUtf8(tip));
+    button->setToolTip(QCoreApplication::translate("TViewerFindBar", tip));
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
@@ -31,7 +32,7 @@ QToolButton *CommandButton(QWidget *parent, const char *name, const QString &tex
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
-    button->setToolTip(QString::fromUtf8(tip));
+    button->setToolTip(QCoreApplication::translate("TViewerFindBar", tip));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -48,24 +49,24 @@ TViewerFindBar::TViewerFindBar(QAction *lineNumbers, QWidget *parent) : QWidget(
 
     ViewerFindText1 = new QLineEdit(this);
     ViewerFindText1->setObjectName(QStringLiteral("ViewerFindText1"));
-    ViewerFindText1->setPlaceholderText(QStringLiteral("Find in the file"));
+    ViewerFindText1->setPlaceholderText(tr("Find in the file"));
     ViewerFindText1->setClearButtonEnabled(true);
     ViewerFindText1->installEventFilter(this);
     layout->addWidget(ViewerFindText1, 1);
 
     // The main window's options, with its glyphs and tips.
-    ViewerMatchCase1 = OptionButton(this, "ViewerMatchCase1", "Aa", "Match case", false);
-    ViewerWholeWord1 = OptionButton(this, "ViewerWholeWord1", "ab", "Whole word", true);
-    ViewerRegularExpression1 = OptionButton(this, "ViewerRegularExpression1", ".*", "Regular expression", false);
-    ViewerAnyEncoding1 = OptionButton(this, "ViewerAnyEncoding1", "\u20ac", "Any encoding", false);
+    ViewerMatchCase1 = OptionButton(this, "ViewerMatchCase1", "Aa", QT_TR_NOOP("Match case"), false);
+    ViewerWholeWord1 = OptionButton(this, "ViewerWholeWord1", "ab", QT_TR_NOOP("Whole word"), true);
+    ViewerRegularExpression1 = OptionButton(this, "ViewerRegularExpression1", ".*", QT_TR_NOOP("Regular expression"), false);
+    ViewerAnyEncoding1 = OptionButton(this, "ViewerAnyEncoding1", "\u20ac", QT_TR_NOOP("Any encoding"), false);
     for (QToolButton *option : {ViewerMatchCase1, ViewerWholeWord1, ViewerRegularExpression1, ViewerAnyEncoding1}) {
         layout->addWidget(option);
         connect(option, &QToolButton::toggled, this, &TViewerFindBar::OptionsChanged);
     }
 
     ViewerFindPrevious1 = CommandButton(this, "ViewerFindPrevious1", QString(QChar(0x25B2)),
-                                        "Previous match (Shift+F3)");
-    ViewerFindNext1 = CommandButton(this, "ViewerFindNext1", QString(QChar(0x25BC)), "Next match (F3)");
+                                        QT_TR_NOOP("Previous match (Shift+F3)"));
+    ViewerFindNext1 = CommandButton(this, "ViewerFindNext1", QString(QChar(0x25BC)), QT_TR_NOOP("Next match (F3)"));
     layout->addWidget(ViewerFindPrevious1);
     layout->addWidget(ViewerFindNext1);
     connect(ViewerFindPrevious1, &QToolButton::clicked, this, [this] { emit FindRequested(false); });
@@ -73,7 +74,7 @@ TViewerFindBar::TViewerFindBar(QAction *lineNumbers, QWidget *parent) : QWidget(
 
     ViewerMatches1 = new QLabel(this);
     ViewerMatches1->setObjectName(QStringLiteral("ViewerMatches1"));
-    ViewerMatches1->setMinimumWidth(ViewerMatches1->fontMetrics().horizontalAdvance(QStringLiteral("match 8888 of 8888")));
+    ViewerMatches1->setMinimumWidth(ViewerMatches1->fontMetrics().horizontalAdvance(QCoreApplication::translate("TForm2", "match %1 of %2").arg(8888).arg(8888)));
     layout->addWidget(ViewerMatches1);
 
     ViewerLineNumbers1 = new QToolButton(this);
@@ -83,7 +84,7 @@ TViewerFindBar::TViewerFindBar(QAction *lineNumbers, QWidget *parent) : QWidget(
     ViewerLineNumbers1->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(ViewerLineNumbers1);
 
-    ViewerFindClose1 = CommandButton(this, "ViewerFindClose1", QString(QChar(0x2715)), "Close the find bar (Esc)");
+    ViewerFindClose1 = CommandButton(this, "ViewerFindClose1", QString(QChar(0x2715)), QT_TR_NOOP("Close the find bar (Esc)"));
     layout->addWidget(ViewerFindClose1);
     connect(ViewerFindClose1, &QToolButton::clicked, this, &TViewerFindBar::CloseRequested);
 }

@@ -1,5 +1,8 @@
 #include "search/ReadFailure.h"
 
+// The words are shown in the window too, translated there.
+#include <QtGlobal>
+
 ReadFailure ReadFailureOf(ExtractStatus status)
 {
     switch (status) {
@@ -26,17 +29,17 @@ std::string ReadFailureText(ReadFailure failure)
     case ReadFailure::None:
         return std::string();
     case ReadFailure::Encrypted:
-        return "encrypted";
+        return QT_TRANSLATE_NOOP("ReadFailure", "encrypted");
     case ReadFailure::Damaged:
-        return "damaged";
+        return QT_TRANSLATE_NOOP("ReadFailure", "damaged");
     case ReadFailure::TooLarge:
-        return "too large";
+        return QT_TRANSLATE_NOOP("ReadFailure", "too large");
     case ReadFailure::TooSlow:
-        return "too slow";
+        return QT_TRANSLATE_NOOP("ReadFailure", "too slow");
     case ReadFailure::ReadError:
-        return "read error";
+        return QT_TRANSLATE_NOOP("ReadFailure", "read error");
     case ReadFailure::NoReader:
-        return "no reader";
+        return QT_TRANSLATE_NOOP("ReadFailure", "no reader");
     }
     return std::string();
 }
