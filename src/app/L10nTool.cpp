@@ -12,7 +12,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
