@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>S&amp;ort</source>
-        <translation>S&amp;ortieren</translation>
+        <translation>So&amp;rtieren</translation>
     </message>
     <message>
         <source>Sort</source>
@@ -868,6 +868,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Klicken für die Liste&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>&amp;Versteckte Dateien und Ordner auslassen</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Dateien und Ordner auslassen, deren Name mit einem Punkt beginnt</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>.gitignore &amp;beachten</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Auslassen, was die Dateien .gitignore, .ignore und .git/info/exclude ausschließen</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Nur &amp;ein Dateisystem</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>Keinen Ordner auf einem anderen Dateisystem als dem des Suchbeginns betreten</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>&amp;Netzwerkordner auslassen</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>Kein Netzwerkdateisystem unterhalb des Suchbeginns betreten</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Die &amp;üblichen Ordner auslassen</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Das Feld Ohne mit den üblichen Ordnern für Versionsverwaltung, Build und Cache füllen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ohne</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Ordner auslassen</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>auszulassende Ordner</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Ohne</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Ordnernamen und Masken, getrennt durch ;, die die Suche nicht betritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n Ordner ausgelassen</numerusform><numerusform>%n Ordner ausgelassen</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -937,11 +1001,17 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n Treffer</numerusform><numerusform>%n Treffer</numerusform></translation>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n Treffer</numerusform><numerusform>%n Treffer</numerusform></translation>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
     </message>
 </context>
 <context>

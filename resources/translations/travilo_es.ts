@@ -868,6 +868,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Pulse para ver la lista&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>Omitir archivos y carpetas ocu&amp;ltos</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Dejar fuera los archivos y carpetas cuyo nombre empieza por un punto</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>Respetar .&amp;gitignore</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Dejar fuera lo que ignoran los archivos .gitignore, .ignore y .git/info/exclude</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Permanecer en un &amp;sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>No entrar en carpetas de otro sistema de archivos que el del inicio de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>Omitir carpetas de r&amp;ed</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>No entrar en sistemas de archivos de red bajo el inicio de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Omitir las carpetas &amp;habituales</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Rellenar el campo Sin con las carpetas habituales de control de versiones, compilación y caché</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Carpetas omitidas</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>carpetas a omitir</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Sin</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Nombres y máscaras de carpetas, separados por ;, en los que la búsqueda no entra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n carpeta omitida</numerusform><numerusform>%n carpetas omitidas</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -937,11 +1001,17 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n coincidencia</numerusform><numerusform>%n coincidencias</numerusform></translation>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n coincidencia</numerusform><numerusform>%n coincidencias</numerusform></translation>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

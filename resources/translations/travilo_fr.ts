@@ -868,6 +868,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Cliquez pour la liste&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>Ignorer les éléments cac&amp;hés</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Laisser de côté les fichiers et dossiers dont le nom commence par un point</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>Respecter .g&amp;itignore</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Laisser de côté ce que les fichiers .gitignore, .ignore et .git/info/exclude ignorent</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Rester sur un seul système de &amp;fichiers</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>N’entrer dans aucun dossier d’un autre système de fichiers que celui du départ</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>Ignorer les dossiers ré&amp;seau</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>N’entrer dans aucun système de fichiers réseau sous le départ de la recherche</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Ignorer les dossiers &amp;usuels</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Remplir la case Sauf avec les dossiers usuels de gestion de versions, de compilation et de cache</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sauf</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Dossiers à ignorer</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>dossiers à ignorer</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Sauf</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Noms et masques de dossiers, séparés par ;, où la recherche n’entre pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n dossier ignoré</numerusform><numerusform>%n dossiers ignorés</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -937,11 +1001,17 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n occurrence</numerusform><numerusform>%n occurrences</numerusform></translation>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n occurrence</numerusform><numerusform>%n occurrences</numerusform></translation>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
     </message>
 </context>
 <context>

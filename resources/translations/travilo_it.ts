@@ -868,6 +868,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Fai clic per l'elenco&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>Salta file e cartelle &amp;nascosti</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Tralascia file e cartelle il cui nome inizia con un punto</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>Rispetta .&amp;gitignore</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Tralascia ciò che i file .gitignore, .ignore e .git/info/exclude ignorano</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Resta su un solo &amp;file system</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>Non entrare in cartelle di un file system diverso da quello di partenza</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>Salta le cartelle di r&amp;ete</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>Non entrare in file system di rete sotto la partenza della ricerca</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Salta le cartelle &amp;usuali</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Riempi la casella Salta con le cartelle usuali di controllo versione, compilazione e cache</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Cartelle da saltare</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>cartelle da saltare</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Salta</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Nomi e maschere di cartelle, separati da ;, in cui la ricerca non entra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n cartella saltata</numerusform><numerusform>%n cartelle saltate</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -937,11 +1001,17 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n corrispondenza</numerusform><numerusform>%n corrispondenze</numerusform></translation>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n corrispondenza</numerusform><numerusform>%n corrispondenze</numerusform></translation>
+        <translation>
+            <numerusform>%n corrispondenza</numerusform>
+            <numerusform>%n corrispondenze</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -864,6 +864,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;クリックで一覧を表示&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>隠しファイルとフォルダーを除外(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>名前がドットで始まるファイルとフォルダーを除外します</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>.gitignore に従う(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>.gitignore、.ignore、.git/info/exclude が無視するものを除外します</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>同じファイルシステム内にとどまる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>検索開始点と異なるファイルシステムのフォルダーには入りません</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>ネットワークフォルダーを除外(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>検索開始点の下のネットワークファイルシステムには入りません</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>一般的なフォルダーを除外(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>除外欄に一般的なバージョン管理、ビルド、キャッシュのフォルダーを入れます</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>除外するフォルダー</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>除外するフォルダー</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>除外(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>検索が入らないフォルダー名とマスク（; 区切り）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n 個のフォルダーを除外</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -933,11 +997,15 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n 件一致</numerusform></translation>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n 件一致</numerusform></translation>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
     </message>
 </context>
 <context>

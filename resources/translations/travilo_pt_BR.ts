@@ -868,6 +868,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Clique para ver a lista&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>Ignorar arquivos e pastas &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Deixar de fora arquivos e pastas cujo nome começa com um ponto</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>Respeitar .&amp;gitignore</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Deixar de fora o que os arquivos .gitignore, .ignore e .git/info/exclude ignoram</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Ficar em um só &amp;sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>Não entrar em pastas de outro sistema de arquivos que o do início da pesquisa</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>Ignorar pastas de r&amp;ede</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>Não entrar em sistemas de arquivos de rede abaixo do início da pesquisa</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Ignorar as pastas &amp;usuais</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Preencher o campo Sem com as pastas usuais de controle de versão, compilação e cache</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Sem</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Pastas ignoradas</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>pastas a ignorar</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Sem</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Nomes e máscaras de pastas, separados por ;, em que a pesquisa não entra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n pasta ignorada</numerusform><numerusform>%n pastas ignoradas</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -937,11 +1001,17 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n ocorrência</numerusform><numerusform>%n ocorrências</numerusform></translation>
+        <translation>
+            <numerusform>%n ocorrência</numerusform>
+            <numerusform>%n ocorrências</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n ocorrência</numerusform><numerusform>%n ocorrências</numerusform></translation>
+        <translation>
+            <numerusform>%n ocorrência</numerusform>
+            <numerusform>%n ocorrências</numerusform>
+        </translation>
     </message>
 </context>
 <context>

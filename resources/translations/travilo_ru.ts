@@ -872,6 +872,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;Щёлкните, чтобы открыть список&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>Пропускать с&amp;крытые файлы и папки</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>Не брать файлы и папки, имена которых начинаются с точки</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>Учитывать .&amp;gitignore</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>Не брать то, что исключают файлы .gitignore, .ignore и .git/info/exclude</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>Не покидать &amp;файловую систему</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>Не заходить в папки другой файловой системы, чем у начала поиска</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>Пропускать с&amp;етевые папки</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>Не заходить в сетевые файловые системы ниже начала поиска</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>Пропускать о&amp;бычные папки</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>Заполнить поле «Без» обычными папками систем контроля версий, сборки и кэша</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Без</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>Пропускаемые папки</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>какие папки пропустить</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Без</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>Имена и маски папок через ;, в которые поиск не заходит</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>%n папка пропущена</numerusform><numerusform>%n папки пропущено</numerusform><numerusform>%n папок пропущено</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -941,11 +1005,19 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n совпадение</numerusform><numerusform>%n совпадения</numerusform><numerusform>%n совпадений</numerusform></translation>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n совпадение</numerusform><numerusform>%n совпадения</numerusform><numerusform>%n совпадений</numerusform></translation>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
     </message>
 </context>
 <context>

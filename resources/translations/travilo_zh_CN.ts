@@ -864,6 +864,70 @@
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;i&gt;单击查看列表&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Skip &amp;hidden files and folders</source>
+        <translation>跳过隐藏文件和文件夹(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Leave out files and folders whose names begin with a dot</source>
+        <translation>略过名称以点开头的文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Honour .&amp;gitignore</source>
+        <translation>遵循 .gitignore(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Leave out what the .gitignore, .ignore and .git/info/exclude files ignore</source>
+        <translation>略过 .gitignore、.ignore 和 .git/info/exclude 文件所忽略的内容</translation>
+    </message>
+    <message>
+        <source>Stay on one &amp;file system</source>
+        <translation>不离开当前文件系统(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Enter no folder on another file system than the search's start</source>
+        <translation>不进入与搜索起点不同的文件系统中的文件夹</translation>
+    </message>
+    <message>
+        <source>Skip &amp;network folders</source>
+        <translation>跳过网络文件夹(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Enter no network file system beneath the search's start</source>
+        <translation>不进入搜索起点下的网络文件系统</translation>
+    </message>
+    <message>
+        <source>Skip the &amp;usual folders</source>
+        <translation>跳过常见文件夹(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Fill the skip box with the usual version-control, build and cache folders</source>
+        <translation>用常见的版本控制、构建和缓存文件夹填写跳过框</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip folders</source>
+        <translation>要跳过的文件夹</translation>
+    </message>
+    <message>
+        <source>folders to skip</source>
+        <translation>要跳过的文件夹</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>跳过(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Folder names and masks, separated by ;, that the search does not enter</source>
+        <translation>搜索不进入的文件夹名称和掩码，以 ; 分隔</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders skipped</source>
+        <translation><numerusform>已跳过 %n 个文件夹</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -933,11 +997,15 @@
     </message>
     <message numerus="yes">
         <source>%n match</source>
-        <translation><numerusform>%n 个匹配</numerusform></translation>
+        <translation>
+            <numerusform>%n 个匹配</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation><numerusform>%n 个匹配</numerusform></translation>
+        <translation>
+            <numerusform>%n 个匹配</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -205,20 +205,20 @@ void TForm1::BuildMenus(QWidget *menuHost)
     InsideArchives1->setCheckable(true);
     InsideArchives1->setChecked(false);
     N6 = addSeparator(Search1, "N6");
-    SkipHidden1 = addItem(Search1, "SkipHidden1", "Skip &hidden files and folders",
-                          "Leave out files and folders whose names begin with a dot");
-    UseGitignore1 = addItem(Search1, "UseGitignore1", "Honour .&gitignore",
-                            "Leave out what the .gitignore, .ignore and .git/info/exclude files ignore");
-    OneFileSystem1 = addItem(Search1, "OneFileSystem1", "Stay on one &file system",
-                             "Enter no folder on another file system than the search's start");
-    SkipNetwork1 = addItem(Search1, "SkipNetwork1", "Skip &network folders",
-                           "Enter no network file system beneath the search's start");
+    SkipHidden1 = addItem(Search1, "SkipHidden1", QT_TR_NOOP("Skip &hidden files and folders"),
+                          QT_TR_NOOP("Leave out files and folders whose names begin with a dot"));
+    UseGitignore1 = addItem(Search1, "UseGitignore1", QT_TR_NOOP("Honour .&gitignore"),
+                            QT_TR_NOOP("Leave out what the .gitignore, .ignore and .git/info/exclude files ignore"));
+    OneFileSystem1 = addItem(Search1, "OneFileSystem1", QT_TR_NOOP("Stay on one &file system"),
+                             QT_TR_NOOP("Enter no folder on another file system than the search's start"));
+    SkipNetwork1 = addItem(Search1, "SkipNetwork1", QT_TR_NOOP("Skip &network folders"),
+                           QT_TR_NOOP("Enter no network file system beneath the search's start"));
     for (QAction *rule : {SkipHidden1, UseGitignore1, OneFileSystem1, SkipNetwork1}) {
         rule->setCheckable(true);
         rule->setChecked(false);
     }
-    SkipPreset1 = addItem(Search1, "SkipPreset1", "Skip the &usual folders",
-                          "Fill the skip box with the usual version-control, build and cache folders");
+    SkipPreset1 = addItem(Search1, "SkipPreset1", QT_TR_NOOP("Skip the &usual folders"),
+                          QT_TR_NOOP("Fill the skip box with the usual version-control, build and cache folders"));
     N3 = addSeparator(Search1, "N3");
     Close1 = addItem(Search1, "Close1", QT_TR_NOOP("Close"), QT_TR_NOOP("Close program"));
     Close1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -352,12 +352,12 @@ void TForm1::BuildCriteriaPanel(QWidget *client)
 
     // Right of the folder button, where the row has room: nothing else
     // moves.
-    Label8 = MakeLabel(Panel4, "Label8", "Skip", 436, 20);
+    Label8 = MakeLabel(Panel4, "Label8", QT_TR_NOOP("Skip"), 436, 20);
     Edit5 = new QLineEdit(Panel4);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     Edit5->setGeometry(466, 16, 119, 21);
-    Edit5->setStatusTip(QStringLiteral("Skip folders"));
-    Edit5->setPlaceholderText(QStringLiteral("folders to skip"));
+    Edit5->setStatusTip(tr("Skip folders"));
+    Edit5->setPlaceholderText(tr("folders to skip"));
 
     // Size filter row.
     Panel1 = new QFrame(Panel4);

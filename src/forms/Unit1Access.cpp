@@ -73,7 +73,7 @@ void TForm1::NameControls()
     Label2->setBuddy(ComboBox2);
     Label5->setText(tr("Find &in file"));
     Label5->setBuddy(Edit3);
-    Label8->setText(QStringLiteral("S&kip"));
+    Label8->setText(tr("S&kip"));
     Label8->setBuddy(Edit5);
     for (QLabel *label : {Label1, Label2, Label5, Label8}) {
         label->adjustSize();
@@ -82,6 +82,7 @@ void TForm1::NameControls()
     FitCaption(Label1, ComboBox1->x() - Label1->x() - 2);
     FitCaption(Label2, ComboBox2->x() - Label2->x() - 2);
     FitCaption(Label5, Edit3->x() - Label5->x() - 2);
+    FitCaption(Label8, Edit5->x() - Label8->x() - 2);
     FitCaption(BitBtn1);
     FitCaption(BitBtn2);
     Name(ComboBox1, QT_TR_NOOP("Search from"), QT_TR_NOOP("A drive, the drives picked, or a folder"));
