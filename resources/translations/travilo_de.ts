@@ -278,7 +278,7 @@
         <translation>Technische Unterstützung:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Wenn Sie Probleme mit Travilo haben oder Vorschläge, wie es </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>E-Mail:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Melden Sie Probleme über den Issue-Tracker des Projekts.</translation>
     </message>
     <message>
@@ -348,8 +348,8 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' ist kein gültiges Datum</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ist kein gültiges Datum</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -360,15 +360,15 @@
         <translation>Ungültiges Argument für die Zeitbildung</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist keine gültige ganze Zahl</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>The desktop could not open %1 (no program is set up for files of its type, or the program failed).</source>
         <translation>Der Desktop konnte %1 nicht öffnen (für Dateien dieses Typs ist kein Programm eingerichtet, oder das Programm ist gescheitert).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>Der Pfad dieser Datei ist länger als 4095 Byte, mehr als anderen Programmen übergeben werden kann. Kopieren Sie sie in einen kürzeren Ordner und öffnen Sie sie dort.</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@
         <translation>Nur &amp;ein Dateisystem</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>Keinen Ordner auf einem anderen Dateisystem als dem des Suchbeginns betreten</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@
         <translation>&amp;Netzwerkordner auslassen</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>Kein Netzwerkdateisystem unterhalb des Suchbeginns betreten</translation>
     </message>
     <message>
@@ -930,7 +930,10 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n Ordner ausgelassen</numerusform><numerusform>%n Ordner ausgelassen</numerusform></translation>
+        <translation>
+            <numerusform>%n Ordner ausgelassen</numerusform>
+            <numerusform>%n Ordner ausgelassen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,8 +975,8 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
-        <translation>Konnte "%1" in Memo1 nicht finden.</translation>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
+        <translation>Konnte &quot;%1&quot; in Memo1 nicht finden.</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

@@ -278,7 +278,7 @@
         <translation>Soporte técnico:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Si tiene problemas con Travilo, o alguna sugerencia para hacerlo más </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>Correo electrónico:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Informe de los problemas a través del gestor de incidencias del proyecto.</translation>
     </message>
     <message>
@@ -348,8 +348,8 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' no es una fecha válida</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -360,15 +360,15 @@
         <translation>Argumento no válido para formar una hora</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
         <source>The desktop could not open %1 (no program is set up for files of its type, or the program failed).</source>
         <translation>El escritorio no pudo abrir %1 (no hay ningún programa configurado para archivos de su tipo, o el programa falló).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>La ruta de este archivo supera los 4095 bytes, más de lo que se puede pasar a otros programas. Cópielo a una carpeta más corta y ábralo allí.</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@
         <translation>Permanecer en un &amp;sistema de archivos</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>No entrar en carpetas de otro sistema de archivos que el del inicio de la búsqueda</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@
         <translation>Omitir carpetas de r&amp;ed</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>No entrar en sistemas de archivos de red bajo el inicio de la búsqueda</translation>
     </message>
     <message>
@@ -930,7 +930,10 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n carpeta omitida</numerusform><numerusform>%n carpetas omitidas</numerusform></translation>
+        <translation>
+            <numerusform>%n carpeta omitida</numerusform>
+            <numerusform>%n carpetas omitidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,8 +975,8 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
-        <translation>No se encontró "%1" en Memo1.</translation>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
+        <translation>No se encontró &quot;%1&quot; en Memo1.</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

@@ -278,7 +278,7 @@
         <translation>Assistance technique :</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Si vous rencontrez des problèmes avec Travilo, ou si vous avez une suggestion pour le rendre plus </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>Courriel :</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Signalez les problèmes par le suivi des tickets du projet.</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>« %1 » n’est pas une date valide</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
         <translation>Argument non valide pour former une heure</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@
         <translation>Le bureau n’a pas pu ouvrir %1 (aucun programme n’est prévu pour ce type de fichier, ou le programme a échoué).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>Le chemin de ce fichier dépasse 4095 octets, plus que ce qu’on peut transmettre à d’autres programmes. Copiez-le dans un dossier plus court et ouvrez-le là.</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@
         <translation>Rester sur un seul système de &amp;fichiers</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>N’entrer dans aucun dossier d’un autre système de fichiers que celui du départ</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@
         <translation>Ignorer les dossiers ré&amp;seau</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>N’entrer dans aucun système de fichiers réseau sous le départ de la recherche</translation>
     </message>
     <message>
@@ -930,7 +930,10 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n dossier ignoré</numerusform><numerusform>%n dossiers ignorés</numerusform></translation>
+        <translation>
+            <numerusform>%n dossier ignoré</numerusform>
+            <numerusform>%n dossiers ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,7 +975,7 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
         <translation>Impossible de trouver « %1 » dans Memo1.</translation>
     </message>
     <message>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Travilo is a small desktop file finder. Say where to look (a drive, a set of drives, or a folder with all its subfolders), which names to take (wildcard masks such as *.txt), optional size and date limits and a text that must occur inside the file. Every file that passes is listed in a grid.</source>
-        <translation>Travilo è un piccolo strumento per cercare file sul desktop. Indica dove cercare (un'unità, un insieme di unità o una cartella con tutte le sue sottocartelle), quali nomi prendere (maschere con caratteri jolly come *.txt), limiti facoltativi di dimensione e data e un testo che deve trovarsi nel file. Ogni file che li soddisfa viene elencato in una griglia.</translation>
+        <translation>Travilo è un piccolo strumento per cercare file sul desktop. Indica dove cercare (un&apos;unità, un insieme di unità o una cartella con tutte le sue sottocartelle), quali nomi prendere (maschere con caratteri jolly come *.txt), limiti facoltativi di dimensione e data e un testo che deve trovarsi nel file. Ogni file che li soddisfa viene elencato in una griglia.</translation>
     </message>
     <message>
         <source>From the list you can:</source>
-        <translation>Dall'elenco puoi:</translation>
+        <translation>Dall&apos;elenco puoi:</translation>
     </message>
     <message>
         <source>sort it by name, full path or date</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>open a file with its program, copy it into another folder, or drag it out</source>
-        <translation>aprire un file con il suo programma, copiarlo in un'altra cartella o trascinarlo fuori</translation>
+        <translation>aprire un file con il suo programma, copiarlo in un&apos;altra cartella o trascinarlo fuori</translation>
     </message>
     <message>
         <source>view a file with every occurrence of the search text marked in red</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>export the list as a text file, an HTML table or a CSV file</source>
-        <translation>esportare l'elenco come file di testo, tabella HTML o file CSV</translation>
+        <translation>esportare l&apos;elenco come file di testo, tabella HTML o file CSV</translation>
     </message>
     <message>
         <source>Travilo only reads: it never changes a file, and it never opens pipes, sockets or devices while it searches.</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>Sort by name - sort listview by name</source>
-        <translation>Ordina per nome - ordina l'elenco per nome</translation>
+        <translation>Ordina per nome - ordina l&apos;elenco per nome</translation>
     </message>
     <message>
         <source>Sort by fullpath - sort listview by fullpath</source>
-        <translation>Ordina per percorso completo - ordina l'elenco per percorso completo</translation>
+        <translation>Ordina per percorso completo - ordina l&apos;elenco per percorso completo</translation>
     </message>
     <message>
         <source>Sort by date - sort listview by date</source>
-        <translation>Ordina per data - ordina l'elenco per data</translation>
+        <translation>Ordina per data - ordina l&apos;elenco per data</translation>
     </message>
     <message>
         <source>Export </source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Clicking one of the buttons is a quick alternative to choosing a command from the menu. </source>
-        <translation>Fare clic su un pulsante è un'alternativa rapida alla scelta di un comando dal menu. </translation>
+        <translation>Fare clic su un pulsante è un&apos;alternativa rapida alla scelta di un comando dal menu. </translation>
     </message>
     <message>
         <source>Buttons on the toolbar activate and deactivate according to the state of the application.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>The List View control is used to display the current project entries. </source>
-        <translation>L'elenco mostra le voci attuali. </translation>
+        <translation>L&apos;elenco mostra le voci attuali. </translation>
     </message>
     <message>
         <source>Each entry consist of the Name, Path, Size, and Date of a file. </source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>The list view control also contains the Speed Menu that provides easy access </source>
-        <translation>L'elenco offre anche il menu contestuale, che dà accesso rapido </translation>
+        <translation>L&apos;elenco offre anche il menu contestuale, che dà accesso rapido </translation>
     </message>
     <message>
         <source>to many of the Travilo menu commands.</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>are used to display the progress of the search, as well as the results of the search. </source>
-        <translation>mostrano l'avanzamento e i risultati della ricerca. </translation>
+        <translation>mostrano l&apos;avanzamento e i risultati della ricerca. </translation>
     </message>
     <message>
         <source>Below is a description of each control along with what they represent.</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>The second control displays how many seconds it took to perform the last search. </source>
-        <translation>Il secondo campo mostra quanti secondi è durata l'ultima ricerca. </translation>
+        <translation>Il secondo campo mostra quanti secondi è durata l&apos;ultima ricerca. </translation>
     </message>
     <message>
         <source>This is an important control as it can help you to determine which options you can select to </source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>The last control displays when Travilo is working and when Travilo is at idle. When the little </source>
-        <translation>L'ultimo campo mostra quando Travilo lavora e quando è inattivo. Quando la piccola </translation>
+        <translation>L&apos;ultimo campo mostra quando Travilo lavora e quando è inattivo. Quando la piccola </translation>
     </message>
     <message>
         <source>red light is on you should not attempt to perform any tasks other than indicated.</source>
@@ -278,7 +278,7 @@
         <translation>Assistenza tecnica:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Se hai problemi con Travilo, o un suggerimento per renderlo più </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Segnala i problemi tramite il sistema di segnalazione del progetto.</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>in the list view: open the highlighted file, as a double click does</source>
-        <translation>nell'elenco: apre il file evidenziato, come un doppio clic</translation>
+        <translation>nell&apos;elenco: apre il file evidenziato, come un doppio clic</translation>
     </message>
     <message>
         <source>Esc - stop searching (as Search, Stop, or the Begin-search button, which shows a stop sign while searching)</source>
@@ -348,8 +348,8 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' non è una data valida</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; non è una data valida</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -357,18 +357,18 @@
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation>Argomento non valido per comporre un'ora</translation>
+        <translation>Argomento non valido per comporre un&apos;ora</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' non è un numero intero valido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
     </message>
     <message>
         <source>The desktop could not open %1 (no program is set up for files of its type, or the program failed).</source>
         <translation>Il desktop non ha potuto aprire %1 (nessun programma è impostato per i file di questo tipo, oppure il programma non è riuscito).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>Il percorso di questo file supera i 4095 byte, più di quanto si possa passare ad altri programmi. Copialo in una cartella più corta e aprilo da lì.</translation>
     </message>
     <message>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>Search the text inside PDF, office documents, EPUB, RTF and gzip files</source>
-        <translation>Cerca il testo nei file PDF, documenti d'ufficio, EPUB, RTF e gzip</translation>
+        <translation>Cerca il testo nei file PDF, documenti d&apos;ufficio, EPUB, RTF e gzip</translation>
     </message>
     <message>
         <source>Close</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>A drive, the drives picked, or a folder</source>
-        <translation>Un'unità, le unità scelte o una cartella</translation>
+        <translation>Un&apos;unità, le unità scelte o una cartella</translation>
     </message>
     <message>
         <source>File name masks, separated by ;</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Click for the list&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;i&gt;Fai clic per l'elenco&lt;/i&gt;&lt;/p&gt;</translation>
+        <translation>&lt;i&gt;Fai clic per l&apos;elenco&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Skip &amp;hidden files and folders</source>
@@ -889,7 +889,7 @@
         <translation>Resta su un solo &amp;file system</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>Non entrare in cartelle di un file system diverso da quello di partenza</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@
         <translation>Salta le cartelle di r&amp;ete</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>Non entrare in file system di rete sotto la partenza della ricerca</translation>
     </message>
     <message>
@@ -930,7 +930,10 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n cartella saltata</numerusform><numerusform>%n cartelle saltate</numerusform></translation>
+        <translation>
+            <numerusform>%n cartella saltata</numerusform>
+            <numerusform>%n cartelle saltate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,8 +975,8 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
-        <translation>Impossibile trovare "%1" in Memo1.</translation>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
+        <translation>Impossibile trovare &quot;%1&quot; in Memo1.</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

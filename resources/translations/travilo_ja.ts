@@ -278,7 +278,7 @@
         <translation>テクニカルサポート:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Travilo で問題が起きた場合や、より柔軟にするための提案がある場合は、 </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>電子メール:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>問題はプロジェクトの課題トラッカーから報告してください。</translation>
     </message>
     <message>
@@ -348,8 +348,8 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' は有効な日付ではありません</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; は有効な日付ではありません</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -360,15 +360,15 @@
         <translation>時刻の生成に無効な引数です</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' は有効な整数値ではありません</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>The desktop could not open %1 (no program is set up for files of its type, or the program failed).</source>
         <translation>デスクトップは %1 を開けませんでした（この種類のファイルに設定されたプログラムがないか、プログラムが失敗しました）。</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>このファイルのパスは 4095 バイトを超えており、他のプログラムに渡せる長さを超えています。短いパスのフォルダーにコピーしてから開いてください。</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@
         <translation>同じファイルシステム内にとどまる(&amp;F)</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>検索開始点と異なるファイルシステムのフォルダーには入りません</translation>
     </message>
     <message>
@@ -893,7 +893,7 @@
         <translation>ネットワークフォルダーを除外(&amp;N)</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>検索開始点の下のネットワークファイルシステムには入りません</translation>
     </message>
     <message>
@@ -926,7 +926,9 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n 個のフォルダーを除外</numerusform></translation>
+        <translation>
+            <numerusform>%n 個のフォルダーを除外</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -968,8 +970,8 @@
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
-        <translation>Memo1 に "%1" が見つかりません。</translation>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
+        <translation>Memo1 に &quot;%1&quot; が見つかりません。</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

@@ -278,7 +278,7 @@
         <translation>Suporte técnico:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Se você tiver problemas com o Travilo, ou alguma sugestão para torná-lo mais </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Relate problemas pelo rastreador de problemas do projeto.</translation>
     </message>
     <message>
@@ -348,8 +348,8 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
-        <translation>'%1' não é uma data válida</translation>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; não é uma data válida</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -360,15 +360,15 @@
         <translation>Argumento inválido para compor uma hora</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
         <source>The desktop could not open %1 (no program is set up for files of its type, or the program failed).</source>
         <translation>O desktop não conseguiu abrir %1 (nenhum programa está configurado para arquivos desse tipo, ou o programa falhou).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>O caminho deste arquivo tem mais de 4095 bytes, mais do que se pode passar a outros programas. Copie-o para uma pasta mais curta e abra-o lá.</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@
         <translation>Ficar em um só &amp;sistema de arquivos</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>Não entrar em pastas de outro sistema de arquivos que o do início da pesquisa</translation>
     </message>
     <message>
@@ -897,7 +897,7 @@
         <translation>Ignorar pastas de r&amp;ede</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>Não entrar em sistemas de arquivos de rede abaixo do início da pesquisa</translation>
     </message>
     <message>
@@ -930,7 +930,10 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n pasta ignorada</numerusform><numerusform>%n pastas ignoradas</numerusform></translation>
+        <translation>
+            <numerusform>%n pasta ignorada</numerusform>
+            <numerusform>%n pastas ignoradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,8 +975,8 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
-        <translation>Não foi possível encontrar "%1" em Memo1.</translation>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
+        <translation>Não foi possível encontrar &quot;%1&quot; em Memo1.</translation>
     </message>
     <message>
         <source>&amp;Find...</source>

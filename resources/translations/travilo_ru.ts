@@ -278,7 +278,7 @@
         <translation>Техническая поддержка:</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>Если у вас возникли проблемы с Travilo или есть предложения, как сделать его </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>Электронная почта:</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>Сообщайте о проблемах через систему отслеживания ошибок проекта.</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>«%1» не является допустимой датой</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
         <translation>Недопустимый аргумент для составления времени</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@
         <translation>Рабочему столу не удалось открыть %1 (для файлов этого типа не настроена программа, или программа завершилась с ошибкой).</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>Путь к этому файлу длиннее 4095 байт — больше, чем можно передать другим программам. Скопируйте файл в папку с более коротким путём и откройте его там.</translation>
     </message>
     <message>
@@ -893,7 +893,7 @@
         <translation>Не покидать &amp;файловую систему</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>Не заходить в папки другой файловой системы, чем у начала поиска</translation>
     </message>
     <message>
@@ -901,7 +901,7 @@
         <translation>Пропускать с&amp;етевые папки</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>Не заходить в сетевые файловые системы ниже начала поиска</translation>
     </message>
     <message>
@@ -934,7 +934,11 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>%n папка пропущена</numerusform><numerusform>%n папки пропущено</numerusform><numerusform>%n папок пропущено</numerusform></translation>
+        <translation>
+            <numerusform>%n папка пропущена</numerusform>
+            <numerusform>%n папки пропущено</numerusform>
+            <numerusform>%n папок пропущено</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -976,7 +980,7 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
         <translation>Не удалось найти «%1» в Memo1.</translation>
     </message>
     <message>

@@ -278,7 +278,7 @@
         <translation>技术支持：</translation>
     </message>
     <message>
-        <source>If you're experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
+        <source>If you&apos;re experiencing problems with Travilo, or perhapes you have any suggestion to improve its </source>
         <translation>如果您在使用 Travilo 时遇到问题，或有改进其 </translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
         <translation>电子邮件：</translation>
     </message>
     <message>
-        <source>Report problems through the project's issue tracker.</source>
+        <source>Report problems through the project&apos;s issue tracker.</source>
         <translation>请通过项目的问题跟踪系统报告问题。</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@
 <context>
     <name>Platform</name>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>“%1”不是有效的日期</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
         <translation>构造时间的参数无效</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@
         <translation>桌面无法打开 %1（没有为此类文件设置程序，或程序运行失败）。</translation>
     </message>
     <message>
-        <source>This file's path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
+        <source>This file&apos;s path is longer than 4095 bytes, more than other programs can be given. Copy it into a shorter folder and open it there.</source>
         <translation>此文件的路径超过 4095 字节，超出了可传给其他程序的长度。请将其复制到路径较短的文件夹中再打开。</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@
         <translation>不离开当前文件系统(&amp;F)</translation>
     </message>
     <message>
-        <source>Enter no folder on another file system than the search's start</source>
+        <source>Enter no folder on another file system than the search&apos;s start</source>
         <translation>不进入与搜索起点不同的文件系统中的文件夹</translation>
     </message>
     <message>
@@ -893,7 +893,7 @@
         <translation>跳过网络文件夹(&amp;N)</translation>
     </message>
     <message>
-        <source>Enter no network file system beneath the search's start</source>
+        <source>Enter no network file system beneath the search&apos;s start</source>
         <translation>不进入搜索起点下的网络文件系统</translation>
     </message>
     <message>
@@ -926,7 +926,9 @@
     </message>
     <message numerus="yes">
         <source>%n folders skipped</source>
-        <translation><numerusform>已跳过 %n 个文件夹</numerusform></translation>
+        <translation>
+            <numerusform>已跳过 %n 个文件夹</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -968,7 +970,7 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>Could not find "%1" in Memo1.</source>
+        <source>Could not find &quot;%1&quot; in Memo1.</source>
         <translation>在 Memo1 中找不到“%1”。</translation>
     </message>
     <message>
