@@ -935,6 +935,74 @@
             <numerusform>%n Ordner ausgelassen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>&amp;Trefferspalte</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Die Anzahl der Treffer in jeder Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>Nach &amp;Treffern sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Nach Treffern sortieren</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Zeilen mit Treffern</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Die Zeilen mit Treffern der markierten Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>&amp;Kontextzeilen</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Zeilen, die über und unter jeder Zeile mit Treffern gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Zeilen mit Treffern</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>&amp;Linux-Pfade</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Pfade so anzeigen, wie Linux sie schreibt (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Größen in KiB, &amp;MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Größen in KiB, MiB und GiB anzeigen</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>Datum und Uhr&amp;zeit</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Die Uhrzeit neben dem Datum der ab jetzt gefundenen Dateien anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1045,6 +1113,17 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

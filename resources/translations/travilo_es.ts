@@ -935,6 +935,74 @@
             <numerusform>%n carpetas omitidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>Columna de &amp;aciertos</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Mostrar el número de aciertos de cada archivo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>Ordenar por &amp;aciertos</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Ordenar por aciertos</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Líneas coincidentes</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Mostrar las líneas coincidentes del archivo resaltado</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>Líneas de &amp;contexto</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Líneas mostradas encima y debajo de cada línea coincidente</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Líneas coincidentes</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Rutas de Li&amp;nux</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Mostrar las rutas como las escribe Linux (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Tamaños en &amp;KiB, MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Mostrar los tamaños en KiB, MiB y GiB</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>&amp;Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Mostrar la hora junto a la fecha de los archivos que se encuentren a partir de ahora</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1045,6 +1113,17 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>

@@ -935,6 +935,74 @@
             <numerusform>%n dossiers ignorés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>Colonne des &amp;occurrences</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Afficher le nombre d&apos;occurrences dans chaque fichier</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>Trier par &amp;occurrences</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Trier par occurrences</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Lignes correspondantes</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Afficher les lignes correspondantes du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>Lignes de &amp;contexte</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Lignes affichées au-dessus et au-dessous de chaque ligne correspondante</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Lignes correspondantes</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Chemins &amp;Linux</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Afficher les chemins comme Linux les écrit (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Tailles en &amp;KiB, MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Afficher les tailles en KiB, MiB et GiB</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>Da&amp;te et heure</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Afficher l&apos;heure à côté de la date des fichiers trouvés désormais</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1045,6 +1113,17 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>

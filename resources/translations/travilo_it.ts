@@ -935,6 +935,74 @@
             <numerusform>%n cartelle saltate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>Colonna &amp;occorrenze</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Mostra il numero di occorrenze in ogni file</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>Ordina per &amp;occorrenze</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Ordina per occorrenze</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Occorrenze</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Visuali&amp;zza</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Righe corrispondenti</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Mostra le righe corrispondenti del file evidenziato</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>Righe di &amp;contesto</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Righe mostrate sopra e sotto ogni riga corrispondente</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Righe corrispondenti</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Percorsi &amp;Linux</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Mostra i percorsi come li scrive Linux (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Dimensioni in &amp;KiB, MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Mostra le dimensioni in KiB, MiB e GiB</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>Data e &amp;ora</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Mostra l&apos;ora accanto alla data dei file trovati d&apos;ora in poi</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1045,6 +1113,17 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,74 @@
             <numerusform>%n 個のフォルダーを除外</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>ヒット数の列(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>各ファイルのヒット数を表示</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>ヒット数で並べ替え(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>ヒット数で並べ替え</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>ヒット数</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>一致する行(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>選択中のファイルの一致する行を表示</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>前後の行数(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>一致する各行の上下に表示する行数</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>一致する行</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Linux パス(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>パスを Linux の書き方で表示 (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>サイズを KiB、MiB… で表示(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>サイズを KiB、MiB、GiB で表示</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>日付と時刻(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>これ以降に見つかったファイルの日付の横に時刻を表示</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1038,6 +1106,17 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
     </message>
 </context>
 <context>

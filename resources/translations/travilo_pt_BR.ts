@@ -935,6 +935,74 @@
             <numerusform>%n pastas ignoradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>Coluna de &amp;ocorrências</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Mostrar o número de ocorrências em cada arquivo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>Ordenar por &amp;ocorrências</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Ordenar por ocorrências</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Ocorrências</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Exi&amp;bir</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Linhas correspondentes</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Mostrar as linhas correspondentes do arquivo destacado</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>Linhas de &amp;contexto</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Linhas mostradas acima e abaixo de cada linha correspondente</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Linhas correspondentes</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Caminhos do &amp;Linux</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Mostrar os caminhos como o Linux os escreve (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Tamanhos em &amp;KiB, MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Mostrar os tamanhos em KiB, MiB e GiB</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>Data e &amp;hora</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Mostrar a hora ao lado da data dos arquivos encontrados a partir de agora</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1045,6 +1113,17 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>

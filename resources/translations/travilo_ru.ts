@@ -940,6 +940,74 @@
             <numerusform>%n папок пропущено</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>Стол&amp;бец совпадений</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>Показывать число совпадений в каждом файле</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>По &amp;числу совпадений</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>Сортировать по числу совпадений</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>&amp;Строки с совпадениями</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>Показать строки с совпадениями выделенного файла</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>Строки &amp;контекста</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>Строки, показываемые над и под каждой строкой с совпадением</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>Строки с совпадениями</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Пу&amp;ти Linux</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>Показывать пути так, как их пишет Linux (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>Ра&amp;змеры в KiB, MiB…</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>Показывать размеры в KiB, MiB и GiB</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>Дата и &amp;время</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>Показывать время рядом с датой у файлов, найденных с этого момента</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1052,6 +1120,17 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>

@@ -930,6 +930,74 @@
             <numerusform>已跳过 %n 个文件夹</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Hits column</source>
+        <translation>命中数列(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the number of hits in each file</source>
+        <translation>显示每个文件中的命中数</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;hits</source>
+        <translation>按命中数排序(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Sort by hits</source>
+        <translation>按命中数排序</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>命中数</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Matching lines</source>
+        <translation>匹配行(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show the matching lines of the highlighted file</source>
+        <translation>显示选中文件的匹配行</translation>
+    </message>
+    <message>
+        <source>&amp;Context lines</source>
+        <translation>上下文行数(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Lines shown above and below each matching line</source>
+        <translation>每个匹配行上方和下方显示的行数</translation>
+    </message>
+    <message>
+        <source>Matching lines</source>
+        <translation>匹配行</translation>
+    </message>
+    <message>
+        <source>&amp;Linux paths</source>
+        <translation>Linux 路径(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show paths as Linux writes them (/home/me/a.txt)</source>
+        <translation>按 Linux 的写法显示路径 (/home/me/a.txt)</translation>
+    </message>
+    <message>
+        <source>Sizes in &amp;KiB, MiB…</source>
+        <translation>以 KiB、MiB… 显示大小(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Show sizes in KiB, MiB and GiB</source>
+        <translation>以 KiB、MiB 和 GiB 显示大小</translation>
+    </message>
+    <message>
+        <source>Date and &amp;time</source>
+        <translation>日期和时间(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show the time of day beside the date of the files found from now on</source>
+        <translation>在此后找到的文件的日期旁显示时间</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1038,6 +1106,17 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchListModel</name>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
 </context>
 <context>

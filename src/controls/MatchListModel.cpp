@@ -71,7 +71,7 @@ QVariant TMatchListModel::data(const QModelIndex &index, int role) const
 QVariant TMatchListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        return section == 0 ? QStringLiteral("Line") : QStringLiteral("Text");
+        return section == 0 ? tr("Line") : tr("Text");
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "search/MatchedLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
@@ -34,16 +35,16 @@ bool HitsValue(std::string_view text, double &value)
 THitsColumn::THitsColumn(TForm1 *form, TMatchingLines *view) : QObject(form), m_form(form)
 {
     setObjectName(QStringLiteral("HitsColumn"));
-    HitsColumn1 = new QAction(QStringLiteral("&Hits column"), form);
+    HitsColumn1 = new QAction(QCoreApplication::translate("TForm1", "&Hits column"), form);
     HitsColumn1->setObjectName(QStringLiteral("HitsColumn1"));
-    HitsColumn1->setStatusTip(QStringLiteral("Show the number of hits in each file"));
+    HitsColumn1->setStatusTip(QCoreApplication::translate("TForm1", "Show the number of hits in each file"));
     HitsColumn1->setCheckable(true);
     HitsColumn1->setChecked(false);
     view->ViewMenu1->insertAction(view->ContextLines1->menuAction(), HitsColumn1);
 
-    Sortbyhits1 = new QAction(QStringLiteral("Sort by &hits"), form);
+    Sortbyhits1 = new QAction(QCoreApplication::translate("TForm1", "Sort by &hits"), form);
     Sortbyhits1->setObjectName(QStringLiteral("Sortbyhits1"));
-    Sortbyhits1->setStatusTip(QStringLiteral("Sort by hits"));
+    Sortbyhits1->setStatusTip(QCoreApplication::translate("TForm1", "Sort by hits"));
     // In the Sort menu only while the column is shown: the menu is as it
     // was until then.
 
@@ -53,8 +54,8 @@ THitsColumn::THitsColumn(TForm1 *form, TMatchingLines *view) : QObject(form), m_
     ToolbarButton981->setFocusPolicy(Qt::NoFocus);
     ToolbarButton981->setIcon(QIcon(QStringLiteral(":/icons/sort_hits.svg")));
     ToolbarButton981->setIconSize(QSize(16, 16));
-    ToolbarButton981->setToolTip(QStringLiteral("Sort by hits"));
-    ToolbarButton981->setStatusTip(QStringLiteral("Sort by hits"));
+    ToolbarButton981->setToolTip(QCoreApplication::translate("TForm1", "Sort by hits"));
+    ToolbarButton981->setStatusTip(QCoreApplication::translate("TForm1", "Sort by hits"));
     ToolbarButton981->setGeometry(27, 2, 23, 22);
     ToolbarButton981->hide();
 
@@ -92,7 +93,7 @@ void THitsColumn::Show(bool on)
     grid->SetColCount(on ? kColumn + 1 : kColumn);
     if (on) {
         // Counts come with the next search; the rows listed now have none.
-        grid->SetCells(kColumn, 0, "Hits");
+        grid->SetCells(kColumn, 0, Platform::FromQString(QCoreApplication::translate("TForm1", "Hits")));
     }
     if (on) {
         m_form->Sort1->addAction(Sortbyhits1);

@@ -14,6 +14,7 @@
 #include "search/MatchListLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QFrame>
@@ -31,30 +32,30 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     setObjectName(QStringLiteral("MatchingLines"));
 
     // The View menu, before Help.
-    ViewMenu1 = new QMenu(QStringLiteral("&View"), form->MainMenu1);
+    ViewMenu1 = new QMenu(QCoreApplication::translate("TForm1", "&View"), form->MainMenu1);
     ViewMenu1->setObjectName(QStringLiteral("ViewMenu1"));
     ViewMenu1->menuAction()->setObjectName(QStringLiteral("ViewMenu1"));
-    ViewMenu1->menuAction()->setStatusTip(QStringLiteral("View"));
+    ViewMenu1->menuAction()->setStatusTip(QCoreApplication::translate("TForm1", "View"));
     ViewMenu1->setStyle(form->Help1->style());
     form->MainMenu1->insertMenu(form->Help1->menuAction(), ViewMenu1);
 
-    MatchingLines1 = new QAction(QStringLiteral("&Matching lines"), form);
+    MatchingLines1 = new QAction(QCoreApplication::translate("TForm1", "&Matching lines"), form);
     MatchingLines1->setObjectName(QStringLiteral("MatchingLines1"));
-    MatchingLines1->setStatusTip(QStringLiteral("Show the matching lines of the highlighted file"));
+    MatchingLines1->setStatusTip(QCoreApplication::translate("TForm1", "Show the matching lines of the highlighted file"));
     MatchingLines1->setCheckable(true);
     MatchingLines1->setChecked(false);
     ViewMenu1->addAction(MatchingLines1);
 
-    ContextLines1 = ViewMenu1->addMenu(QStringLiteral("&Context lines"));
+    ContextLines1 = ViewMenu1->addMenu(QCoreApplication::translate("TForm1", "&Context lines"));
     ContextLines1->setObjectName(QStringLiteral("ContextLines1"));
     ContextLines1->menuAction()->setObjectName(QStringLiteral("ContextLines1"));
-    ContextLines1->menuAction()->setStatusTip(QStringLiteral("Lines shown above and below each matching line"));
+    ContextLines1->menuAction()->setStatusTip(QCoreApplication::translate("TForm1", "Lines shown above and below each matching line"));
     ContextGroup = new QActionGroup(this);
     ContextGroup->setExclusive(true);
     for (int lines = 0; lines <= MatchListLines::kMaxContext; ++lines) {
         QAction *action = ContextLines1->addAction(QStringLiteral("&%1").arg(lines));
         action->setObjectName(QStringLiteral("ContextLines%1").arg(lines));
-        action->setStatusTip(QStringLiteral("Lines shown above and below each matching line"));
+        action->setStatusTip(QCoreApplication::translate("TForm1", "Lines shown above and below each matching line"));
         action->setCheckable(true);
         action->setData(lines);
         action->setChecked(lines == m_context);
@@ -82,8 +83,8 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     ToolbarButton980->setFocusPolicy(Qt::NoFocus);
     ToolbarButton980->setIcon(QIcon(QStringLiteral(":/icons/matching_lines.svg")));
     ToolbarButton980->setIconSize(QSize(16, 16));
-    ToolbarButton980->setToolTip(QStringLiteral("Matching lines"));
-    ToolbarButton980->setStatusTip(QStringLiteral("Show the matching lines of the highlighted file"));
+    ToolbarButton980->setToolTip(QCoreApplication::translate("TForm1", "Matching lines"));
+    ToolbarButton980->setStatusTip(QCoreApplication::translate("TForm1", "Show the matching lines of the highlighted file"));
     ToolbarButton980->setGeometry(4, 2, 23, 22);
     // Pressed while the pane shows; it and the menu command are one switch.
     ToolbarButton980->setCheckable(true);
@@ -94,8 +95,8 @@ TMatchingLines::TMatchingLines(TForm1 *form) : QObject(form), m_form(form)
     // The pane, below the grid.
     MatchList1 = new TMatchList(form->AdvStringGrid1->parentWidget());
     MatchList1->setObjectName(QStringLiteral("MatchList1"));
-    MatchList1->setAccessibleName(QStringLiteral("Matching lines"));
-    MatchList1->setStatusTip(QStringLiteral("Matching lines"));
+    MatchList1->setAccessibleName(QCoreApplication::translate("TForm1", "Matching lines"));
+    MatchList1->setStatusTip(QCoreApplication::translate("TForm1", "Matching lines"));
     MatchList1->setMinimumHeight(60);
     MatchList1->setFixedHeight(150);
     MatchList1->hide();

@@ -697,7 +697,7 @@ std::vector<std::string> TForm1::HeaderTexts() const
 {
     std::vector<std::string> texts = Memo3->Lines();
     if (HitsColumn && HitsColumn->Shown()) {
-        texts.emplace_back("Hits");
+        texts.emplace_back(Platform::FromQString(tr("Hits")));
     }
     return texts;
 }

@@ -36,20 +36,20 @@ void TForm1::BuildViewOptions()
         const char *Hint;
     };
     const ViewCommand commands[] = {
-        {&NativePaths1, "NativePaths1", "&Linux paths", "Show paths as Linux writes them (/home/me/a.txt)"},
-        {&HumanSizes1, "HumanSizes1", "Sizes in &KiB, MiB\u2026", "Show sizes in KiB, MiB and GiB"},
-        {&DateAndTime1, "DateAndTime1", "Date and &time", "Show the time of day beside the date of the files found from now on"},
+        {&NativePaths1, "NativePaths1", QT_TR_NOOP("&Linux paths"), QT_TR_NOOP("Show paths as Linux writes them (/home/me/a.txt)")},
+        {&HumanSizes1, "HumanSizes1", QT_TR_NOOP("Sizes in &KiB, MiB\u2026"), QT_TR_NOOP("Show sizes in KiB, MiB and GiB")},
+        {&DateAndTime1, "DateAndTime1", QT_TR_NOOP("Date and &time"), QT_TR_NOOP("Show the time of day beside the date of the files found from now on")},
     };
     N7 = new QAction(this);
     N7->setSeparator(true);
     N7->setObjectName(QStringLiteral("N7"));
     Search1->insertAction(N3, N7);
     for (const ViewCommand &command : commands) {
-        auto *action = new QAction(QString::fromUtf8(command.Caption), this);
+        auto *action = new QAction(tr(command.Caption), this);
         action->setObjectName(QString::fromLatin1(command.Name));
         action->setCheckable(true);
         action->setChecked(false);
-        action->setStatusTip(QString::fromUtf8(command.Hint));
+        action->setStatusTip(tr(command.Hint));
         Search1->insertAction(N3, action);
         *command.Action = action;
     }

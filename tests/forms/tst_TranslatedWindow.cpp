@@ -85,7 +85,7 @@ void tst_TranslatedWindow::modeLabelsFilterInGerman()
     TempTree tree('T');
     QVERIFY(tree.IsValid());
     QVERIFY(tree.File("small.txt", "search"));
-    QVERIFY(tree.File("large.txt", "search" + std::string(200, 'x')));
+    QVERIFY(tree.File("large.txt", "search" + std::string(2000, 'x')));
     Make(QStringLiteral("de"));
     TForm1 *f = Form1;
     QCOMPARE(f->Search1->title(), QStringLiteral("S&uche"));
@@ -98,11 +98,11 @@ void tst_TranslatedWindow::modeLabelsFilterInGerman()
     MessageRecorder messages;
     Platform::SetBrowseForFolderHook([&] { return tree.Win(""); });
     f->SpeedButton1->click();
-    f->Edit1->setText(QStringLiteral("100"));
+    f->Edit1->setText(QStringLiteral("1"));
     f->Button3->click();
     QVERIFY(messages.messages.empty());
     QCOMPARE(Names(f->AdvStringGrid1), std::vector<std::string>{"large.txt"});
-    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("1 Eintrag gefunden   ( 206 ) Byte"));
+    QCOMPARE(f->AdvStatusBar1->PanelText(1), std::string("1 Eintrag gefunden   ( 2006 ) Byte"));
     QCOMPARE(f->AdvStringGrid1->Cells(1, 0), std::string("Vollständiger Pfad"));
 }
 
