@@ -1003,6 +1003,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Die Uhrzeit neben dem Datum der ab jetzt gefundenen Dateien anzeigen</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>In Arc&amp;hiven</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Die Dateien in ZIP-, TAR- und 7z-Archiven und in komprimierten Dateien wie Dateien durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1003,6 +1003,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Mostrar la hora junto a la fecha de los archivos que se encuentren a partir de ahora</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>Dentro de &amp;archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Buscar, como archivos, los archivos contenidos en paquetes zip, tar y 7z y en archivos comprimidos</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1003,6 +1003,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Afficher l&apos;heure à côté de la date des fichiers trouvés désormais</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>Dans les archi&amp;ves</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Rechercher les fichiers contenus dans les archives zip, tar et 7z et dans les fichiers compressés comme des fichiers</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1003,6 +1003,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Mostra l&apos;ora accanto alla data dei file trovati d&apos;ora in poi</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>Negli arc&amp;hivi</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Cerca i file contenuti negli archivi zip, tar e 7z e nei file compressi come file</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -998,6 +998,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>これ以降に見つかったファイルの日付の横に時刻を表示</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>アーカイブ内(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>zip、tar、7z アーカイブと圧縮ファイルの中のファイルもファイルとして検索</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

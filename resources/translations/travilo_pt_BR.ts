@@ -1003,6 +1003,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Mostrar a hora ao lado da data dos arquivos encontrados a partir de agora</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>Dentro de arquivos compac&amp;tados</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Pesquisar, como arquivos, os arquivos contidos em pacotes zip, tar e 7z e em arquivos compactados</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

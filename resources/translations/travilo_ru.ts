@@ -1008,6 +1008,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>Показывать время рядом с датой у файлов, найденных с этого момента</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>Внутри &amp;архивов</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>Искать файлы внутри архивов zip, tar и 7z и сжатых файлов как обычные файлы</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -998,6 +998,14 @@
         <source>Show the time of day beside the date of the files found from now on</source>
         <translation>在此后找到的文件的日期旁显示时间</translation>
     </message>
+    <message>
+        <source>Inside &amp;archives</source>
+        <translation>在压缩包内(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Search the files inside zip, tar and 7z archives and compressed files as files</source>
+        <translation>将 zip、tar、7z 压缩包和压缩文件中的文件当作文件搜索</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -200,8 +200,8 @@ void TForm1::BuildMenus(QWidget *menuHost)
                                QT_TR_NOOP("Search the text inside PDF, office documents, EPUB, RTF and gzip files"));
     InsideDocuments1->setCheckable(true);
     InsideDocuments1->setChecked(false);
-    InsideArchives1 = addItem(Search1, "InsideArchives1", "Inside &archives",
-                              "Search the files inside zip, tar and 7z archives and compressed files as files");
+    InsideArchives1 = addItem(Search1, "InsideArchives1", QT_TR_NOOP("Inside &archives"),
+                              QT_TR_NOOP("Search the files inside zip, tar and 7z archives and compressed files as files"));
     InsideArchives1->setCheckable(true);
     InsideArchives1->setChecked(false);
     N6 = addSeparator(Search1, "N6");

@@ -498,7 +498,8 @@ bool TForm1::MemberContentFor(const std::string &path, std::string &content,
         return false;
     }
     if (!MemberFiles::Content(member, InsideDocuments1->isChecked(), content, keepGoing)) {
-        throw EFOpenError("Cannot open file " + path);
+        // The viewer shows this, in its words for a file it cannot open.
+        throw EFOpenError(Platform::Fill(QCoreApplication::translate("TForm2", "Cannot open file %1"), {path}));
     }
     return true;
 }
