@@ -27,6 +27,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -155,9 +156,36 @@ struct SearchEngine::Shared {
     struct Tools {
         std::unique_ptr<DocumentReader> reader;
         std::unique_ptr<Platform::BatchReader> batch;
-        // A slot of kSlot bytes per file of the batch, left unfilled: only the
-        // pages a read lands in are ever touched.
-        std::unique_ptr<char[]> buffer;
+        // A slot of kSlot bytes per file of the batch. Its pages are in place
+        // before the first read: a ring's read into a page not yet there
+        // cannot finish at once and goes the kernel's slow way round, which
+        // cost a third of a content search of many mid-sized files. The
+        // kernel puts them in (MAP_POPULATE) at a fraction of what touching
+        // each from here costs.
+        struct Buffer {
+            char *bytes = nullptr;
+            std::size_t size = 0;
+            Buffer() = default;
+            Buffer(const Buffer &) = delete;
+            Buffer &operator=(const Buffer &) = delete;
+            ~Buffer()
+            {
+                if (bytes) {
+                    ::munmap(bytes, size);
+                }
+            }
+            bool Allocate(std::size_t n)
+            {
+                void *p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+                if (p == MAP_FAILED) {
+                    return false;
+                }
+                bytes = static_cast<char *>(p);
+                size = n;
+                return true;
+            }
+            char *get() const { return bytes; }
+        } buffer;
         std::vector<std::size_t> batched;    // entries of the node in the batch
         std::vector<long> results;
         static constexpr std::size_t kSlot = ContentTest::kBytesAtOnce + 1;
@@ -664,11 +692,12 @@ void SearchEngine::Shared::CountHits(Node &node, uint32_t part, Tools &tools)
 void SearchEngine::Shared::RunPart(Node &node, uint32_t part, Tools &tools)
 {
     const int dirFd = node.dirFd.Get();
-    const bool batch = batching && dirFd >= 0;
-    if (batch && !tools.batch) {
+    bool batch = batching && dirFd >= 0;
+    if (batch && !tools.batch && tools.buffer.Allocate(Tools::kSlot * Platform::BatchReader::kMaxFiles)) {
         tools.batch = RingPool::Take();
-        tools.buffer = std::make_unique_for_overwrite<char[]>(Tools::kSlot * Platform::BatchReader::kMaxFiles);
     }
+    // Without room for a batch, this worker opens each file itself.
+    batch = batch && tools.batch;
     for (std::size_t i = node.partBegin[part]; i < node.partBegin[part + 1]; ++i) {
         bool deferred = false;
         if (node.found[i].memberOnly) {
