@@ -238,6 +238,26 @@ bool ReadBackDate(const std::string &text, TDateTime &value)
     return true;
 }
 
+// The size and date tests on what the probes read of path (seeded by the
+// caller): Accepted with the row's size and date text, Rejected, or
+// Unjudged when the date cannot be read back.
+Verdict SizeAndDate(const SearchFilters &f, const std::string &path, int64_t &size, std::string &dateText)
+{
+    size = GetFileSizeBytes(path);
+    if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
+        return Verdict::Rejected;
+    }
+    dateText = GetFileDateText(path);
+    TDateTime fileDate = 0;
+    if (!ReadBackDate(dateText, fileDate)) {
+        return Verdict::Unjudged;
+    }
+    if (!DateFilterAccepts(f.dateMode, fileDate, f.dateFirst, f.dateSecond)) {
+        return Verdict::Rejected;
+    }
+    return Verdict::Accepted;
+}
+
 // The io_uring rings outlive the workers that use them: setting one up costs
 // more than a small search, and a ring handed on through this lock is known
 // by every checker to be one thread's at a time (a fresh one may be mapped
@@ -877,18 +897,10 @@ Verdict SearchEngine::Shared::Judge(Node &node, std::size_t i, int dirFd, Tools 
     }
     ProbeCache::Scope scope;
     ProbeCache::Seed(path, e.rec, dirFd, native);
-    const int64_t size = GetFileSizeBytes(path);
-    if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
-        return Verdict::Rejected;
-    }
-    std::string dateText = GetFileDateText(path);
-    TDateTime fileDate = 0;
-    if (!ReadBackDate(dateText, fileDate)) {
-        // The caller raises the error, at this entry.
-        return Verdict::Unjudged;
-    }
-    if (!DateFilterAccepts(f.dateMode, fileDate, f.dateFirst, f.dateSecond)) {
-        return Verdict::Rejected;
+    int64_t size = -1;
+    std::string dateText;
+    if (const Verdict v = SizeAndDate(f, path, size, dateText); v != Verdict::Accepted) {
+        return v;   // Unjudged: the caller raises the error, at this entry
     }
     if (!f.content || f.content->Empty()) {
         if (!IsListableFile(path)) {
@@ -974,18 +986,10 @@ Verdict SearchEngine::Shared::TestAsOpened(Node &node, std::size_t i, int dirFd,
     }
     ProbeCache::Scope scope;
     ProbeCache::Seed(path, now);
-    const SearchFilters &f = *request.filters;
-    const int64_t size = GetFileSizeBytes(path);
-    if (!SizeFilterAccepts(f.sizeMode, size, f.sizeFirst, f.sizeSecond)) {
-        return Verdict::Rejected;
-    }
-    std::string dateText = GetFileDateText(path);
-    TDateTime fileDate = 0;
-    if (!ReadBackDate(dateText, fileDate)) {
-        return Verdict::Unjudged;
-    }
-    if (!DateFilterAccepts(f.dateMode, fileDate, f.dateFirst, f.dateSecond)) {
-        return Verdict::Rejected;
+    int64_t size = -1;
+    std::string dateText;
+    if (const Verdict sd = SizeAndDate(*request.filters, path, size, dateText); sd != Verdict::Accepted) {
+        return sd;
     }
     e.size = size;
     e.dateText = std::move(dateText);
