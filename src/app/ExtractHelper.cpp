@@ -33,7 +33,7 @@ struct Options {
     // of pages; what needs more ends the helper (SIGPROF), and the search
     // counts and remembers the document as unreadable.
     long CpuSeconds = 30;
-    long AddressSpaceMiB = 2048;
+    long AddressSpaceMiB = long(ExtractLimits::HelperSpaceMiB);
     // "--archives 1": every request is an archive to list (ArchiveMembers.h);
     // "--inside-documents 1": its document members are read as documents.
     bool Archives = false;
@@ -83,6 +83,36 @@ long CpuSecondsUsed()
     ::getrusage(RUSAGE_SELF, &u);
     return long(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1;
 }
+
+// Small pieces gathered into one send, large ones sent as they are.
+class ReplyWriter
+{
+public:
+    bool Put(const char *data, std::size_t n)
+    {
+        if (m_used + n > sizeof m_buffer) {
+            if (!Flush()) {
+                return false;
+            }
+            if (n >= sizeof m_buffer / 2) {
+                return ExtractProtocol::WriteAll(1, data, n);
+            }
+        }
+        std::memcpy(m_buffer + m_used, data, n);
+        m_used += n;
+        return true;
+    }
+    bool Flush()
+    {
+        const bool ok = ExtractProtocol::WriteAll(1, m_buffer, m_used);
+        m_used = 0;
+        return ok;
+    }
+
+private:
+    char m_buffer[64 * 1024];
+    std::size_t m_used = 0;
+};
 
 void SetLimit(int resource, rlim_t soft, rlim_t hard)
 {
@@ -143,12 +173,22 @@ int main(int argc, char **argv)
         if (options.Archives) {
             ArchiveListing listing;
             status = ListArchive(fd, options.Archive, options.InsideDocuments, options.Limits, listing);
-            if (status == ExtractStatus::Text) {
-                text = listing.Encode();
+            ::close(fd);
+            const itimerval off {};
+            ::setitimer(ITIMER_PROF, &off, nullptr);
+            // The listing is written on as it is encoded: never a second
+            // copy of its bytes here.
+            const uint64_t length = status == ExtractStatus::Text ? listing.EncodedSize() : 0;
+            const ExtractProtocol::ReplyHeader header {ExtractProtocol::kMagic, uint32_t(status), length};
+            ReplyWriter out;
+            if (!out.Put(reinterpret_cast<const char *>(&header), sizeof header)
+                || (length > 0 && !listing.EncodeTo([&out](const char *data, std::size_t n) { return out.Put(data, n); }))
+                || !out.Flush()) {
+                return 0;
             }
-        } else {
-            status = ExtractDocumentText(fd, options.Limits, text);
+            continue;
         }
+        status = ExtractDocumentText(fd, options.Limits, text);
         ::close(fd);
         const itimerval off {};
         ::setitimer(ITIMER_PROF, &off, nullptr);

@@ -64,9 +64,14 @@ std::vector<std::string> NamedPath(const ArchiveMember &m, const std::string &ar
 
 ArchiveReader::ArchiveReader(bool insideDocuments, const std::string &documentCacheFolder, std::string helper)
     : m_documents(insideDocuments),
-      m_pool(std::move(helper), HelperArguments(insideDocuments)),
+      m_pool(std::move(helper), HelperArguments(insideDocuments), HelperSpaceMiB(insideDocuments)),
       m_cache(CacheFolderBeside(documentCacheFolder, insideDocuments))
 {
+}
+
+int64_t ArchiveReader::HelperSpaceMiB(bool insideDocuments)
+{
+    return insideDocuments ? ExtractLimits::HelperSpaceMiB : ArchiveLimits::HelperSpaceMiB;
 }
 
 std::string ArchiveReader::CacheFolderBeside(const std::string &documentCacheFolder, bool insideDocuments)
@@ -176,7 +181,8 @@ ArchiveReaders::ArchiveReaders(bool insideDocuments, std::string documentCacheFo
 {
     m_state->documents = insideDocuments;
     m_state->cacheFolder = std::move(documentCacheFolder);
-    m_state->limit = std::max(1, ExtractorPool::ConcurrentLimit());
+    m_state->limit = std::max(1, std::min(ExtractorPool::ConcurrentLimit(ArchiveReader::HelperSpaceMiB(insideDocuments)),
+                                          UsableCpus()));
 }
 
 ArchiveReaders::~ArchiveReaders() = default;

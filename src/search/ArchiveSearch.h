@@ -58,6 +58,10 @@ public:
     explicit ArchiveReader(bool insideDocuments, const std::string &documentCacheFolder = std::string(),
                            std::string helper = std::string());
 
+    // The address space of this reader's helper: an archive lister's, or a
+    // document reader's when it reads document members as well.
+    static int64_t HelperSpaceMiB(bool insideDocuments);
+
     // The folder of the archive cache beside a documents' cache folder.
     static std::string CacheFolderBeside(const std::string &documentCacheFolder, bool insideDocuments);
 
@@ -89,9 +93,10 @@ private:
 };
 
 // The archive readers of one search, shared by its workers: a worker takes
-// one for an archive and gives it back. At most as many as helpers may work
-// at once (ExtractorPool::ConcurrentLimit), so a search on many threads
-// starts no more helpers than can work; the others wait for a free one.
+// one for an archive and gives it back. At most as many as their helpers fit
+// in the helpers' memory budget (ExtractorPool::ConcurrentLimit), and no
+// more than the usable cpus, so a search on many threads starts no more
+// helpers than can work; the others wait for a free one.
 class ArchiveReaders
 {
 public:

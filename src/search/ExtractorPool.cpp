@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <ctime>
+#include <deque>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,9 +98,11 @@ int ReadReply(int socket, char *data, size_t length, const std::function<bool()>
 
 } // namespace
 
-ExtractorPool::ExtractorPool(std::string helper, std::vector<std::string> arguments)
-    : m_helper(helper.empty() ? DefaultHelper() : std::move(helper)), m_arguments(std::move(arguments))
+ExtractorPool::ExtractorPool(std::string helper, std::vector<std::string> arguments, int64_t addressSpaceMiB)
+    : m_helper(helper.empty() ? DefaultHelper() : std::move(helper)), m_arguments(std::move(arguments)),
+      m_spaceMiB(std::max<int64_t>(1, addressSpaceMiB))
 {
+    m_arguments.insert(m_arguments.end(), {"--address-space-mib", std::to_string(m_spaceMiB)});
 }
 
 ExtractorPool::~ExtractorPool()
@@ -227,76 +230,97 @@ ReadFailure ExtractorPool::EndBroken(Helper &h)
 
 namespace {
 
-// Helpers at work at once, in the whole program: each may take its address
-// space limit (2 GiB), and a search runs a helper per worker (at least 8),
-// so without a bound hostile documents could together ask for more than
-// the machine has. Half the physical memory is theirs to share.
-class ExtractionSlots
+// The memory of the helpers at work at once, in the whole program: each may
+// take its address space limit, and a search runs a helper per worker, so
+// without a bound hostile files could together ask for more than the
+// machine has. Half the physical memory is theirs to share; a helper waits
+// until its own limit fits in what the others at work leave. Waiters are
+// served in the order they came, so a large helper is not passed over for
+// ever by smaller ones.
+class ExtractionBudget
 {
 public:
-    static ExtractionSlots &Instance()
+    static ExtractionBudget &Instance()
     {
-        static ExtractionSlots instance;
+        static ExtractionBudget instance;
         return instance;
     }
-    // Waits for a slot while keepGoing says so (asked about every 20 ms).
-    bool Acquire(const std::function<bool()> &keepGoing)
+    // Waits for room while keepGoing says so (asked about every 20 ms).
+    bool Acquire(int64_t mib, const std::function<bool()> &keepGoing)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_busy >= m_count) {
+        const uint64_t ticket = m_nextTicket++;
+        m_waiting.push_back(ticket);
+        for (;;) {
+            // Alone, a helper may always work (a machine smaller than one
+            // helper's limit still reads, one file at a time).
+            if (m_waiting.front() == ticket && (m_used == 0 || m_used + mib <= m_budget)) {
+                m_waiting.pop_front();
+                m_used += mib;
+                lock.unlock();
+                m_changed.notify_all();   // the next in line may fit as well
+                return true;
+            }
             if (keepGoing && !keepGoing()) {
+                m_waiting.erase(std::find(m_waiting.begin(), m_waiting.end(), ticket));
+                lock.unlock();
+                m_changed.notify_all();
                 return false;
             }
-            m_free.wait_for(lock, std::chrono::milliseconds(20));
+            m_changed.wait_for(lock, std::chrono::milliseconds(20));
         }
-        ++m_busy;
-        return true;
     }
-    void Release()
+    void Release(int64_t mib)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            --m_busy;
+            m_used -= mib;
         }
-        m_free.notify_one();
+        m_changed.notify_all();
     }
-    int Count() const { return m_count; }
+    int64_t Budget() const { return m_budget; }
 
 private:
-    ExtractionSlots()
+    ExtractionBudget()
     {
         const long pages = ::sysconf(_SC_PHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
         const int64_t memory = pages > 0 && pageSize > 0 ? int64_t(pages) * pageSize : int64_t(4) << 30;
-        m_count = int(std::clamp<int64_t>(memory / 2 / kHelperSpace, 1, 64));
+        m_budget = std::max<int64_t>(1, memory / 2 >> 20);
     }
-    static constexpr int64_t kHelperSpace = int64_t(2) << 30;   // the helper's RLIMIT_AS
     std::mutex m_mutex;
-    std::condition_variable m_free;
-    int m_busy = 0;
-    int m_count = 1;
+    std::condition_variable m_changed;
+    std::deque<uint64_t> m_waiting;
+    uint64_t m_nextTicket = 0;
+    int64_t m_used = 0;
+    int64_t m_budget = 1;
 };
 
 } // namespace
 
-int ExtractorPool::ConcurrentLimit()
+int64_t ExtractorPool::BudgetMiB()
 {
-    return ExtractionSlots::Instance().Count();
+    return ExtractionBudget::Instance().Budget();
+}
+
+int ExtractorPool::ConcurrentLimit(int64_t addressSpaceMiB)
+{
+    return int(std::clamp<int64_t>(BudgetMiB() / std::max<int64_t>(1, addressSpaceMiB), 1, 1024));
 }
 
 ExtractorPool::Result ExtractorPool::Extract(int fd, const std::function<bool()> &keepGoing)
 {
     Result result;
-    // (Not named "slots": Qt's headers take that word.)
-    ExtractionSlots &gate = ExtractionSlots::Instance();
-    if (!gate.Acquire(keepGoing)) {
+    ExtractionBudget &budget = ExtractionBudget::Instance();
+    if (!budget.Acquire(m_spaceMiB, keepGoing)) {
         result.How = Result::Kind::Stopped;
         return result;
     }
-    struct Slot {
-        ExtractionSlots &gate;
-        ~Slot() { gate.Release(); }
-    } slot {gate};
+    struct Share {
+        ExtractionBudget &budget;
+        int64_t mib;
+        ~Share() { budget.Release(mib); }
+    } share {budget, m_spaceMiB};
     if (m_helpers.empty()) {
         m_helpers.emplace_back();
     }

@@ -34,8 +34,12 @@ public:
         bool DocumentFailed = false;
     };
 
-    // `helper` empty: travilo-extract beside the running program.
-    explicit ExtractorPool(std::string helper = std::string(), std::vector<std::string> arguments = {});
+    // `helper` empty: travilo-extract beside the running program. Each
+    // helper is started with `--address-space-mib addressSpaceMiB` after the
+    // arguments, and that limit is what it takes of the memory budget while
+    // it works.
+    explicit ExtractorPool(std::string helper = std::string(), std::vector<std::string> arguments = {},
+                           int64_t addressSpaceMiB = ExtractLimits::HelperSpaceMiB);
     ~ExtractorPool();
     ExtractorPool(const ExtractorPool &) = delete;
     ExtractorPool &operator=(const ExtractorPool &) = delete;
@@ -49,13 +53,17 @@ public:
     // Reads the text of the open document `fd` (the descriptor stays the
     // caller's). keepGoing is asked while the helper works (about every
     // 20 ms): it keeps the window alive; false ends the helper at once.
-    // At most ConcurrentLimit() helpers of the whole program work at once;
-    // the others wait (asking keepGoing) for one to finish.
+    // The helpers of the whole program at work at once never have more
+    // address space together than BudgetMiB(); the others wait (asking
+    // keepGoing), first come first served, for room.
     Result Extract(int fd, const std::function<bool()> &keepGoing);
 
-    // Helpers of the program that may work at once: half the physical
-    // memory over a helper's address space limit (2 GiB), 1 to 64.
-    static int ConcurrentLimit();
+    // The memory the helpers at work share: half the physical memory.
+    static int64_t BudgetMiB();
+    // Helpers with this address space limit that may work at once, 1 at
+    // least (one helper alone may always work).
+    static int ConcurrentLimit(int64_t addressSpaceMiB = ExtractLimits::HelperSpaceMiB);
+    int64_t AddressSpaceMiB() const { return m_spaceMiB; }
 
     // Ends every helper now (Stop, Esc, the window closing).
     void StopAll();
@@ -79,6 +87,7 @@ private:
 
     std::string m_helper;
     std::vector<std::string> m_arguments;
+    int64_t m_spaceMiB;
     std::vector<Helper> m_helpers;
     int m_started = 0;
 };

@@ -45,16 +45,6 @@ constexpr int kMinDefaultThreads = 8;
 // their files by path.
 constexpr int kOpenFolders = 512;
 
-int UsableCpus()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) != 0) {
-        return 1;
-    }
-    return std::max(1, CPU_COUNT(&set));
-}
-
 // One folder of the walk.
 struct Node {
     std::vector<uint32_t> key;   // its place in the one-thread walk
@@ -95,6 +85,16 @@ struct Later {
 };
 
 } // namespace
+
+int UsableCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) {
+        return 1;
+    }
+    return std::max(1, CPU_COUNT(&set));
+}
 
 struct SearchEngine::Shared {
     SearchRequest request;

@@ -109,6 +109,9 @@ struct FolderVisit {
     std::vector<FoundEntry> found;
 };
 
+// The processors this program may run on (its affinity mask).
+int UsableCpus();
+
 class SearchEngine
 {
 public:

@@ -1,6 +1,7 @@
 #include "text/ArchiveListing.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -8,18 +9,20 @@ constexpr uint32_t kMagic = 0x4c524154;  // "TARL"
 constexpr uint32_t kMaxDepth = 64;
 constexpr uint32_t kLastStatus = 5;   // ExtractStatus::Unreadable
 
+// Where the encoded bytes go: appended to a string, counted, or written on.
+using Sink = ArchiveListing::Sink;
+
 template <typename T>
-void Put(std::string &out, T value)
+bool Put(const Sink &out, T value)
 {
     char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, sizeof value);
+    return out(bytes, sizeof value);
 }
 
-void PutText(std::string &out, const std::string &text)
+bool PutText(const Sink &out, const std::string &text)
 {
-    Put<uint64_t>(out, text.size());
-    out.append(text);
+    return Put<uint64_t>(out, text.size()) && out(text.data(), text.size());
 }
 
 class Reader
@@ -56,38 +59,58 @@ private:
 
 } // namespace
 
+bool ArchiveListing::EncodeTo(const Sink &out) const
+{
+    if (!Put<uint32_t>(out, kMagic) || !Put<uint64_t>(out, Problems.size())) {
+        return false;
+    }
+    for (const ArchiveProblem &p : Problems) {
+        if (!Put<uint32_t>(out, p.Status) || !Put<uint32_t>(out, uint32_t(p.Path.size()))) {
+            return false;
+        }
+        for (const std::string &part : p.Path) {
+            if (!PutText(out, part)) {
+                return false;
+            }
+        }
+    }
+    if (!Put<uint8_t>(out, Document ? 1 : 0) || !Put<uint64_t>(out, Members.size())) {
+        return false;
+    }
+    for (const ArchiveMember &m : Members) {
+        if (!Put<uint8_t>(out, uint8_t(m.Kind)) || !Put<uint32_t>(out, uint32_t(m.Path.size()))) {
+            return false;
+        }
+        for (const std::string &p : m.Path) {
+            if (!PutText(out, p)) {
+                return false;
+            }
+        }
+        if (!Put<int64_t>(out, m.Size) || !Put<int64_t>(out, m.Mtime) || !PutText(out, m.Data)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint64_t ArchiveListing::EncodedSize() const
+{
+    uint64_t total = 0;
+    EncodeTo([&total](const char *, std::size_t n) {
+        total += n;
+        return true;
+    });
+    return total;
+}
+
 std::string ArchiveListing::Encode() const
 {
     std::string out;
-    std::size_t total = 32;
-    for (const ArchiveMember &m : Members) {
-        total += 40 + m.Data.size();
-        for (const std::string &p : m.Path) {
-            total += 8 + p.size();
-        }
-    }
-    out.reserve(total);
-    Put<uint32_t>(out, kMagic);
-    Put<uint64_t>(out, Problems.size());
-    for (const ArchiveProblem &p : Problems) {
-        Put<uint32_t>(out, p.Status);
-        Put<uint32_t>(out, uint32_t(p.Path.size()));
-        for (const std::string &part : p.Path) {
-            PutText(out, part);
-        }
-    }
-    Put<uint8_t>(out, Document ? 1 : 0);
-    Put<uint64_t>(out, Members.size());
-    for (const ArchiveMember &m : Members) {
-        Put<uint8_t>(out, uint8_t(m.Kind));
-        Put<uint32_t>(out, uint32_t(m.Path.size()));
-        for (const std::string &p : m.Path) {
-            PutText(out, p);
-        }
-        Put<int64_t>(out, m.Size);
-        Put<int64_t>(out, m.Mtime);
-        PutText(out, m.Data);
-    }
+    out.reserve(std::size_t(EncodedSize()));
+    EncodeTo([&out](const char *data, std::size_t n) {
+        out.append(data, n);
+        return true;
+    });
     return out;
 }
 

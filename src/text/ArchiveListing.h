@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ struct ArchiveListing {
     bool Document = false;
 
     std::string Encode() const;
+    // The same bytes handed on piece by piece (false once `out` fails), so a
+    // helper writes a listing on without a second copy of it in memory;
+    // EncodedSize says beforehand how many there will be.
+    using Sink = std::function<bool(const char *, std::size_t)>;
+    bool EncodeTo(const Sink &out) const;
+    uint64_t EncodedSize() const;
     // False (and the listing cleared) on bytes that are no whole listing.
     bool Decode(std::string_view bytes);
 };

@@ -15,6 +15,9 @@ struct ExtractLimits {
     // Bytes of a container part read whole to tell what the container is
     // (an OpenDocument "mimetype", an Office "[Content_Types].xml").
     int64_t ManifestBytes = int64_t(1) << 20;
+    // The helper's address space (RLIMIT_AS): poppler and libxml2 at work on
+    // a large document, with the inflated bytes above.
+    static constexpr int64_t HelperSpaceMiB = 2048;
 };
 
 // How reading a document's text ended.
@@ -45,4 +48,12 @@ struct ArchiveLimits {
     int64_t Members = 65536;
     // Archives opened one inside another: the top one is 1.
     int Depth = 3;
+    // The address space of a helper that lists archives (without document
+    // readers): the listing (ArchiveBytes of members, capacity trimmed to
+    // their bytes), its encoded copy growing while the listing's bytes are
+    // let go (so at most ArchiveBytes plus one member together), a member
+    // being inflated, libarchive's and zlib's buffers and the mapped
+    // libraries (about 140 MiB of address space at start). Measured: the
+    // 256 MiB worst case peaks near 560 MiB.
+    static constexpr int64_t HelperSpaceMiB = 768;
 };

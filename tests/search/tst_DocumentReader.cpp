@@ -38,6 +38,24 @@ std::vector<std::string> CacheEntries(const std::string &folder)
     return names;
 }
 
+// A helper that never answers: a sleep whose process name carries the
+// arguments the pool started it with (so the address space limit it was
+// given can be read back from its command line).
+const std::string kSilentHelper = "/bin/bash";
+const std::vector<std::string> kSilentArguments {"-c", "exec -a \"silent $*\" sleep 600", "silent"};
+
+// The --address-space-mib a silent helper was started with (0: none).
+int64_t StartedSpaceMiB(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> words = file.readAll().split('\0').value(0).split(' ');
+    const qsizetype at = words.indexOf("--address-space-mib");
+    return at >= 0 && at + 1 < words.size() ? words[at + 1].toLongLong() : 0;
+}
+
 bool Alive(pid_t pid)
 {
     // A helper the pool ended is reaped: no such process any more.
@@ -67,6 +85,7 @@ private slots:
     void nothingWrittenBesideTheDocuments();
     void cachesStoringAtOnceLoseNothing();
     void helpersAtWorkStayWithinTheMachine();
+    void helpersOfBothKindsShareTheBudget();
     void helperEndsWithItsProgram();
     void failedDocumentIsRemembered_data();
     void failedDocumentIsRemembered();
@@ -526,7 +545,7 @@ void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
     for (int i = 0; i < readers; ++i) {
         threads.emplace_back([&] {
             QTemporaryDir cache;
-            DocumentReader reader("/bin/sleep", cache.path().toStdString(), {"600"});
+            DocumentReader reader(kSilentHelper, cache.path().toStdString(), kSilentArguments);
             std::string text;
             if (reader.Read(tree.Native("a" + std::to_string(next++) + ".odt"), text, [&] { return !stop.load(); })
                 == DocumentReader::Outcome::Stopped) {
@@ -561,6 +580,69 @@ void tst_DocumentReader::helpersAtWorkStayWithinTheMachine()
     for (pid_t pid : seen) {
         QVERIFY(!Alive(pid));
     }
+}
+
+// Document helpers (2 GiB each) and archive listers (a smaller limit) at
+// work together: the limits they were started with never add up to more
+// than the budget, and the budget is filled (no helper waits while its
+// limit fits), whatever the number of threads asking.
+void tst_DocumentReader::helpersOfBothKindsShareTheBudget()
+{
+    TempTree tree;
+    QVERIFY(tree.File("any.bin", "bytes"));
+    const int64_t budget = ExtractorPool::BudgetMiB();
+    const int64_t large = ExtractLimits::HelperSpaceMiB;
+    const int64_t small = ArchiveLimits::HelperSpaceMiB;
+    QVERIFY(small < large);
+    const int threads = int(budget / small + budget / large) + 4;
+    const std::vector<pid_t> before = ChildPids();
+    std::atomic<bool> stop {false};
+    std::atomic<int> stopped {0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i) {
+        const int64_t space = i % 2 == 0 ? large : small;
+        workers.emplace_back([&, space] {
+            ExtractorPool pool(kSilentHelper, kSilentArguments, space);
+            const int fd = ::open(tree.Native("any.bin").c_str(), O_RDONLY | O_CLOEXEC);
+            if (pool.Extract(fd, [&] { return !stop.load(); }).How == ExtractorPool::Result::Kind::Stopped) {
+                ++stopped;
+            }
+            ::close(fd);
+        });
+    }
+    // The space of the helpers at work now; false if one shows no limit.
+    auto atWork = [&before](int64_t &sum) {
+        sum = 0;
+        for (pid_t pid : ChildPids()) {
+            if (std::find(before.begin(), before.end(), pid) == before.end()) {
+                const int64_t space = StartedSpaceMiB(pid);
+                if (space <= 0) {
+                    return false;   // not yet exec'd: read it again
+                }
+                sum += space;
+            }
+        }
+        return true;
+    };
+    int64_t sum = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!atWork(sum) || sum <= budget - large) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    int64_t most = 0;
+    for (int look = 0; look < 30; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (atWork(sum)) {
+            most = std::max(most, sum);
+        }
+    }
+    stop.store(true);
+    for (std::thread &t : workers) {
+        t.join();
+    }
+    QVERIFY2(most <= budget, qPrintable(QStringLiteral("%1 MiB at work, budget %2").arg(most).arg(budget)));
+    QVERIFY2(most > budget - large, qPrintable(QStringLiteral("%1 MiB at work, budget %2").arg(most).arg(budget)));
+    QCOMPARE(stopped.load(), threads);
 }
 
 // A program that dies while its helper reads (killed, crashed, or leaving at

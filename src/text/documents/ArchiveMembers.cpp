@@ -148,6 +148,11 @@ Lister::Read Lister::ReadData(struct archive *a, std::string &data)
         la_int64_t offset = 0;
         const int r = archive_read_data_block(a, &block, &n, &offset);
         if (r == ARCHIVE_EOF) {
+            // A member of unknown size grew by doubling: what it did not
+            // fill would be address space held with the listing.
+            if (data.capacity() - data.size() > data.size() / 8) {
+                data.shrink_to_fit();
+            }
             return Read::Whole;
         }
         if (r < ARCHIVE_WARN) {
@@ -238,9 +243,17 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
         return;
     }
     // An archive is a member as any file is, and then its members are.
+    // Its bytes join its row once its members are read from them: one copy
+    // in memory, not two.
     m.Kind = ArchiveMember::Content::Archive;
-    m.Data = data;
+    const std::size_t row = m_listing.Members.size();
     m_listing.Members.push_back(std::move(m));
+    struct GiveBytes {
+        ArchiveListing &listing;
+        std::size_t row;
+        std::string &data;
+        ~GiveBytes() { listing.Members[row].Data = std::move(data); }
+    } give {m_listing, row, data};
     ArchivePtr inner(archive_read_new());
     if (!inner) {
         Problem(prefix, &path, ExtractStatus::Unreadable);
@@ -254,6 +267,7 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
     prefix.push_back(path);
     const bool listed = List(inner.get(), kind, prefix, BaseName(path), mtime, depth + 1);
     prefix.pop_back();
+    inner.reset();   // done with the bytes before they move
     if (!listed) {
         Problem(prefix, &path, ExtractStatus::Malformed);
     }
