@@ -332,12 +332,19 @@ Verdict VerdictOf(Text::MatchOutcome outcome)
     return Verdict::Rejected;
 }
 
-uint64_t UnitsOf(const TSearchRec &rec)
+// With "Inside archives" any file may be an archive, whose work is its
+// inflated bytes (several times its own) and a helper's round trip: eight
+// units at least, and its bytes counted eight times, so a folder of
+// archives is cut into parts small enough to keep every reader busy (a
+// lean listing knows no sizes: 200 archives were 5 parts of 48, 5 workers
+// for 15 cpus).
+uint64_t UnitsOf(const TSearchRec &rec, bool archives)
 {
     if ((rec.Attr & faDirectory) != 0) {
         return 0;
     }
-    return 1 + uint64_t(std::max<int64_t>(rec.Size, 0) >> 16);
+    const uint64_t size = uint64_t(std::max<int64_t>(rec.Size, 0));
+    return archives ? std::max<uint64_t>(8, 1 + (size >> 13)) : 1 + (size >> 16);
 }
 
 } // namespace
@@ -624,8 +631,10 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
     // This folder's tests, in parts.
     node.partBegin.push_back(0);
     if (filters) {
-        const bool contents = request.filters->content && !request.filters->content->Empty();
-        // Without contents an entry costs a look: a part is many of them.
+        const bool archives = request.filters->archives;
+        const bool contents = archives || (request.filters->content && !request.filters->content->Empty());
+        // Without contents (nor archives to look into) an entry costs a
+        // look: a part is many of them.
         const uint64_t perPart = contents ? kPartUnits : kPartLooks;
         uint64_t units = 0;
         for (std::size_t i = 0; i < node.found.size(); ++i) {
@@ -633,7 +642,7 @@ void SearchEngine::Shared::RunListing(Node &node, std::vector<Job> &jobs)
                 node.partBegin.push_back(uint32_t(i));
                 units = 0;
             }
-            units += contents ? UnitsOf(node.found[i].rec) : 1;
+            units += contents ? UnitsOf(node.found[i].rec, archives) : 1;
         }
     }
     node.partBegin.push_back(uint32_t(node.found.size()));
