@@ -2,6 +2,7 @@
 // as files, nested archives to three levels, hostile archives that end
 // quietly, and the cache of listings.
 #include "ArchiveFiles.h"
+#include "ChildProcesses.h"
 #include "TempTree.h"
 
 #include "platform/DateTime.h"
@@ -366,6 +367,44 @@ private slots:
         QCOMPARE(second.rows, first.rows);
         // The same answers on one thread.
         QCOMPARE(Search(tree, byText, 1).rows, first.rows);
+    }
+
+    // An archive lister is started with its own, smaller address space
+    // limit (what it takes of the helpers' memory budget); one that reads
+    // document members as well keeps the documents' limit.
+    void helperStartsWithItsLimit_data()
+    {
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<qlonglong>("spaceMiB");
+        QTest::newRow("archives") << false << qlonglong(ArchiveLimits::HelperSpaceMiB);
+        QTest::newRow("archives with documents") << true << qlonglong(ExtractLimits::HelperSpaceMiB);
+    }
+    void helperStartsWithItsLimit()
+    {
+        QFETCH(bool, documents);
+        QFETCH(qlonglong, spaceMiB);
+        TempTree tree;
+        QVERIFY(tree.File("a.zip", ArchiveFiles::Make(Kind::Zip, Sample())));
+        QTemporaryDir cache;
+        const std::vector<pid_t> before = ChildPids();
+        ArchiveReader reader(documents, cache.path().toStdString() + "/documents");
+        ArchiveListing listing;
+        QCOMPARE(int(reader.Read(tree.Native("a.zip"), listing)), int(ArchiveReader::Outcome::Listed));
+        // The helper waits for the next archive: its command line says how
+        // it was started.
+        std::vector<qlonglong> spaces;
+        for (pid_t pid : ChildPids()) {
+            if (std::find(before.begin(), before.end(), pid) != before.end()) {
+                continue;
+            }
+            QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> args = file.readAll().split('\0');
+            const qsizetype at = args.indexOf("--address-space-mib");
+            spaces.push_back(at >= 0 && at + 1 < args.size() ? args[at + 1].toLongLong() : 0);
+        }
+        QCOMPARE(spaces, std::vector<qlonglong> {spaceMiB});
+        QCOMPARE(ArchiveReader::HelperSpaceMiB(documents), int64_t(spaceMiB));
     }
 
     void memberPathForms()
