@@ -1,5 +1,6 @@
 #include "search/ArchiveSearch.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/FileProbe.h"
@@ -16,24 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FdOwner
-{
-public:
-    explicit FdOwner(int fd) : m_fd(fd) {}
-    ~FdOwner()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FdOwner(const FdOwner &) = delete;
-    FdOwner &operator=(const FdOwner &) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 std::vector<std::string> HelperArguments(bool insideDocuments)
 {
@@ -86,7 +69,7 @@ ArchiveReader::Outcome ArchiveReader::Read(const std::string &nativePath, Archiv
                                            const std::function<bool()> &keepGoing)
 {
     struct stat st {};
-    const FdOwner fd(Platform::OpenRegularFile(nativePath, st));
+    const Platform::FileDescriptor fd(Platform::OpenRegularFile(nativePath, st));
     if (fd.Get() < 0) {
         listing = ArchiveListing();
         return Outcome::NotArchive;

@@ -1,5 +1,6 @@
 #include "search/DocumentReader.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileProbe.h"
 #include "text/DocumentKind.h"
@@ -15,24 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FdOwner
-{
-public:
-    explicit FdOwner(int fd) : m_fd(fd) {}
-    ~FdOwner()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FdOwner(const FdOwner &) = delete;
-    FdOwner &operator=(const FdOwner &) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 DocumentReader::Outcome OutcomeOf(ExtractStatus status)
 {
@@ -118,7 +101,7 @@ DocumentReader::Outcome DocumentReader::Read(const std::string &nativePath, std:
     text.clear();
     m_failure = ReadFailure::None;
     struct stat st {};
-    const FdOwner fd(Platform::OpenRegularFile(nativePath, st));
+    const Platform::FileDescriptor fd(Platform::OpenRegularFile(nativePath, st));
     if (fd.Get() < 0) {
         return Outcome::NotDocument;  // the byte search fails on it as well
     }
