@@ -39,11 +39,8 @@ int main(int argc, char *argv[])
     // --version and --find need no display and load only Qt's core.
     const std::vector<std::string> args(argv, argv + argc);
     const Platform::CommandLine commandLine = Platform::ParseCommandLine(args);
-    if (commandLine.action != Platform::CommandLine::Action::Run
-        && commandLine.action != Platform::CommandLine::Action::Find) {
-        std::FILE *out = commandLine.action == Platform::CommandLine::Action::Error ? stderr : stdout;
-        std::fputs(commandLine.output.c_str(), out);
-        return commandLine.exitCode;
+    if (const std::optional<int> code = Platform::AnswerCommandLine(commandLine)) {
+        return *code;
     }
 
     // Qt sees no arguments: FOLDER is ours, whatever it looks like.

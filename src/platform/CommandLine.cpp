@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <tuple>
@@ -535,6 +536,16 @@ bool ParseDay(const std::string &text, TDateTime &day)
     }
     day = EncodeDate(date.year(), date.month(), date.day());
     return true;
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine &commandLine)
+{
+    if (commandLine.action == CommandLine::Action::Run || commandLine.action == CommandLine::Action::Find) {
+        return std::nullopt;
+    }
+    std::FILE *out = commandLine.action == CommandLine::Action::Error ? stderr : stdout;
+    std::fputs(commandLine.output.c_str(), out);
+    return commandLine.exitCode;
 }
 
 } // namespace Platform

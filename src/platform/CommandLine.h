@@ -2,6 +2,7 @@
 
 #include "platform/FindArguments.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct CommandLine {
 // args[0] is the program's name. Arguments are bytes as the system gave them,
 // so a FOLDER whose name is not valid UTF-8 survives.
 CommandLine ParseCommandLine(const std::vector<std::string> &args);
+
+// Prints what a command line that ends here asks for (help and version on
+// stdout, an error on stderr) and gives its exit code; nothing for one that
+// runs the window or a search.
+std::optional<int> AnswerCommandLine(const CommandLine &commandLine);
 
 struct StartFolder {
     bool ok = false;
