@@ -77,14 +77,19 @@ ArchiveReader::Outcome ArchiveReader::Read(const std::string &nativePath, Archiv
     return ReadOpen(fd.Get(), st, listing, keepGoing);
 }
 
+bool ArchiveReader::LooksLikeArchive(int fd)
+{
+    char head[kArchiveHeadBytes];
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    return n > 0 && ArchiveKindOf(std::string_view(head, std::size_t(n))) != ArchiveKind::None;
+}
+
 ArchiveReader::Outcome ArchiveReader::ReadOpen(int fd, const struct stat &st, ArchiveListing &listing,
                                                const std::function<bool()> &keepGoing)
 {
     listing = ArchiveListing();
     m_lastFailure = ReadFailure::None;
-    char head[kArchiveHeadBytes];
-    const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n <= 0 || ArchiveKindOf(std::string_view(head, std::size_t(n))) == ArchiveKind::None) {
+    if (!LooksLikeArchive(fd)) {
         return Outcome::NotArchive;
     }
     const DocumentCache::Key key {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),

@@ -61,6 +61,9 @@ public:
     // The address space of this reader's helper: an archive lister's, or a
     // document reader's when it reads document members as well.
     static int64_t HelperSpaceMiB(bool insideDocuments);
+    // Whether the file open at fd begins as an archive does: one read of its
+    // head, no helper.
+    static bool LooksLikeArchive(int fd);
 
     // The folder of the archive cache beside a documents' cache folder.
     static std::string CacheFolderBeside(const std::string &documentCacheFolder, bool insideDocuments);

@@ -780,7 +780,9 @@ void SearchEngine::Shared::SearchArchive(Node &node, std::size_t i)
         opened = Platform::OpenRegularFile(Platform::ToNative(node.folder + e.rec.Name), st);
     }
     const Platform::FileDescriptor fd(opened);
-    if (!fd.IsOpen()) {
+    // Most files are no archives: told by their head before waiting for one
+    // of the few readers.
+    if (!fd.IsOpen() || !ArchiveReader::LooksLikeArchive(fd.Get())) {
         return;
     }
     const SearchFilters &f = *request.filters;

@@ -35,7 +35,7 @@ std::string Join(const std::string &folder, const char *name)
 
 // The text of a regular file (never anything else); empty when there is
 // none.
-std::string ReadSmallFile(const std::string &nativePath)
+std::string ReadIgnoreFile(const std::string &nativePath)
 {
     struct stat st {};
     const Platform::FileDescriptor fd(Platform::OpenRegularFile(nativePath, st));
@@ -44,15 +44,7 @@ std::string ReadSmallFile(const std::string &nativePath)
         return text;
     }
     text.resize(std::min<std::size_t>(std::size_t(std::max<off_t>(st.st_size, 0)), kMaxIgnoreFile));
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd.Get(), text.data() + got, text.size() - got);
-        if (n <= 0) {
-            break;
-        }
-        got += std::size_t(n);
-    }
-    text.resize(got);
+    text.resize(Platform::ReadFully(fd.Get(), text.data(), text.size()));
     return text;
 }
 
@@ -156,7 +148,7 @@ void WalkRules::Enter(Place &place, const std::string &resolved) const
         return *changed;
     };
     auto add = [&](Scope::Kind kind, const std::string &file) {
-        IgnorePatterns patterns(ReadSmallFile(file));
+        IgnorePatterns patterns(ReadIgnoreFile(file));
         if (patterns.Empty()) {
             return;
         }
