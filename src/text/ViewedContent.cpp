@@ -226,15 +226,17 @@ bool BuildViewedContent(std::string bytes, const Matcher &matcher,
     out = ViewedContent();
     // With "Any encoding" the file is shown in the one encoding it is
     // searched in; otherwise UTF-16 only after its byte-order mark.
-    const bool anyEncoding = matcher.Options().AnyEncoding && !IsRichText(bytes);
+    const bool rich = IsRichText(bytes);
+    const bool utf16Marked = IsUtf16Text(bytes);
+    const bool anyEncoding = matcher.Options().AnyEncoding && !rich;
     const FileEncoding encoding = anyEncoding ? EncodingOf(bytes) : FileEncoding::Utf8;
-    if (IsRichText(bytes) || IsUtf16Text(bytes) || IsUtf16(encoding)) {
+    if (rich || utf16Marked || IsUtf16(encoding)) {
         // Shown text that is not the file's bytes: marked on its characters.
-        if (IsRichText(bytes)) {
+        if (rich) {
             if (!ReadRtf(bytes, out.Content, keepGoing)) {
                 return false;
             }
-        } else if (IsUtf16(encoding) && !IsUtf16Text(bytes)) {
+        } else if (IsUtf16(encoding) && !utf16Marked) {
             std::string utf8;
             DecodeUtf16(bytes, encoding, utf8);
             out.Content.Text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));

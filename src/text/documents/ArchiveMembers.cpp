@@ -84,7 +84,7 @@ public:
     // Lists the archive a reads; false when it could not be opened as one.
     // prefix: the path of the archive itself in the ones around it; name:
     // its own name (for the one file of a compressed file).
-    bool List(struct archive *a, ArchiveKind kind, std::vector<std::string> &prefix, const std::string &name,
+    bool List(struct archive *a, std::vector<std::string> &prefix, const std::string &name,
               int64_t ownMtime, int depth);
     bool Stopped() const { return m_stopped; }
 
@@ -265,7 +265,7 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
         return;
     }
     prefix.push_back(path);
-    const bool listed = List(inner.get(), kind, prefix, BaseName(path), mtime, depth + 1);
+    const bool listed = List(inner.get(), prefix, BaseName(path), mtime, depth + 1);
     prefix.pop_back();
     inner.reset();   // done with the bytes before they move
     if (!listed) {
@@ -273,7 +273,7 @@ void Lister::Member(std::vector<std::string> &prefix, std::string path, int64_t 
     }
 }
 
-bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> &prefix, const std::string &name,
+bool Lister::List(struct archive *a, std::vector<std::string> &prefix, const std::string &name,
                   int64_t ownMtime, int depth)
 {
     bool any = false;
@@ -338,7 +338,6 @@ bool Lister::List(struct archive *a, ArchiveKind kind, std::vector<std::string> 
         const int64_t size = raw || !archive_entry_size_is_set(e) ? int64_t(data.size()) : archive_entry_size(e);
         const int64_t mtime = raw || !archive_entry_mtime_is_set(e) ? ownMtime : int64_t(archive_entry_mtime(e));
         Member(prefix, std::move(path), size, mtime, std::move(data), depth);
-        (void)kind;
     }
 }
 
@@ -383,7 +382,7 @@ ExtractStatus ListArchive(int fd, const ArchiveLimits &limits, bool insideDocume
     }
     Lister lister(limits, insideDocuments, documentLimits, listing, int64_t(st.st_size));
     std::vector<std::string> prefix;
-    if (!lister.List(a.get(), kind, prefix, std::string(), int64_t(st.st_mtim.tv_sec), 1)) {
+    if (!lister.List(a.get(), prefix, std::string(), int64_t(st.st_mtim.tv_sec), 1)) {
         listing = ArchiveListing();
         return ExtractStatus::Malformed;
     }
@@ -408,7 +407,7 @@ ExtractStatus ListArchiveBytes(std::string_view bytes, const ArchiveLimits &limi
     }
     Lister lister(limits, insideDocuments, documentLimits, listing, int64_t(bytes.size()));
     std::vector<std::string> prefix;
-    if (!lister.List(a.get(), kind, prefix, std::string(), 0, 1)) {
+    if (!lister.List(a.get(), prefix, std::string(), 0, 1)) {
         listing = ArchiveListing();
         return ExtractStatus::Malformed;
     }
