@@ -156,9 +156,10 @@ bool TAdvStatusBar::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString tip = PanelToolTip(PanelAt(help->pos()));
+        const int panel = PanelAt(help->pos());
+        const QString tip = PanelToolTip(panel);
         if (!tip.isEmpty()) {
-            QToolTip::showText(help->globalPos(), tip, this, PanelRect(PanelAt(help->pos())));
+            QToolTip::showText(help->globalPos(), tip, this, PanelRect(panel));
             return true;
         }
     }

@@ -390,7 +390,7 @@ int TAdvStringGridModel::GridRowOfView(int viewRow) const
 
 void TAdvStringGridModel::SetColumnShown(int col, ShownOf shownOf)
 {
-    if (col < 0 || col >= kColCount) {
+    if (col < 0 || col >= kMaxColCount) {
         return;
     }
     m_shownOf[col] = std::move(shownOf);

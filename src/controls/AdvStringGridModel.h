@@ -66,7 +66,7 @@ public:
     // header row is shown as it is. An empty function: the texts themselves.
     using ShownOf = std::function<std::string(std::string_view text)>;
     void SetColumnShown(int col, ShownOf shownOf);
-    bool ColumnTurned(int col) const { return col >= 0 && col < kColCount && bool(m_shownOf[col]); }
+    bool ColumnTurned(int col) const { return col >= 0 && col < kMaxColCount && bool(m_shownOf[col]); }
     // The cell as the view shows it.
     std::string ShownCell(int col, int row) const;
     // Direct row access for the writers (0 <= row < RowCount).
